@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Semaphore.h"
+#include "base/Service.h"
+#include "base/Task.h"
+#include "persistence/save/SaveDataResult.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace corvana {
+
+class LoadGame;
+
+/// Decides when the game is saved, keeps saves from overlapping, and loads the game at start-up.
+class GameSaveManager : public QObject, public Service<GameSaveManager> {
+    Q_OBJECT
+
+public:
+    GameSaveManager();
+    ~GameSaveManager() override;
+
+    /// Raised once the game state is ready: after a load, or when a new game begins.
+    Callback<> onLoadGame;
+
+    /// True when a save was found and applied. `onLoad` runs just before `onLoadGame`.
+    Task<bool> LoadGameFileAsync(std::function<void()> onLoad = {});
+    SaveDataResult::ResultEnum LastLoadStatus() const;
+    void OnLoadGame();
+
+    /// One whole save; it waits its turn behind any save that is under way.
+    Task<> SaveNowAsync();
+
+    /// Opens the no-internet box. `onConnected` runs when the player retries and the network is back.
+    void HandleNoInternet(std::function<void()> onConnected = {});
+
+private:
+    void Tick(float elapsed);
+    Task<> RunPeriodicSaveAsync();
+    void OnApplicationPause(bool paused);
+    bool OnApplicationWantsToQuit();
+    Task<> SendDataAndQuit();
+
+    std::unique_ptr<LoadGame> loadGame;
+    Semaphore saveSemaphore;
+    float timeSinceLastSave = 0;
+    bool forceClose = false;
+    bool periodicSaveInProgress = false;
+    bool isQuittingDelayed = false;
+};
+
+} // namespace corvana
