@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <stdexcept>
+
+namespace corvana {
+
+class GZipError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GZipLimitError : public GZipError {
+public:
+    GZipLimitError() : GZipError("Decompressed payload exceeds the allowed size.") {}
+};
+
+/// GZip streams (RFC 1952) at the default level.
+class GZip {
+public:
+    static QByteArray Compress(const QByteArray& bytes);
+    /// Throws GZipLimitError as soon as the output passes `maxBytes`, and GZipError for a damaged stream.
+    static QByteArray Decompress(const QByteArray& stream, qsizetype maxBytes);
+};
+
+} // namespace corvana

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Callback.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace corvana {
+
+/// Pictures by name ("icons/rubby"), and their file formats. For the main thread only.
+class Pictures {
+public:
+    /// Loaded on first use. An unknown name gives a null image and raises OnMissing, unless it is empty.
+    static QImage Get(const QString& name);
+    /// Never raises OnMissing.
+    static bool Exists(const QString& name);
+    /// Keeps a picture made at run time and returns its name, which was never used before, so no view
+    /// shows a stale copy. A null image gives an empty name.
+    static QString Add(const QImage& image);
+    /// Forgets a picture that Add() named.
+    static void Remove(const QString& name);
+
+    /// A JPEG, PNG or other common file; a null image when it is none, or absurdly large.
+    static QImage Decode(const QByteArray& bytes);
+    static QByteArray EncodeJpeg(const QImage& image, int quality = 75);
+    /// Keeps the aspect and never enlarges.
+    static QImage ScaleDown(const QImage& image, int largestSide);
+
+    static Callback<QString>& OnMissing();
+};
+
+} // namespace corvana

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace corvana {
+
+/// The key-value save file: named entries, each compressed and encrypted under a password.
+class SaveFile {
+public:
+    static bool KeyExists(const QString& key);
+    /// Replaces the entry, and the file atomically. Throws std::runtime_error when it cannot be written.
+    static void Save(const QString& key, const QByteArray& value, const QString& password);
+    /// Throws std::runtime_error when the entry is missing, damaged or under another password.
+    static QByteArray Load(const QString& key, const QString& password);
+
+    static QString FilePath();
+};
+
+} // namespace corvana
