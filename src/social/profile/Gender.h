@@ -1,0 +1,7 @@
+#pragma once
+
+namespace corvana {
+
+enum class Gender { Male, Female };
+
+} // namespace corvana
