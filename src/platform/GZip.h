@@ -21,7 +21,7 @@ class GZip {
 public:
     static QByteArray Compress(const QByteArray& bytes);
     /// Throws GZipLimitError as soon as the output passes `maxBytes`, and GZipError for a damaged stream.
-    static QByteArray Decompress(const QByteArray& stream, qsizetype maxBytes);
+    static QByteArray Decompress(const QByteArray& packed, qsizetype maxBytes);
 };
 
 } // namespace corvana

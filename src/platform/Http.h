@@ -42,16 +42,17 @@ struct HttpReply {
 
 /// Which replies are worth another attempt, and how long to wait before each. The default tries once.
 struct RetryRule {
-    std::vector<double> Waits; ///< Real seconds before the second attempt, the third, and so on.
+    std::vector<double> Waits; ///< Seconds before the second attempt, the third, and so on.
     std::function<bool(const HttpReply&)> When;
+    bool InGameTime = false; ///< The waits stand still in the background.
 
     /// Waits 2 s and 4 s; after a connection or data-processing error, or status 408, 429 or above 499.
     static RetryRule SaveTransfer();
-    /// Waits 2 s twice; after any failure.
+    /// Waits 2 s of game time twice; after any failure.
     static RetryRule RemoteSettings();
     /// Waits 1 s and 2 s; after a connection error or status 500 to 599.
     static RetryRule Scores();
-    /// Waits 1 s and 2 s; after any failure.
+    /// Waits 1 s and 2 s; after a connection error or a status above 499.
     static RetryRule Profile();
 };
 
@@ -103,6 +104,8 @@ private:
 
     HttpRequest(QByteArray method, QString url);
 
+    static QByteArray Encode(const Pairs& pairs);
+
     template <std::integral T>
     static QString TextOf(T value)
     {
@@ -129,18 +132,23 @@ private:
 /// One attempt of a request as an interceptor sees it. Left alone, it goes on to the network.
 class HttpExchange {
 public:
-    explicit HttpExchange(const HttpRequest& request) : Request(request) {}
-
     const HttpRequest& Request;
 
-    void Answer(HttpReply reply) { answer_ = std::move(reply); }
+    void Answer(HttpReply reply);
     /// Leaves the attempt unanswered until the returned function is called, or its time-out passes on the Clock.
     std::function<void(HttpReply)> Hold();
 
 private:
     friend class HttpClient;
+
+    HttpExchange(const HttpRequest& request, std::function<void(HttpReply)> finish)
+        : Request(request), finish_(std::move(finish))
+    {
+    }
+
+    std::function<void(HttpReply)> finish_;
     std::optional<HttpReply> answer_;
-    std::optional<TaskSource<HttpReply>> held_;
+    bool held_ = false;
 };
 
 /// Sends every HTTP request of the game.

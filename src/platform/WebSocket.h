@@ -46,6 +46,8 @@ public:
     static Callback<QString, QString>& OnReceived();
 
 private:
+    void Open();
+    void Drop(const QString& connectError);
     QWebSocket* Detach();
     void FinishConnect(const QString& error);
     void HandleEnd();

@@ -1,0 +1,26 @@
+#include "platform/Graphics.h"
+
+#include <QDir>
+#include <QQuickWindow>
+
+namespace corvana {
+namespace {
+
+// Looks for a device file, because making an OpenGL context just to ask it takes 300 ms.
+bool HasGpu()
+{
+    const QDir::Filters usableDevices = QDir::System | QDir::Readable | QDir::Writable;
+    return !QDir("/dev/dri").entryList({"renderD*"}, usableDevices).isEmpty() || QFileInfo::exists("/dev/nvidiactl");
+}
+
+} // namespace
+
+void Graphics::ChooseRenderer()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        return;
+    if (!HasGpu())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+} // namespace corvana

@@ -1,0 +1,109 @@
+#include "platform/Pictures.h"
+
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
+
+namespace corvana {
+namespace {
+
+constexpr qint64 MaxDecodedPixels = 64'000'000;
+const char* const AddedPictureSet = "added/";
+
+struct PicturesState {
+    QHash<QString, QImage> Loaded;
+    Callback<QString> OnMissing;
+};
+
+PicturesState& Gallery()
+{
+    return Platform::State<PicturesState>();
+}
+
+QString PictureFile(const QString& name)
+{
+    return name.contains("..") ? QString() : Storage::AssetPath("pictures/" + name + ".png");
+}
+
+/// The renderer shares the pixels of these two formats and would copy any other.
+QImage ReadyToDraw(QImage image)
+{
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+QImage Pictures::Get(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (const auto found = Gallery().Loaded.constFind(name); found != Gallery().Loaded.cend())
+        return *found;
+
+    QImage image(PictureFile(name), "PNG");
+    if (image.isNull()) {
+        OnMissing()(name);
+        return {};
+    }
+    return *Gallery().Loaded.insert(name, ReadyToDraw(std::move(image)));
+}
+
+bool Pictures::Exists(const QString& name)
+{
+    return Gallery().Loaded.contains(name) || Storage::Exists(PictureFile(name));
+}
+
+QString Pictures::Add(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    // Counted for the whole process, like the views' own picture cache.
+    static quint64 added = 0;
+    const QString name = AddedPictureSet + QString::number(++added);
+    Gallery().Loaded.insert(name, ReadyToDraw(image));
+    return name;
+}
+
+void Pictures::Remove(const QString& name)
+{
+    if (name.startsWith(AddedPictureSet))
+        Gallery().Loaded.remove(name);
+}
+
+QImage Pictures::Decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (static_cast<qint64>(size.width()) * size.height() > MaxDecodedPixels)
+        return {};
+    return reader.read();
+}
+
+QByteArray Pictures::EncodeJpeg(const QImage& image, int quality)
+{
+    QBuffer buffer;
+    image.save(&buffer, "JPEG", quality);
+    return buffer.data();
+}
+
+QImage Pictures::ScaleDown(const QImage& image, int largestSide)
+{
+    if (image.width() <= largestSide && image.height() <= largestSide)
+        return image;
+    const QSize size = image.size().scaled(largestSide, largestSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+Callback<QString>& Pictures::OnMissing()
+{
+    return Gallery().OnMissing;
+}
+
+} // namespace corvana

@@ -1,0 +1,53 @@
+#include "platform/SaveFile.h"
+
+#include "platform/Crypto.h"
+#include "platform/GZip.h"
+#include "platform/Storage.h"
+
+#include <QCborMap>
+#include <QCborValue>
+
+namespace corvana {
+namespace {
+
+constexpr qsizetype MaxEntryBytes = 64 * 1024 * 1024;
+
+/// A damaged file reads as an empty one, so that the next save can mend it.
+QCborMap ReadEntries()
+{
+    return QCborValue::fromCbor(Storage::Read(SaveFile::FilePath()).value_or(QByteArray())).toMap();
+}
+
+} // namespace
+
+bool SaveFile::KeyExists(const QString& key)
+{
+    return ReadEntries().contains(key);
+}
+
+void SaveFile::Save(const QString& key, const QByteArray& value, const QString& password)
+{
+    const QByteArray iv = Crypto::RandomBytes(Crypto::IvSize);
+    const QByteArray sealed = iv + Crypto::Encrypt(GZip::Compress(value), Crypto::Sha256(password.toUtf8()), iv);
+    QCborMap entries = ReadEntries();
+    entries.insert(key, sealed);
+    if (!Storage::Write(FilePath(), entries.toCborValue().toCbor()))
+        throw std::runtime_error("The save file cannot be written.");
+}
+
+QByteArray SaveFile::Load(const QString& key, const QString& password)
+{
+    const QByteArray sealed = ReadEntries().value(key).toByteArray();
+    if (sealed.size() <= Crypto::IvSize)
+        throw std::runtime_error("The save file has no such entry.");
+    const QByteArray packed
+        = Crypto::Decrypt(sealed.mid(Crypto::IvSize), Crypto::Sha256(password.toUtf8()), sealed.left(Crypto::IvSize));
+    return GZip::Decompress(packed, MaxEntryBytes);
+}
+
+QString SaveFile::FilePath()
+{
+    return Storage::DataPath("save.dat");
+}
+
+} // namespace corvana
