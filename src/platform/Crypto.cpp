@@ -29,11 +29,11 @@ QByteArray RunCipher(CipherDirection direction, const QByteArray& input, const Q
     auto* target = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
     int tail = 0;
-    const bool done = cipher
-        && EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, RawBytes(key), RawBytes(iv),
-                             static_cast<int>(direction))
-        && EVP_CipherUpdate(cipher.get(), target, &body, RawBytes(input), static_cast<int>(input.size()))
-        && EVP_CipherFinal_ex(cipher.get(), target + body, &tail);
+    const bool done = cipher &&
+                      EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, RawBytes(key), RawBytes(iv),
+                                        static_cast<int>(direction)) &&
+                      EVP_CipherUpdate(cipher.get(), target, &body, RawBytes(input), static_cast<int>(input.size())) &&
+                      EVP_CipherFinal_ex(cipher.get(), target + body, &tail);
     if (!done) {
         // TLS shares the thread's error queue and would take this failure for its own.
         ERR_clear_error();

@@ -25,8 +25,8 @@ z_stream StreamOver(const QByteArray& input)
 QByteArray GZip::Compress(const QByteArray& bytes)
 {
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY)
-        != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZipWindowBits, DefaultMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
         throw GZipError("Compression cannot start.");
     const auto release = qScopeGuard([&] { deflateEnd(&stream); });
 

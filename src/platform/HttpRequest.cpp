@@ -32,8 +32,8 @@ HttpReply HttpReply::NoConnection(QString error)
 RetryRule RetryRule::SaveTransfer()
 {
     const auto when = [](const HttpReply& reply) {
-        return reply.Result != HttpResult::ProtocolError || reply.Status == 408 || reply.Status == 429
-            || reply.Status > 499;
+        return reply.Result != HttpResult::ProtocolError || reply.Status == 408 || reply.Status == 429 ||
+               reply.Status > 499;
     };
     return {{2, 4}, when};
 }
@@ -59,7 +59,7 @@ RetryRule RetryRule::Profile()
     return {{1, 2}, when};
 }
 
-HttpRequest::HttpRequest(QByteArray method, QString url) : method_(std::move(method)), url_(std::move(url)) { }
+HttpRequest::HttpRequest(QByteArray method, QString url) : method_(std::move(method)), url_(std::move(url)) {}
 
 HttpRequest HttpRequest::Get(QString url)
 {

@@ -22,8 +22,8 @@ struct NetworkState {
 bool HasOutsideLink()
 {
     return std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& link) {
-        return link.flags().testFlag(QNetworkInterface::IsRunning)
-            && !link.flags().testFlag(QNetworkInterface::IsLoopBack) && !link.addressEntries().isEmpty();
+        return link.flags().testFlag(QNetworkInterface::IsRunning) &&
+               !link.flags().testFlag(QNetworkInterface::IsLoopBack) && !link.addressEntries().isEmpty();
     });
 }
 

@@ -40,8 +40,8 @@ QByteArray SaveFile::Load(const QString& key, const QString& password)
     const QByteArray sealed = ReadEntries().value(key).toByteArray();
     if (sealed.size() <= Crypto::IvSize)
         throw std::runtime_error("The save file has no such entry.");
-    const QByteArray packed
-        = Crypto::Decrypt(sealed.mid(Crypto::IvSize), Crypto::Sha256(password.toUtf8()), sealed.left(Crypto::IvSize));
+    const QByteArray packed =
+        Crypto::Decrypt(sealed.mid(Crypto::IvSize), Crypto::Sha256(password.toUtf8()), sealed.left(Crypto::IvSize));
     return GZip::Decompress(packed, MaxEntryBytes);
 }
 

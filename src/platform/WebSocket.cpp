@@ -29,7 +29,7 @@ SocketsState& Sockets()
 
 } // namespace
 
-WebSocket::WebSocket(QObject* parent) : QObject(parent) { }
+WebSocket::WebSocket(QObject* parent) : QObject(parent) {}
 
 WebSocket::~WebSocket()
 {
@@ -60,7 +60,7 @@ Task<QString> WebSocket::Connect(QString url)
 void WebSocket::Open()
 {
     const QUrl address(url_);
-    socket_ = new QWebSocket({}, QWebSocketProtocol::VersionLatest, &Sockets());
+    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &Sockets());
     socket_->setMaxAllowedIncomingMessageSize(maxMessageBytes_);
     if (address.scheme() == "wss")
         socket_->setSslConfiguration(Network::TlsFor(address));
@@ -152,8 +152,8 @@ void WebSocket::HandleEnd()
 {
     const bool wasOpen = !connecting_;
     const int status = socket_->closeCode();
-    const bool failed = socket_->error() != QAbstractSocket::UnknownSocketError
-        && socket_->error() != QAbstractSocket::RemoteHostClosedError;
+    const bool failed = socket_->error() != QAbstractSocket::UnknownSocketError &&
+                        socket_->error() != QAbstractSocket::RemoteHostClosedError;
     const QString error = socket_->errorString().isEmpty() ? "The connection was closed." : socket_->errorString();
     Drop(error);
     if (!wasOpen)
