@@ -1,7 +1,7 @@
 #include "core/wallet/CurrencyManager.h"
 
 #include "base/Log.h"
-#include "core/NumberEncoder.h"
+#include "core/numbers/NumberEncoder.h"
 #include "core/state/GameData.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "core/Game.h"
-#include "core/Language.h"
+#include "core/text/Language.h"
 #include "core/state/GameData.h"
 #include "platform/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "events/checklist/CheckListGenerator.h"
 
-#include "core/RandomUtils.h"
+#include "core/numbers/RandomUtils.h"
 #include "core/state/GameData.h"
 #include "events/checklist/CheckListTaskReward.h"
 #include "platform/Random.h"

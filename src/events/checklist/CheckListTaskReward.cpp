@@ -1,6 +1,6 @@
 #include "events/checklist/CheckListTaskReward.h"
 
-#include "core/RandomUtils.h"
+#include "core/numbers/RandomUtils.h"
 #include "core/wallet/CurrencyManager.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"

@@ -1,6 +1,6 @@
 #include "inventory/heroes/Hero.h"
 
-#include "core/MathEx.h"
+#include "core/numbers/MathEx.h"
 
 namespace corvana {
 
@@ -8,7 +8,7 @@ BigInt Hero::UpdatePrice()
 {
     constexpr int growthPercent = 50;
     // The discount comes off first and every step truncates, so the order changes the price.
-    Price = MathEx::PriceForBaseLevel(MathEx::CalculatePriceAfterDiscount(BasePrice), growthPercent, 0, Count);
+    Price = MathEx::PriceForBaseLevel(MathEx::CalculatePriceAfterDiscount(BasePrice), 0, Count, growthPercent);
     return Price;
 }
 

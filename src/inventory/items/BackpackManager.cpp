@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "core/Game.h"
-#include "core/Language.h"
+#include "core/text/Language.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/ItemCatalogue.h"
 #include "platform/Random.h"
