@@ -98,9 +98,12 @@ bool CurrencyManager::HasEnoughCurrency(BacpackItemEnum code, const BigInt& amou
     if (amount < 0)
         return false;
     switch (code) {
-    case BacpackItemEnum::Money: return _coins >= amount;
-    case BacpackItemEnum::Meat: return _meats >= amount;
-    case BacpackItemEnum::Ruby: return BigInt(Rubies()) >= amount;
+    case BacpackItemEnum::Money:
+        return _coins >= amount;
+    case BacpackItemEnum::Meat:
+        return _meats >= amount;
+    case BacpackItemEnum::Ruby:
+        return BigInt(Rubies()) >= amount;
     default:
         const BackpackPtr stack = BackpackManager::Instance ? BackpackManager::Instance->FindOwned(code) : nullptr;
         return stack && stack->Fragments.ToBig() >= amount;

@@ -1,9 +1,9 @@
 #include "events/achievements/AchievementManager.h"
 
 #include "base/Log.h"
-#include "core/Game.h"
-#include "core/text/Language.h"
+#include "core/game/Game.h"
 #include "core/state/GameData.h"
+#include "core/text/Language.h"
 #include "platform/Clock.h"
 
 #include <algorithm>

@@ -9,30 +9,30 @@ void CheckListGenerateWeeklyTask::Init()
     using enum CheckListEnum;
     using enum CheckListGroupEnum;
     static constexpr CheckListReward fragmentsByBand[] = {
-{CollectFragments, Collect, 70, 210},
-{CollectFragments, Collect, 175, 350},
-{CollectFragments, Collect, 210, 420},
-{CollectFragments, Collect, 280, 490},
-};
+        {CollectFragments, Collect, 70, 210},
+        {CollectFragments, Collect, 175, 350},
+        {CollectFragments, Collect, 210, 420},
+        {CollectFragments, Collect, 280, 490},
+    };
     checkListRewards = {
-{WatchAd, Ads, 12, 25},
-fragmentsByBand[FragmentBand()],
-{CreateGear, Create, 7, 20},
-{KillMonster, NoGroup, 70, 350},
-{OpenChest, NoGroup, 15, 25},
-{SpinWheel, NoGroup, 7, 21},
-{Login7, NoGroup, 7, 7},
-{FlyReward, Fly, 35, 70},
-{DisembleGear, NoGroup, 7, 14},
-{CollectMeat, Collect, 3500, 35000},
-{CollectMoney, Collect, 3500, 35000},
-{SpendMeat, Spend, 2000, 7000},
-{SpendMoney, Spend, 4000, 10000},
-};
+        {WatchAd, Ads, 12, 25},
+        fragmentsByBand[FragmentBand()],
+        {CreateGear, Create, 7, 20},
+        {KillMonster, NoGroup, 70, 350},
+        {OpenChest, NoGroup, 15, 25},
+        {SpinWheel, NoGroup, 7, 21},
+        {Login7, NoGroup, 7, 7},
+        {FlyReward, Fly, 35, 70},
+        {DisembleGear, NoGroup, 7, 14},
+        {CollectMeat, Collect, 3500, 35000},
+        {CollectMoney, Collect, 3500, 35000},
+        {SpendMeat, Spend, 2000, 7000},
+        {SpendMoney, Spend, 4000, 10000},
+    };
     if (EggTasksAllowed()) {
-checkListRewards.push_back({CollectEggs, Collect, 5, 15});
-checkListRewards.push_back({HatchEggs, Create, 5, 15});
-}
+        checkListRewards.push_back({CollectEggs, Collect, 5, 15});
+        checkListRewards.push_back({HatchEggs, Create, 5, 15});
+    }
     init = true;
 }
 

@@ -27,14 +27,22 @@ std::vector<int> RewardCounts(CheckListTaskRewardEnum reward)
 {
     constexpr int common = static_cast<int>(ItemClass::Common);
     switch (reward) {
-    case Meat: return {100, 200, 500};
-    case Dollars: return {200, 500, 1000};
-    case Rubies: return {5};
-    case Fragment: return {5, 10};
-    case FragmentRare: return {1, 5};
-    case FragmentLegendary: return {1};
-    case Time: return {5, 10, 15};
-    case Egg: return {common, common, common, common, static_cast<int>(ItemClass::Rare)};
+    case Meat:
+        return {100, 200, 500};
+    case Dollars:
+        return {200, 500, 1000};
+    case Rubies:
+        return {5};
+    case Fragment:
+        return {5, 10};
+    case FragmentRare:
+        return {1, 5};
+    case FragmentLegendary:
+        return {1};
+    case Time:
+        return {5, 10, 15};
+    case Egg:
+        return {common, common, common, common, static_cast<int>(ItemClass::Rare)};
     }
     Q_UNREACHABLE();
 }
@@ -42,10 +50,14 @@ std::vector<int> RewardCounts(CheckListTaskRewardEnum reward)
 BacpackItemEnum WarpStoneOf(int minutes)
 {
     switch (minutes) {
-    case 10: return BacpackItemEnum::Time10;
-    case 15: return BacpackItemEnum::Time15;
-    case 30: return BacpackItemEnum::Time30;
-    default: return BacpackItemEnum::Time5;
+    case 10:
+        return BacpackItemEnum::Time10;
+    case 15:
+        return BacpackItemEnum::Time15;
+    case 30:
+        return BacpackItemEnum::Time30;
+    default:
+        return BacpackItemEnum::Time5;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "inventory/items/BackpackManager.h"
 
 #include "base/Log.h"
-#include "core/Game.h"
+#include "core/game/Game.h"
 #include "core/text/Language.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/ItemCatalogue.h"
@@ -72,9 +72,14 @@ QString BackpackManager::GetSprite(BacpackItemEnum code)
         const char* Picture;
     };
     static constexpr SharedIcon icons[] = {
-        {3999, 3999, "icons/dollar"}, {4000, 4099, "icons/cash"}, {4100, 4199, "icons/packOfRubies"}, {5000, 5099, "icons/puzzle"}, {6000, 6099, "icons/warpStone"}, {6999, 6999, "icons/meat"}, {7000, 7099, "icons/packOfMeat"}, {8000, 8000, "icons/binoculars"}, {8001, 8001, "icons/trainTicket"}, {8002, 8002, "icons/dynamite25"}, {8003, 8003, "icons/dynamite50"}, {8004, 8004, "icons/dynamite100"}, {8010, 8010, "icons/dungeonCoin"},
+        {3999, 3999, "icons/dollar"},      {4000, 4099, "icons/cash"},       {4100, 4199, "icons/packOfRubies"},
+        {5000, 5099, "icons/puzzle"},      {6000, 6099, "icons/warpStone"},  {6999, 6999, "icons/meat"},
+        {7000, 7099, "icons/packOfMeat"},  {8000, 8000, "icons/binoculars"}, {8001, 8001, "icons/trainTicket"},
+        {8002, 8002, "icons/dynamite25"},  {8003, 8003, "icons/dynamite50"}, {8004, 8004, "icons/dynamite100"},
+        {8010, 8010, "icons/dungeonCoin"},
     };
-    constexpr int fragmentToEgg = static_cast<int>(BacpackItemEnum::EggCommon) - static_cast<int>(BacpackItemEnum::EggFragmentCommon);
+    constexpr int fragmentToEgg =
+        static_cast<int>(BacpackItemEnum::EggCommon) - static_cast<int>(BacpackItemEnum::EggFragmentCommon);
 
     const int number = static_cast<int>(code);
     if (IsEggFragment(code))
@@ -202,7 +207,8 @@ BackpackPtr BackpackManager::AddConsumable(int count, BacpackItemEnum type)
 BackpackPtr BackpackManager::AddEggToBackBack(int count, ItemClass itemClass)
 {
     // The eggs precede their fragments in the catalogue.
-    const BackpackPtr egg = FirstItem(items, [&](const Backpack& row) { return row.ItemClass == itemClass && row.ItemType == ItemType::Egg; });
+    const BackpackPtr egg = FirstItem(
+        items, [&](const Backpack& row) { return row.ItemClass == itemClass && row.ItemType == ItemType::Egg; });
     return egg ? AddConsumable(count, egg->Image) : nullptr;
 }
 

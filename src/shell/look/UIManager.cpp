@@ -1,8 +1,8 @@
 #include "shell/look/UIManager.h"
 
+#include "base/Record.h"
 #include "platform/Pictures.h"
 #include "platform/Storage.h"
-
 
 #include <algorithm>
 #include <array>
@@ -67,7 +67,8 @@ QString UIManager::GetLords(int id) const
     return QString("lords/%1").arg(std::clamp(id, 0, LordCount - 1));
 }
 
-void UIManager::DownloadUserIcon(const QObject* owner, const QString& userID, int iconID, std::function<void(QString)> callback, DownloadImage::ImageType type)
+void UIManager::DownloadUserIcon(const QObject* owner, const QString& userID, int iconID,
+                                 std::function<void(QString)> callback, DownloadImage::ImageType type)
 {
     Callback<QString> deliver;
     deliver.Add(owner, std::move(callback));

@@ -55,7 +55,7 @@ public:
     UIManager();
 
     std::vector<Flag> flags; ///< In ascending order of ID; no flag has an ID from 4 to 9.
-    QString lordImage; ///< The player's own photo; empty when there is none.
+    QString lordImage;       ///< The player's own photo; empty when there is none.
 
     // Buttons and panel backgrounds are painted, so these two give a tone of the theme.
     static QString GetButton(UIManagerButton button);
@@ -67,7 +67,9 @@ public:
     QString GetLords(int id) const;
     /// Delivers a player's avatar, at once or when it has been downloaded, unless `owner` is gone by then.
     /// A photo that cannot be had is lordDefault, and is not asked for again.
-    void DownloadUserIcon(const QObject* owner, const QString& userID, int iconID, std::function<void(QString)> callback, DownloadImage::ImageType type = DownloadImage::ImageType::Thumbnail);
+    void DownloadUserIcon(const QObject* owner, const QString& userID, int iconID,
+                          std::function<void(QString)> callback,
+                          DownloadImage::ImageType type = DownloadImage::ImageType::Thumbnail);
 
     /// Clamps the ID to those of the list; null in the gap between them.
     const Flag* GetFlag(int id) const;
