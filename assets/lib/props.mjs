@@ -61,7 +61,7 @@ export const ruby = () => join(
 
 export const meat = () => noto('meat-on-bone');
 
-export const PUZZLE_OUTLINE = 'M14 38h28c-12-34 42-34 30 0h24v26c34-12 34 42 0 30v24H70c12-32-42-32-30 0H14V92c30 12 30-40 0-28z';
+const PUZZLE_OUTLINE = 'M14 38h28c-12-34 42-34 30 0h24v26c34-12 34 42 0 30v24H70c12-32-42-32-30 0H14V92c30 12 30-40 0-28z';
 
 export const puzzle = (colour = '#4db4f5') => join(
     shaded([lighter(colour, 0.4), colour], (paint) => path(PUZZLE_OUTLINE, paint, stroke(paint, 6))),
@@ -114,9 +114,9 @@ const HEAPS = {
     brim: [[64, 24, 46, 6], [36, 42, 44, -18], [92, 42, 44, 18], [64, 52, 44, 0]],
 };
 
-export const heap = (piece, kind = 'few') => join(HEAPS[kind].map((spot) => layer(piece, ...spot)));
+const heap = (piece, kind = 'few') => join(HEAPS[kind].map((spot) => layer(piece, ...spot)));
 
-export const sack = (piece, colour) => join(
+const sack = (piece, colour) => join(
     layer(piece, 48, 22, 40, -16), layer(piece, 78, 20, 40, 14),
     path('M30 26q34 14 68 0L84 52H44z', darker(colour, 0.12), ink()),
     shaded([lighter(colour, 0.25), colour], (paint) =>
@@ -124,7 +124,7 @@ export const sack = (piece, colour) => join(
     rect(39, 43, 50, 11, 5, '#ffe08a', ink()),
     layer(piece, 64, 88, 50));
 
-export const barrel = (piece) => join(
+const barrel = (piece) => join(
     heap(piece, 'brim'),
     shaded(['#d98a45', '#9a5226'], (paint) => path('M14 58h100q2 36-12 64H26Q12 94 14 58z', paint, ink()), 'right'),
     line('M38 60q-2 32 6 60M64 60v60M90 60q2 32-6 60', '#0004', 2),
@@ -171,8 +171,10 @@ export function openChest(look, piece) {
         chestBox(look), chestLock(look, 62));
 }
 
-/** A pack of a currency; `size` runs from 0 (a few pieces) to 5 (a treasure). */
-export function pack(piece, size, sackColour) {
+/** A pack of "money", "meat" or "rubies"; `size` runs from 0 (a few pieces) to 5 (a treasure). */
+export function pack(currency, size) {
+    const [drawPiece, sackColour] = { money: [coin, '#d9984a'], meat: [meat, '#e9d3a0'], rubies: [ruby, '#8f5ae8'] }[currency];
+    const piece = drawPiece();
     const packs = [
         () => heap(piece, 'few'), () => heap(piece, 'many'), () => sack(piece, sackColour), () => barrel(piece),
         () => openChest(CHESTS.iron, piece), () => openChest(CHESTS.diamond, piece),
@@ -205,6 +207,13 @@ export const classEgg = (itemClass) => egg(...{
     epic: ['#9c33d7', '#ffe55c', 'stars'],
     mythical: ['#d71f39', '#ffa51f', 'flames'],
 }[itemClass]);
+
+/** The two halves of a broken egg. */
+export function eggShell(itemClass) {
+    const crack = 'M0 66l24-6 16 12 14-14 16 14 16-14 14 12 28-6';
+    const half = (edge) => clip(path(`${crack}V${edge}H0z`, '#000'), classEgg(itemClass));
+    return join(place(half(128), 62, 68, 118, -6), layer(half(0), 72, 56, 112, 16));
+}
 
 /** A nest of twigs around whatever is drawn in it. */
 export const nest = (content) => join(
@@ -240,6 +249,10 @@ export const smallWheel = () => join(
 
 export const arrow = (light, dark) =>
     shaded([light, dark], (paint) => path('M64 12l48 52H84v50H44V64H16z', paint, stroke(paint, 10)));
+
+export const bolt = (light, dark) =>
+    shaded([light, dark], (paint) => path('M80 6L20 74h34l-8 48 62-72H72z', paint, stroke(paint, 6)));
+
 export const upArrow = () => arrow('#a5f04f', '#3fb52a');
 
 const greenSign = (d, width) => shaded(['#a5f04f', '#3fb52a'], (paint) => path(d, paint, stroke(paint, width)));

@@ -140,3 +140,7 @@ export const plainSprite = (drawing, size = 192) => svg(size, size, drawing, '-6
 
 /** A square picture of a drawing with the house finish. */
 export const sprite = (drawing, size = 192, options = {}) => plainSprite(finish(drawing, options), size);
+
+/** The pictures "<set>/<name>" from drawings by name, or from a list of them by position. */
+export const spriteSet = (set, drawings, size = 192) =>
+    Object.fromEntries(Object.entries(drawings).map(([name, drawing]) => [`${set}/${name}`, sprite(drawing, size)]));

@@ -35,11 +35,11 @@ const person = (colours) => shaded(colours, (paint) => [
 
 const currencies = () => ({
     dollar: props.coin(),
-    cash: props.sack(props.coin(), '#d9984a'),
+    cash: props.pack('money', 2),
     rubby: props.ruby(),
-    packOfRubies: props.heap(props.ruby()),
+    packOfRubies: props.pack('rubies', 0),
     meat: props.meat(),
-    packOfMeat: props.barrel(props.meat()),
+    packOfMeat: props.pack('meat', 3),
     points: [props.fatStar('#3aa0f0'), place(props.fatStar('#a8e6ff'), 64, 65, 66)],
     puzzle: props.puzzle(),
     warpStone: props.warpStone(),
@@ -50,8 +50,8 @@ const currencies = () => ({
     dynamite50: props.dynamite(2, '50%'),
     dynamite100: props.dynamite(3, '100%'),
     dungeonCoin: props.caveCoin(),
-    wa_energy: solid(['#9ff5ff', '#2f8be8'], 'M78 6L24 72h32l-8 50 56-70H70z', 6),
-    energy: solid(GOLD, 'M78 6L24 72h32l-8 50 56-70H70z', 6),
+    wa_energy: props.bolt('#9ff5ff', '#2f8be8'),
+    energy: props.bolt(...GOLD),
 });
 
 const features = () => ({
@@ -148,14 +148,14 @@ const controls = () => ({
 // Light and motion take no ink outline.
 function effects() {
     const scratch = (offset, length) => transform(`translate(${offset} 0)`,
-        path(`M0 ${-length}Q16 0 0 ${length}Q2 0 0 ${-length}z`, '#fff', stroke('#ff3d4e', 2.5)));
+        path(`M0 ${-length}Q26 0 0 ${length}Q-2 0 0 ${-length}z`, '#fff', stroke('#ff3d4e', 2.5)));
     const beams = times(12, (i) => path(props.slice(256, 256, 256, i * 30 - 8, i * 30 + 8), 'url(#fading)'));
     return {
         star: sprite(props.fatStar('#fff'), 192, { shade: 0.18 }),
         sparkle: plainSprite([fade(0.5, place(props.glow('#ffffff'), 64, 64, 80)), props.sparkle(64, 64, 64)]),
         glow: plainSprite(props.glow('#ffffff')),
         tapCircle: plainSprite([circle(64, 64, 58, '#ffffff30', stroke('#fff', 8)), circle(64, 64, 44, 'none', stroke('#ffffff80', 3))]),
-        claw: plainSprite(transform('translate(60 62) rotate(32)', scratch(-26, 50), scratch(0, 68), scratch(26, 50)), 256),
+        claw: plainSprite(transform('translate(59 60) rotate(32)', scratch(-26, 50), scratch(0, 68), scratch(26, 50)), 256),
         loadingWheel: plainSprite(times(10, (i) =>
             fade(0.25 + i / 12, circle(...polar(64, 64, 48, i * 36), 6 + i * 0.7, '#fff', ink(3))))),
         rays: svg(512, 512, [

@@ -1,0 +1,132 @@
+// What every piece of gear and every pet looks like, by item code. Items and event tiles both draw on it.
+import { hammer, knife, shield, sword } from './gear.mjs';
+import { layer } from './props.mjs';
+import { noto } from './sources.mjs';
+import { place, recolour } from './svg.mjs';
+
+const RED = '#ff3d6e';
+const BLUE = '#3a9bff';
+const GREEN = '#3be28a';
+const YELLOW = '#ffe55c';
+const VIOLET = '#c77bff';
+
+// Each list is in code order, from the plainest to the finest.
+const KNIVES = {
+    'Rusty knife': { blade: 'chipped', metal: 'rust', guard: 'bolster', fittings: 'rust', mark: 'rust' },
+    'Hunting Knife': { blade: 'bowie', metal: 'iron', guard: 'bolster', fittings: 'bronze', handle: 'oak' },
+    'Military Knife': { blade: 'saw', metal: 'gunmetal', guard: 'bar', fittings: 'olive', handle: 'olive' },
+    'Iron Knife': { blade: 'straight', metal: 'iron', guard: 'bar', fittings: 'iron' },
+    'Sharp Cutter': { blade: 'cleaver', metal: 'steel', guard: 'bolster', fittings: 'iron', mark: 'hole' },
+    'Simple Blade': { blade: 'tanto', metal: 'steel', guard: 'bolster', fittings: 'oak', handle: 'oak' },
+    'Precision Knife': { blade: 'scalpel', metal: 'steel', guard: 'bolster', fittings: 'steel', handle: 'storm' },
+    'Hunting Blade': { blade: 'bowie', metal: 'steel', guard: 'drooping', fittings: 'gold', handle: 'ivory', mark: 'fuller' },
+    'Combat Knife': { blade: 'saw', metal: 'steel', guard: 'swept', fittings: 'gunmetal', handle: 'crimson', jewel: RED },
+    'Balanced Dagger': { blade: 'leaf', metal: 'steel', guard: 'bar', fittings: 'gold', jewel: BLUE, mark: 'fuller' },
+    Venomstrike: { blade: 'wavy', metal: 'venom', guard: 'drooping', fittings: 'amethyst', handle: 'obsidian', jewel: GREEN },
+    'Dragonfang Knife': { blade: 'fang', metal: 'ivory', guard: 'winged', fittings: 'jade', handle: 'crimson', jewel: RED },
+    'Inferno Dagger': { blade: 'flame', metal: 'fire', guard: 'horned', fittings: 'crimson', jewel: YELLOW, mark: 'core' },
+    'Stormcaller Blade': { blade: 'bolt', metal: 'gold', guard: 'winged', fittings: 'storm', handle: 'night', jewel: '#9ff5ff' },
+    'Reaper’s Edge': { blade: 'sickle', metal: 'iron', guard: 'horned', fittings: 'obsidian', handle: 'ivory', jewel: GREEN },
+    'Phantom Razor': { blade: 'saber', metal: 'ghost', guard: 'winged', fittings: 'ice', handle: 'amethyst', jewel: VIOLET, mark: 'stars' },
+    Voidstalker: { blade: 'barbed', metal: 'amethyst', guard: 'horned', fittings: 'obsidian', handle: 'obsidian', jewel: GREEN, mark: 'runes' },
+    'Obsidian Shard': { blade: 'shard', metal: 'obsidian', guard: 'drooping', fittings: 'gold', handle: 'crimson', jewel: RED, mark: 'facets' },
+    'Nightfall Dagger': { blade: 'flared', metal: 'night', guard: 'swept', fittings: 'gold', handle: 'night', jewel: VIOLET, mark: 'stars' },
+};
+
+const SWORDS = {
+    'Steel Sword': { blade: 'straight', metal: 'steel', guard: 'bar', fittings: 'iron' },
+    'Broad Sword': { blade: 'broad', metal: 'steel', guard: 'bar', fittings: 'oak', mark: 'fuller' },
+    'Iron Blade': { blade: 'tanto', metal: 'iron', guard: 'bolster', fittings: 'gunmetal', handle: 'gunmetal' },
+    'Battle Sword': { blade: 'flared', metal: 'iron', guard: 'drooping', fittings: 'bronze', mark: 'fuller' },
+    "Knight's Sword": { blade: 'straight', metal: 'steel', guard: 'swept', fittings: 'gold', handle: 'storm', jewel: BLUE, mark: 'fuller' },
+    Longsword: { blade: 'slim', metal: 'steel', guard: 'bar', fittings: 'gold', handle: 'crimson', jewel: RED },
+    "Warrior's Blade": { blade: 'saw', metal: 'steel', guard: 'horned', fittings: 'bronze', jewel: RED },
+    'Short Sword': { blade: 'leaf', metal: 'bronze', guard: 'bolster', fittings: 'gold', jewel: GREEN, mark: 'fuller' },
+    'Combat Saber': { blade: 'saber', metal: 'gold', guard: 'drooping', fittings: 'crimson', handle: 'obsidian', jewel: GREEN },
+    'Sharp Edge': { blade: 'taper', metal: 'jade', guard: 'winged', fittings: 'gold', jewel: RED, mark: 'core' },
+    'Sturdy Blade': { blade: 'broad', metal: 'amethyst', guard: 'horned', fittings: 'gold', handle: 'obsidian', jewel: GREEN, mark: 'runes' },
+    'Inferno Fang': { blade: 'flame', metal: 'fire', guard: 'winged', fittings: 'obsidian', handle: 'crimson', jewel: YELLOW, mark: 'core' },
+    Frostbane: { blade: 'barbed', metal: 'ice', guard: 'winged', fittings: 'steel', handle: 'night', jewel: BLUE, mark: 'runes' },
+};
+
+const SHIELDS = {
+    'Basic Shield': { shape: 'heater', face: 'oak', rim: 'walnut', planks: true },
+    'Wooden Buckler': { shape: 'round', face: 'oak', rim: 'iron', planks: true, studs: true },
+    'Ironclad Rampart': { shape: 'tower', face: 'iron', rim: 'gunmetal', emblem: 'castle' },
+    'Valiant Protector': { shape: 'kite', face: 'crimson', rim: 'iron', emblem: 'broadsword' },
+    "Sentinel's Bulwark": { shape: 'heater', face: 'olive', rim: 'iron', emblem: 'white-tower' },
+    'Aegis of Dawn': { shape: 'round', face: 'fire', rim: 'bronze', emblem: 'sunrise', studs: true },
+    'Shield of the Forgotten Hero': { shape: 'faceted', face: 'gunmetal', rim: 'bronze', emblem: 'visored-helm' },
+    'Guardian’s Bulwark': { shape: 'tower', face: 'storm', rim: 'gold', emblem: 'griffin-symbol' },
+    'Aegis of the Twilight': { shape: 'kite', face: 'night', rim: 'steel', emblem: 'moon', emblemColour: YELLOW },
+    'Defender’s Crest': { shape: 'crested', face: 'ice', rim: 'gold', emblem: 'fleur-de-lys' },
+    'Shield of Eternal Valor': { shape: 'crested', face: 'crimson', rim: 'gold', emblem: 'lion', emblemColour: YELLOW, jewel: BLUE },
+    'Dragonfire Aegis': { shape: 'horned', face: 'jade', rim: 'fire', emblem: 'dragon-head', jewel: RED },
+    'Vortex Guard': { shape: 'round', face: 'storm', rim: 'jade', emblem: 'vortex', studs: true, jewel: VIOLET },
+    "Sentinel's Oath": { shape: 'faceted', face: 'jade', rim: 'gold', emblem: 'eagle-emblem', jewel: RED },
+    'Celestial Barrier': { shape: 'crystal', face: 'night', rim: 'gold', emblem: 'polar-star', emblemColour: YELLOW, jewel: BLUE },
+    'Titan’s Embrace': { shape: 'horned', face: 'amethyst', rim: 'gold', emblem: 'fist', jewel: GREEN },
+    'Obsidian Shield': { shape: 'faceted', face: 'obsidian', rim: 'amethyst', emblem: 'bat', emblemColour: '#e9c8ff', jewel: RED },
+    'Ember Aegis': { shape: 'horned', face: 'fire', rim: 'obsidian', emblem: 'flame', emblemColour: '#fff3a8', jewel: YELLOW },
+    'Crystal Ward': { shape: 'crystal', face: 'storm', rim: 'ice', emblem: 'snowflake-2', jewel: VIOLET },
+};
+
+const HAMMERS = {
+    'Oak Hammer': { head: 'mallet', metal: 'oak', handle: 'oak', mark: 'grain' },
+    'Wooden Maul': { head: 'barrel', metal: 'oak', mark: 'hoops' },
+    'Timber Smash': { head: 'log', metal: 'walnut', handle: 'oak', mark: 'grain' },
+    'Boulder Basher': { head: 'boulder', metal: 'stone', mark: 'cracks' },
+    'Flint Smasher': { head: 'wedge', metal: 'gunmetal', fittings: 'oak', mark: 'cracks' },
+    'Quarry Maul': { head: 'beaked', metal: 'steel', fittings: 'bronze', handle: 'oak' },
+    'Forest Cleaver': { head: 'axe', metal: 'steel', fittings: 'venom', jewel: YELLOW },
+    Ironbreaker: { head: 'anvil', metal: 'iron', fittings: 'gold', handle: 'crimson', jewel: RED },
+    Thunderstrike: { head: 'block', metal: 'storm', fittings: 'steel', handle: 'night', jewel: YELLOW, mark: 'bolts' },
+    'Elderwood Maul': { head: 'barrel', metal: 'walnut', fittings: 'gold', jewel: GREEN, mark: 'leaves', spikes: 'venom' },
+    'Mountain’s Wrath': { head: 'peak', metal: 'gunmetal', handle: 'jade', jewel: GREEN, mark: 'snow' },
+    Stonecrusher: { head: 'block', metal: 'stone', fittings: 'jade', jewel: RED, mark: 'cracks', spikes: 'steel' },
+    'Volcanic Maul': { head: 'boulder', metal: 'obsidian', fittings: 'fire', handle: 'crimson', jewel: RED, mark: 'lava' },
+    Earthshaker: { head: 'anvil', metal: 'sandstone', fittings: 'amethyst', handle: 'obsidian', jewel: GREEN, mark: 'cracks' },
+    "God's Bastion": { head: 'block', metal: 'gold', fittings: 'amethyst', handle: 'ivory', jewel: BLUE, spikes: 'ivory' },
+    'Ember Aegis': { head: 'barrel', metal: 'fire', fittings: 'obsidian', handle: 'obsidian', jewel: YELLOW, mark: 'cracks', spikes: 'crimson' },
+    'Glacier Maul': { head: 'crystal', metal: 'ice', fittings: 'steel', handle: 'night', jewel: BLUE, mark: 'facets' },
+};
+
+// `wears` is [emoji, x, y, size, degrees].
+const PETS = {
+    Nibbles: { animal: 'mouse-face' },
+    Squeaky: { animal: 'hamster' },
+    Peanut: { animal: 'chipmunk' },
+    Whiskers: { animal: 'cat-face' },
+    Luna: { animal: 'cat-face', tint: '#a99cf0', wears: ['crescent-moon', 100, 30, 46, 0] },
+    Tiger: { animal: 'cat', tint: ['#2a1636', '#b5401a', '#f5701e', '#ffc98a'] },
+    Shadow: { animal: 'black-cat', tint: ['#2a1636', '#7a55d0', '#d9c2ff', '#fff3a8'] },
+    Buddy: { animal: 'dog-face' },
+    Daisy: { animal: 'dog', wears: ['blossom', 92, 26, 44, 10] },
+    Rex: { animal: 'guide-dog' },
+    Bella: { animal: 'poodle', tint: '#ff8fc8', wears: ['ribbon', 50, 20, 38, 14] },
+    Fang: { animal: 'wolf' },
+    Hunter: { animal: 'fox' },
+    Spirit: { animal: 'wolf', tint: '#3be2a8', wears: ['herb', 102, 98, 48, 0] },
+    Whisk: { animal: 'raccoon', wears: ['top-hat', 68, 24, 52, 8] },
+    Frost: { animal: 'wolf', tint: ['#1c2a78', '#4db4f5', '#d5f6ff', '#ffffff'], wears: ['snowflake', 102, 100, 48, 0] },
+    Hopper: { animal: 'frog', wears: ['crown', 64, 24, 50, 0] },
+    Scales: { animal: 'dragon' },
+    Snapper: { animal: 'crocodile' },
+    Stripes: { animal: 'tiger-face' },
+};
+
+function pet({ animal, tint, wears }) {
+    const body = recolour(noto(animal), { tint });
+    if (!wears) return body;
+    const [accessory, ...spot] = wears;
+    return [place(body, 64, 70, 114), layer(noto(accessory), ...spot)];
+}
+
+/** The drawings of each kind; an item's code is `firstCode` plus its position. */
+export const collection = () => ({
+    knives: { firstCode: 0, drawings: Object.values(KNIVES).map(knife) },
+    swords: { firstCode: 100, drawings: Object.values(SWORDS).map(sword) },
+    shields: { firstCode: 1000, drawings: Object.values(SHIELDS).map(shield) },
+    hammers: { firstCode: 2000, drawings: Object.values(HAMMERS).map(hammer) },
+    pets: { firstCode: 3000, drawings: Object.values(PETS).map(pet) },
+});
