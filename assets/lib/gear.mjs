@@ -103,7 +103,8 @@ const HEAD_MARKS = {
     cracks: (dark) => line('M-22-62l4 16-10 10M28-14l-6-16 10-10', darker(dark, 0.45), 2.4),
     lava: () => line('M-40-40l14 4 6-14M-26-36l4 18M40-34l-14-6-4-16M26-40l-6 20', '#ffa51f', 3.5),
     bolts: () => [-30, 20].map((x) => path(`M${x + 8}-52l-9 17h6l-3 13 11-19h-6l4-11z`, '#ffe55c')),
-    leaves: () => [[-26, -50], [-18, -24], [24, -46], [30, -26]].map(([x, y]) => path(`M${x - 8} ${y + 4}q2-13 17-9-2 14-17 9z`, '#6fdc4a', ink(1.5))),
+    leaves: () => [[-26, -50], [-18, -24], [24, -46], [30, -26]].map(([x, y]) =>
+        path(`M${x - 8} ${y + 4}q2-13 17-9-2 14-17 9z`, '#6fdc4a', ink(1.5))),
     snow: () => path('M-50-80H50v34l-14 4-8-6-10 4L0-52l-18 8-10-4-8 6-14-4z', '#fff'),
     facets: () => line('M-52-38h104M-32-62l8 24-8 24M32-62l-8 24 8 24', '#ffffffa0', 2),
 };
@@ -116,7 +117,8 @@ export function hammer({ head, metal, fittings, handle = 'walnut', jewel, mark, 
         circle(0, 57, 9, middle(fittings ?? handle), ink()),
         spikes && path('M-9-54l9-22 9 22zM36-50l19 14-19 14zM-36-50l-19 14 19 14z', middle(spikes), ink()),
         outline,
-        clip(outline, rect(-60, -80, 120, 40, 0, light), rect(-60, -42, 120, 12, 0, middle(metal)), mark && HEAD_MARKS[mark](dark)),
+        clip(outline, rect(-60, -80, 120, 40, 0, light), rect(-60, -42, 120, 12, 0, middle(metal)),
+            mark && HEAD_MARKS[mark](dark)),
         path(HEADS[head], 'none', ink()),
         fittings && shaded(MATERIALS[fittings], (paint) => rect(-10, -61, 20, 50, 4, paint, ink())),
         jewel && gem(0, -36, 7.5, jewel));
@@ -147,12 +149,14 @@ export function shield({ shape, face, rim, emblem, emblemColour = '#fff', planks
         ], 64, 63, 101),
         studs && times(8, (i) => circle(...polar(64, 63.5, 50, i * 45), 2.6, '#fff', stroke('#0006', 1))),
         emblem
-            ? [place(gameIcon(emblem, '#2a163670'), 65, centre + 2.5, 56), place(gameIcon(emblem, emblemColour), 64, centre, 56)]
+            ? [place(gameIcon(emblem, '#2a163670'), 65, centre + 2.5, 56),
+                place(gameIcon(emblem, emblemColour), 64, centre, 56)]
             : [circle(64, centre, 16, middle(rim), ink()), ellipse(59, centre - 6, 6, 4, '#ffffffa0')],
         jewel && gem(64, 15, 7.5, jewel));
 }
 
-export const heroSword = () => sword({ blade: 'flared', metal: 'ice', guard: 'swept', fittings: 'gold', jewel: '#ff3d6e' });
+export const heroSword = () =>
+    sword({ blade: 'flared', metal: 'ice', guard: 'swept', fittings: 'gold', jewel: '#ff3d6e' });
 export const heroShield = () => shield({ shape: 'crested', face: 'storm', rim: 'steel', emblem: 'fleur-de-lys' });
 export const heroHammer = () => hammer({ head: 'block', metal: 'steel', fittings: 'gold', jewel: '#2f7bff' });
 export const heroKnife = () => knife({ blade: 'bowie', metal: 'steel', guard: 'bar', fittings: 'gold' });

@@ -25,7 +25,8 @@ export const sparkle = (x, y, radius, fill = '#fff') =>
     path(`M${x} ${y - radius}q0 ${radius} ${radius} ${radius}q${-radius} 0 ${-radius} ${radius}` +
         `q0 ${-radius} ${-radius} ${-radius}q${radius} 0 ${radius} ${-radius}z`, fill);
 
-export const glow = (colour) => shaded([`${colour}ff`, `${colour}aa`, `${colour}00`], (paint) => circle(64, 64, 69, paint), 'radial');
+export const glow = (colour) =>
+    shaded([`${colour}ff`, `${colour}aa`, `${colour}00`], (paint) => circle(64, 64, 69, paint), 'radial');
 
 export const gem = (x, y, radius, colour) =>
     join(circle(x, y, radius, colour, ink(2.2)), circle(x - radius / 3, y - radius / 3, radius / 3, '#fff'));
@@ -84,7 +85,8 @@ export const binoculars = () => {
         circle(x, 86, 28, '#ffcf3a', ink()),
         shaded(['#d5f6ff', '#3aa0f0'], (paint) => circle(x, 86, 20, paint, ink())),
         line(`M${x - 12} 85q1-10 11-11`, '#fff', 4));
-    return join(rect(48, 42, 32, 26, 5, '#4a3f6b', ink()), barrel(33), barrel(95), rect(57, 32, 14, 20, 4, '#ffcf3a', ink()));
+    return join(rect(48, 42, 32, 26, 5, '#4a3f6b', ink()), barrel(33), barrel(95),
+        rect(57, 32, 14, 20, 4, '#ffcf3a', ink()));
 };
 
 export const ticket = () => transform('rotate(-18 64 64)',
@@ -139,7 +141,8 @@ export const CHESTS = {
 };
 
 function chestBox({ body, trim, masonry }) {
-    const band = (x) => join(rect(x, 64, 14, 50, 4, trim, ink()), circle(x + 7, 86, 2, '#0005'), circle(x + 7, 104, 2, '#0005'));
+    const band = (x) =>
+        join(rect(x, 64, 14, 50, 4, trim, ink()), circle(x + 7, 86, 2, '#0005'), circle(x + 7, 104, 2, '#0005'));
     return join(
         shaded([darker(body, 0.3), body], (paint) => rect(10, 64, 108, 48, 6, paint, ink())),
         line(`M13 84h102M13 98h102${masonry ? 'M48 84v14M80 84v14M64 98v12' : ''}`, '#0004', 2),
@@ -152,7 +155,8 @@ const chestLock = ({ lock, jewel }, y) => join(
 
 export function chest(look) {
     return join(
-        shaded([lighter(look.body, 0.25), look.body], (paint) => path('M9 64V48q0-28 28-28h54q28 0 28 28v16z', paint, ink())),
+        shaded([lighter(look.body, 0.25), look.body], (paint) =>
+            path('M9 64V48q0-28 28-28h54q28 0 28 28v16z', paint, ink())),
         line(`M14 42h100${look.masonry ? 'M64 22v20M46 42v16M82 42v16' : ''}`, '#0004', 2),
         line('M42 29h30', '#ffffff70', 4),
         [20, 94].map((x) => [rect(x, 19, 14, 46, 5, look.trim, ink()), circle(x + 7, 38, 2, '#0005')]),
@@ -173,7 +177,8 @@ export function openChest(look, piece) {
 
 /** A pack of "money", "meat" or "rubies"; `size` runs from 0 (a few pieces) to 5 (a treasure). */
 export function pack(currency, size) {
-    const [drawPiece, sackColour] = { money: [coin, '#d9984a'], meat: [meat, '#e9d3a0'], rubies: [ruby, '#8f5ae8'] }[currency];
+    const [drawPiece, sackColour] = { money: [coin, '#d9984a'], meat: [meat, '#e9d3a0'],
+        rubies: [ruby, '#8f5ae8'] }[currency];
     const piece = drawPiece();
     const packs = [
         () => heap(piece, 'few'), () => heap(piece, 'many'), () => sack(piece, sackColour), () => barrel(piece),
@@ -185,12 +190,17 @@ export function pack(currency, size) {
 const EGG_OUTLINE = 'M64 6C92 6 108 52 108 79a44 43 0 0 1-88 0C20 52 36 6 64 6z';
 const zigzag = (y) => `M10 ${y}${times(5, () => 'l11-11 11 11')}`;
 const EGG_PATTERNS = {
-    spots: (colour) => [[78, 34, 12], [36, 64, 15], [82, 80, 16], [52, 108, 11], [110, 56, 9]].map((spot) => circle(...spot, colour)),
-    zigzags: (colour) => [line(zigzag(52), colour, 8), line(zigzag(92), colour, 8), times(4, (i) => circle(32 + i * 22, 67, 3.5, colour))],
-    scales: (colour) => times(6, (row) => times(6, (i) => line(`M${i * 22 - (row % 2) * 11 + 9} ${22 + row * 16}a11 12 0 0 0 22 0`, colour, 3.5))),
-    stars: (colour) => [[72, 34, 11], [40, 66, 14], [84, 76, 17], [54, 104, 10]].map(([x, y, r]) => path(starPath(x, y, r, r / 2), colour, stroke(colour, 3))),
+    spots: (colour) =>
+        [[78, 34, 12], [36, 64, 15], [82, 80, 16], [52, 108, 11], [110, 56, 9]].map((spot) => circle(...spot, colour)),
+    zigzags: (colour) => [line(zigzag(52), colour, 8), line(zigzag(92), colour, 8),
+        times(4, (i) => circle(32 + i * 22, 67, 3.5, colour))],
+    scales: (colour) => times(6, (row) =>
+        times(6, (i) => line(`M${i * 22 - (row % 2) * 11 + 9} ${22 + row * 16}a11 12 0 0 0 22 0`, colour, 3.5))),
+    stars: (colour) => [[72, 34, 11], [40, 66, 14], [84, 76, 17], [54, 104, 10]].map(([x, y, r]) =>
+        path(starPath(x, y, r, r / 2), colour, stroke(colour, 3))),
     flames: (colour) => [
-        path('M14 128V70q12 4 16 14 0-24 14-36 0 18 10 24 2-20 16-34-2 24 10 36 8-6 10-18 10 12 8 28l16-12v56z', colour),
+        path('M14 128V70q12 4 16 14 0-24 14-36 0 18 10 24 2-20 16-34-2 24 10 36 8-6 10-18 10 12 8 28l16-12v56z',
+            colour),
         path('M28 128q-2-20 8-30 4 8 12 8 0-18 16-28 0 18 12 26l12-12q10 18 8 36z', lighter(colour, 0.6))],
     bands: (colour) => times(4, (i) => line(`M10 ${26 + i * 24}q54 20 108 0`, colour, 9)),
 };
@@ -232,8 +242,10 @@ export const cave = () => join(
 
 export const shop = () => join(
     rect(18, 48, 92, 68, 5, '#f6d9a0'), rect(28, 70, 36, 28, 4, '#6fd3ff', ink(3)), line('M36 88l10-10', '#fff', 3),
-    rect(74, 68, 26, 48, 4, '#b5622b', ink(3)), circle(80, 92, 2.5, '#ffcf3a'), rect(10, 108, 108, 12, 4, '#9a5a2e', ink()),
-    times(5, (i) => path(`M${22 + i * 16.8} 14h16.8L${28 + i * 24} 48a12 12 0 0 1-24 0z`, i % 2 ? '#fff' : '#f0364f', ink(2))));
+    rect(74, 68, 26, 48, 4, '#b5622b', ink(3)), circle(80, 92, 2.5, '#ffcf3a'),
+        rect(10, 108, 108, 12, 4, '#9a5a2e', ink()),
+    times(5, (i) =>
+        path(`M${22 + i * 16.8} 14h16.8L${28 + i * 24} 48a12 12 0 0 1-24 0z`, i % 2 ? '#fff' : '#f0364f', ink(2))));
 
 /** Path data of the slice of a disc between two angles, clockwise from twelve o'clock. */
 export const slice = (x, y, radius, from, to) =>
@@ -273,8 +285,10 @@ export const advert = () => join(
 export const fly = () => join(
     [-1, 1].map((side) => transform(`translate(64 0) scale(${side} 1)`,
         line('M14 84l20 12 2 14M12 98l10 12v10', '#3b3560', 5),
-        transform('rotate(-32 8 58)', ellipse(38, 58, 32, 17, '#d5f6ff', ink()), line('M14 58h40M30 58l18-8M30 58l18 8', '#8fc9ea', 2)))),
+        transform('rotate(-32 8 58)', ellipse(38, 58, 32, 17, '#d5f6ff', ink()),
+            line('M14 58h40M30 58l18-8M30 58l18 8', '#8fc9ea', 2)))),
     ellipse(64, 84, 24, 30, '#4f8f9c', ink()), line('M44 88q20 10 40 0M49 101q15 8 30 0', '#2f5868', 4),
     circle(64, 54, 23, '#4a4478', ink()),
-    [50, 78].map((x) => [circle(x, 47, 14, '#fff', ink()), circle(x + (64 - x) / 5, 49, 6.5, INK), circle(x - 2 + (64 - x) / 5, 46, 2.2, '#fff')]),
+    [50, 78].map((x) => [circle(x, 47, 14, '#fff', ink()), circle(x + (64 - x) / 5, 49, 6.5, INK),
+        circle(x - 2 + (64 - x) / 5, 46, 2.2, '#fff')]),
     line('M57 66q7 6 14 0', '#fff', 3));

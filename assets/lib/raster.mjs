@@ -13,7 +13,8 @@ export function rasterise(source, target, outDir) {
     // Pictures are drawn side by side already; threads inside each would only compete.
     const env = { ...process.env, FONTCONFIG_FILE: fontConfigFile(outDir), RAYON_NUM_THREADS: '1' };
     return new Promise((resolve, reject) => {
-        const child = spawn('rsvg-convert', ['--unlimited', '-o', target], { env, stdio: ['pipe', 'ignore', 'inherit'] });
+        const child = spawn('rsvg-convert', ['--unlimited', '-o', target],
+            { env, stdio: ['pipe', 'ignore', 'inherit'] });
         child.on('error', reject);
         child.stdin.on('error', reject);
         child.on('close', (status) => (status === 0 ? resolve() : reject(new Error(`could not draw ${target}`))));

@@ -50,7 +50,8 @@ export function label(text, x, y, size, fill = '#fff', outline = size / 5) {
 /** A gradient as [definition, paint]: put the definition into the drawing and use the paint as a fill. */
 export function gradient(colours, direction = 'down') {
     const id = idFor(colours, direction);
-    const stops = colours.map((colour, index) => `<stop offset="${index / (colours.length - 1)}" stop-color="${colour}"/>`);
+    const stops = colours.map((colour, index) =>
+        `<stop offset="${index / (colours.length - 1)}" stop-color="${colour}"/>`);
     const end = { down: 'x2="0" y2="1"', right: 'x2="1" y2="0"', diagonal: 'x2="1" y2="1"' }[direction];
     const definition = direction === 'radial'
         ? `<radialGradient id="${id}">${join(stops)}</radialGradient>`
@@ -103,11 +104,13 @@ export function recolour(drawing, { hue = 0, saturation = 1, tint } = {}) {
         const tables = ['R', 'G', 'B'].map((name, index) =>
             `<feFunc${name} type="table" tableValues="${ramp.map((c) => (channels(c)[index] / 255).toFixed(3)).join(' ')}"/>`);
         return filtered(
-            `<feColorMatrix type="saturate" values="0"/><feComponentTransfer>${join(tables)}</feComponentTransfer>`, drawing);
+            `<feColorMatrix type="saturate" values="0"/><feComponentTransfer>${join(tables)}</feComponentTransfer>`,
+                drawing);
     }
     if (hue === 0 && saturation === 1) return drawing;
     return filtered(
-        `<feColorMatrix type="hueRotate" values="${hue}"/><feColorMatrix type="saturate" values="${saturation}"/>`, drawing);
+        `<feColorMatrix type="hueRotate" values="${hue}"/><feColorMatrix type="saturate" values="${saturation}"/>`,
+            drawing);
 }
 
 /**

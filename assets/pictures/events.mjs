@@ -27,7 +27,8 @@ function achievements() {
         props.smallWheel(),
         noto('trophy'),
         props.openChest(props.CHESTS.gold, props.coin()),
-        badged(sword({ blade: 'broad', metal: 'amethyst', guard: 'horned', fittings: 'gold', jewel: '#3be28a' }), heroHammer(), 72),
+        badged(sword({ blade: 'broad', metal: 'amethyst', guard: 'horned', fittings: 'gold', jewel: '#3be28a' }),
+            heroHammer(), 72),
         props.warpStone(),
         badged(props.shop(), props.coin(), 56),
         badged(props.shop(), noto('package'), 60),
@@ -41,15 +42,18 @@ function badge(colour, ribbon, points) {
     const rosette = path(starPath(64, 54, 48, 40, points), colour, stroke(colour, 6));
     return [
         path('M36 70L20 116l20-4 12 14 14-44zM92 70l16 46-20-4-12 14-14-44z', ribbon),
-        layer([rosette, circle(64, 54, 32, props.darker(colour, 0.25)), place(props.fatStar(props.lighter(colour, 0.7)), 64, 53, 52)], 64, 64, 128),
+        layer([rosette, circle(64, 54, 32, props.darker(colour, 0.25)),
+            place(props.fatStar(props.lighter(colour, 0.7)), 64, 53, 52)], 64, 64, 128),
     ];
 }
 
 // Sector i lies 45 * i degrees clockwise of the pointer, so turning the wheel back by as much brings it to the top.
 function wheel() {
     const sectors = [
-        [props.pack('money', 0), '500'], [props.warpStone(), '15m'], [props.ruby(), '1'], [props.pack('money', 2), '1000'],
-        [props.chest(props.CHESTS.wooden), '1'], [props.warpStone(), '5m'], [props.meat(), '1000'], [props.pack('rubies', 0), '5'],
+        [props.pack('money', 0), '500'], [props.warpStone(), '15m'], [props.ruby(), '1'],
+            [props.pack('money', 2), '1000'],
+        [props.chest(props.CHESTS.wooden), '1'], [props.warpStone(), '5m'], [props.meat(), '1000'],
+            [props.pack('rubies', 0), '5'],
     ];
     const sector = ([prize, amount], index) => transform(`rotate(${index * 45} 200 200)`,
         shaded([props.lighter(props.WHEEL_COLOURS[index], 0.3), props.darker(props.WHEEL_COLOURS[index], 0.1)],
@@ -76,7 +80,8 @@ const pointer = () => [
 
 function calendar() {
     const gift = noto('wrapped-gift');
-    const active = [fade(0.9, props.glow('#fff3a6')), place(finish(gift), 64, 66, 112), props.sparkle(14, 24, 12), props.sparkle(116, 40, 8)];
+    const active = [fade(0.9, props.glow('#fff3a6')), place(finish(gift), 64, 66, 112), props.sparkle(14, 24, 12),
+        props.sparkle(116, 40, 8)];
     return {
         ...spriteSet('calendar', {
             locked: badged(recolour(gift, { tint: '#a79cc8' }), props.padlock(), 56),
@@ -105,7 +110,8 @@ function tiles() {
         TILE_EGGS.map((look) => props.egg(...look)),
         pick(pets, [0, 1, 3, 7, 12, 4, 10, 15, 16, 18, 19, 17]),
     ];
-    return Object.fromEntries(sets.flatMap((set, theme) => set.map((drawing, index) => [`${theme}-${index + 1}`, drawing])));
+    return Object.fromEntries(sets.flatMap((set, theme) =>
+        set.map((drawing, index) => [`${theme}-${index + 1}`, drawing])));
 }
 
 const themes = () => [props.classEgg('epic'), heroHammer(), heroSword(), noto('dog-face'), heroKnife(), noto('ogre')];

@@ -6,7 +6,8 @@ import { circle, clip, ink, line, path, place, rect, starPath, stroke, svg, tran
 const read = (file) => readFileSync(new URL(file, import.meta.url), 'utf8');
 
 // A flag's cloth is 128 x 96 units.
-const country = (code) => read(`../node_modules/flag-icons/flags/4x3/${code}.svg`).replace('<svg ', '<svg width="128" height="96" ');
+const country = (code) =>
+    read(`../node_modules/flag-icons/flags/4x3/${code}.svg`).replace('<svg ', '<svg width="128" height="96" ');
 
 const alliance = () => [
     rect(0, 0, 128, 96, 0, '#12479e'),
@@ -19,7 +20,8 @@ const pirate = () => [rect(0, 0, 128, 96, 0, '#241c30'), place(gameIcon('skull-c
 
 const framed = (cloth) => svg(136, 104, transform('translate(4 4)',
     clip(rect(0, 0, 128, 96, 12, '#000'),
-        rect(0, 0, 128, 96, 0, '#fff'), cloth, rect(0, 0, 128, 12, 0, '#ffffff28'), rect(0, 86, 128, 10, 0, '#30104a28')),
+        rect(0, 0, 128, 96, 0, '#fff'), cloth, rect(0, 0, 128, 12, 0, '#ffffff28'),
+            rect(0, 86, 128, 10, 0, '#30104a28')),
     rect(0, 0, 128, 96, 12, 'none', ink(7))));
 
 export default () => ({

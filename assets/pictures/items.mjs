@@ -26,12 +26,14 @@ const MONEY_PACKS = [
 ];
 const RUBY_PACKS = [[0, '5'], [1, '10'], [2, '20'], [3, '25'], [4, '50'], [5, '75']];
 const MEAT_PACKS = [
-    [0, '500'], [1, '1K'], [2, '5K'], [2, '10K'], [3, '15K'], [3, '20K'], [3, '25K'], [4, '50K'], [5, '100K'], [0, '200'],
+    [0, '500'], [1, '1K'], [2, '5K'], [2, '10K'], [3, '15K'], [3, '20K'], [3, '25K'], [4, '50K'], [5, '100K'],
+        [0, '200'],
 ];
 const WARP_STONES = [['#35b6f0', '5m'], ['#2fd0b0', '10m'], ['#7a7af0', '15m'], ['#e05ad0', '30m']];
 
 // The caption goes to the top: item cells keep their lower edge for the count.
-const captioned = (drawing, caption) => [place(drawing, 64, 70, 116), label(caption, 8 + caption.length * 10.5, 28, 30)];
+const captioned = (drawing, caption) =>
+    [place(drawing, 64, 70, 116), label(caption, 8 + caption.length * 10.5, 28, 30)];
 
 function drawings() {
     const byCode = {
