@@ -1,4 +1,4 @@
-// Renders every sound to <outDir>/sounds/<Name>.wav, and refuses one that is silent, clips or stands out in loudness.
+// Renders every sound to <folder>/<Name>.wav, and refuses one that is silent, clips or stands out in loudness.
 
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -45,8 +45,7 @@ function check(name, samples) {
   if (Math.abs(samples[0] - samples.at(-1)) > 0.02) fail("clicks at its ends");
 }
 
-export default function buildSounds(outDir) {
-  const folder = join(outDir, "sounds");
+export default function buildSounds(folder) {
   mkdirSync(folder, { recursive: true });
   const stampFile = join(folder, ".stamps.json");
   const stamps = existsSync(stampFile) ? JSON.parse(readFileSync(stampFile, "utf8")) : {};
