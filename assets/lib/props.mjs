@@ -177,8 +177,8 @@ export function openChest(look, piece) {
 
 /** A pack of "money", "meat" or "rubies"; `size` runs from 0 (a few pieces) to 5 (a treasure). */
 export function pack(currency, size) {
-    const [drawPiece, sackColour] = { money: [coin, '#d9984a'], meat: [meat, '#e9d3a0'],
-        rubies: [ruby, '#8f5ae8'] }[currency];
+    const currencies = { money: [coin, '#d9984a'], meat: [meat, '#e9d3a0'], rubies: [ruby, '#8f5ae8'] };
+    const [drawPiece, sackColour] = currencies[currency];
     const piece = drawPiece();
     const packs = [
         () => heap(piece, 'few'), () => heap(piece, 'many'), () => sack(piece, sackColour), () => barrel(piece),
@@ -243,7 +243,7 @@ export const cave = () => join(
 export const shop = () => join(
     rect(18, 48, 92, 68, 5, '#f6d9a0'), rect(28, 70, 36, 28, 4, '#6fd3ff', ink(3)), line('M36 88l10-10', '#fff', 3),
     rect(74, 68, 26, 48, 4, '#b5622b', ink(3)), circle(80, 92, 2.5, '#ffcf3a'),
-        rect(10, 108, 108, 12, 4, '#9a5a2e', ink()),
+    rect(10, 108, 108, 12, 4, '#9a5a2e', ink()),
     times(5, (i) =>
         path(`M${22 + i * 16.8} 14h16.8L${28 + i * 24} 48a12 12 0 0 1-24 0z`, i % 2 ? '#fff' : '#f0364f', ink(2))));
 

@@ -105,12 +105,12 @@ export function recolour(drawing, { hue = 0, saturation = 1, tint } = {}) {
             `<feFunc${name} type="table" tableValues="${ramp.map((c) => (channels(c)[index] / 255).toFixed(3)).join(' ')}"/>`);
         return filtered(
             `<feColorMatrix type="saturate" values="0"/><feComponentTransfer>${join(tables)}</feComponentTransfer>`,
-                drawing);
+            drawing);
     }
     if (hue === 0 && saturation === 1) return drawing;
     return filtered(
         `<feColorMatrix type="hueRotate" values="${hue}"/><feColorMatrix type="saturate" values="${saturation}"/>`,
-            drawing);
+        drawing);
 }
 
 /**

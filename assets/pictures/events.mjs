@@ -4,7 +4,7 @@ import { heroHammer, heroKnife, heroSword, sword } from '../lib/gear.mjs';
 import * as props from '../lib/props.mjs';
 import { noto } from '../lib/sources.mjs';
 import {
-    circle, fade, finish, INK, ink, label, path, place, plainSprite, polar, recolour, rect, shaded, spriteSet, starPath,
+    circle, fade, finish, INK, ink, label, path, place, plainSprite, polar, recolour, shaded, spriteSet, starPath,
     stroke, svg, times, transform,
 } from '../lib/svg.mjs';
 
@@ -51,9 +51,9 @@ function badge(colour, ribbon, points) {
 function wheel() {
     const sectors = [
         [props.pack('money', 0), '500'], [props.warpStone(), '15m'], [props.ruby(), '1'],
-            [props.pack('money', 2), '1000'],
+        [props.pack('money', 2), '1000'],
         [props.chest(props.CHESTS.wooden), '1'], [props.warpStone(), '5m'], [props.meat(), '1000'],
-            [props.pack('rubies', 0), '5'],
+        [props.pack('rubies', 0), '5'],
     ];
     const sector = ([prize, amount], index) => transform(`rotate(${index * 45} 200 200)`,
         shaded([props.lighter(props.WHEEL_COLOURS[index], 0.3), props.darker(props.WHEEL_COLOURS[index], 0.1)],
@@ -73,9 +73,9 @@ function wheel() {
 }
 
 const pointer = () => [
-    shaded(['#ff8a78', '#e8203c'], (paint) => path('M64 116L24 30h80z', paint, stroke(paint, 12))),
-    shaded(['#ffe55c', '#ff9f1a'], (paint) => rect(12, 8, 104, 30, 13, paint, ink(3))),
-    props.gem(64, 24, 17, '#3aa0f0'),
+    shaded(['#ffe55c', '#ff9f1a'], (paint) => path('M64 116L26 40 64 10l38 30z', paint, stroke(paint, 12))),
+    path('M64 100L36 43l28-22 28 22z', '#e81d55', ink(3)),
+    path('M64 96L39 44l25-20z', '#ff6f93'),
 ];
 
 function calendar() {
