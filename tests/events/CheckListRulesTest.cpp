@@ -111,7 +111,12 @@ TEST_F(CheckListRules, EveryRewardIsPaidWithThePoints)
     using Reward = CheckListTaskRewardEnum;
     using Row = RewardTypeEnum;
     GameData.Daily = {TaskOf(CollectEggs)};
-    for (auto [reward, count, row] : {std::tuple{Reward::Meat, 100, Row::Meat}, {Reward::Dollars, 200, Row::Money}, {Reward::Rubies, 5, Row::Ruby}, {Reward::Time, 15, Row::Time}, {Reward::Egg, 0, Row::Egg}, {Reward::FragmentRare, 5, Row::Card}}) {
+    for (auto [reward, count, row] : {std::tuple{Reward::Meat, 100, Row::Meat},
+                                      {Reward::Dollars, 200, Row::Money},
+                                      {Reward::Rubies, 5, Row::Ruby},
+                                      {Reward::Time, 15, Row::Time},
+                                      {Reward::Egg, 0, Row::Egg},
+                                      {Reward::FragmentRare, 5, Row::Card}}) {
         const RewardRows rows = CheckListTaskReward::GetReward({.Points = 10, .reward = reward, .rewardCount = count});
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].RewardType, row);

@@ -30,7 +30,8 @@ TEST_F(Items, IdsAndCodesDifferWhereSavesRelyOnIt)
 
 TEST_F(Items, CodesReadAsTheirNames)
 {
-    for (auto [code, name] : {std::pair{0, "Knife1"}, {1018, "Sheld19"}, {7009, "Meat200"}, {8011, "WAEnergy"}, {50, "50"}})
+    for (auto [code, name] :
+         {std::pair{0, "Knife1"}, {1018, "Sheld19"}, {7009, "Meat200"}, {8011, "WAEnergy"}, {50, "50"}})
         EXPECT_EQ(ToString(static_cast<Code>(code)), name);
 }
 
@@ -73,7 +74,8 @@ TEST_F(Items, FragmentsCountForTasksOnlyWithARewardList)
     backpack.Add(&rows, 106, 0, 3);
 
     EXPECT_EQ(GameData.Daily[0].Current, 7);
-    EXPECT_THAT(rows, testing::ElementsAre(testing::FieldsAre(RewardTypeEnum::Card, ItemClass::Rare, 8, 7), testing::FieldsAre(RewardTypeEnum::Gear, ItemClass::Rare, 106, 1)));
+    EXPECT_THAT(rows, testing::ElementsAre(testing::FieldsAre(RewardTypeEnum::Card, ItemClass::Rare, 8, 7),
+                                           testing::FieldsAre(RewardTypeEnum::Gear, ItemClass::Rare, 106, 1)));
     EXPECT_EQ(backpack.itemsInBackpack.back()->Stars, 3);
 }
 

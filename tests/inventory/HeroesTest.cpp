@@ -9,7 +9,8 @@ using Heroes = RulesTest;
 
 TEST_F(Heroes, PriceIsDiscountedFirstThenGrowsByHalfAndTruncates)
 {
-    for (auto [id, level, discount, price] : {std::array{1, 0, 0, 100}, {1, 3, 0, 337}, {1, 4, 0, 505}, {2, 1, 10, 6750}, {11, 0, 10, 4500}}) {
+    for (auto [id, level, discount, price] :
+         {std::array{1, 0, 0, 100}, {1, 3, 0, 337}, {1, 4, 0, 505}, {2, 1, 10, 6750}, {11, 0, 10, 4500}}) {
         GameData.ReduceCostItem = discount;
         heroes.Find(id)->Count = level;
         EXPECT_EQ(heroes.Find(id)->UpdatePrice(), price) << "hero " << id << " at level " << level;

@@ -5,6 +5,7 @@
 #include "events/achievements/AchievementManager.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ protected:
 
     static SimpleTask TaskOf(CheckListEnum type, Decimal target = 1000) { return {.Type = type, .Count = target}; }
 
+    Platform platform;
     CurrencyManager wallet;
     BackpackManager backpack;
     HeroesManager heroes;

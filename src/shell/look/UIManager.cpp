@@ -31,13 +31,13 @@ UIManager::UIManager()
 void UIManager::LoadFlags()
 {
     for (const QString name : {"onz", "eu", "nato", "pirate"})
-        flags.push_back({GetFlagCount(), name, "flags/c_" + name});
+        flags.push_back({GetFlagCount(), name, "Flags2/c_" + name});
 
     // A country's ID is saved and sent, and follows from its place in this list: only ever append to it.
     const auto countries = FromJsonText<std::vector<QString>>(Storage::Read(":/flags.json").value_or(QByteArray()));
     int id = FirstCountryFlagID;
     for (const QString& code : countries.value_or(std::vector<QString>()))
-        flags.push_back({id++, "c_" + code, "flags/c_" + code});
+        flags.push_back({id++, "c_" + code, "Flags/c_" + code});
 }
 
 QString UIManager::GetButton(UIManagerButton button)
