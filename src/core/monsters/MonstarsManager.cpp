@@ -30,12 +30,12 @@ struct OpeningRow {
 };
 
 /// Level 0 shows each monster of the first family once, weak and generous.
-constexpr std::array<OpeningRow, SpritesPerCategory> OpeningRows
-    = {{{40, 10}, {50, 20}, {60, 30}, {70, 40}, {80, 50}, {500, 500}}};
+constexpr std::array<OpeningRow, SpritesPerCategory> OpeningRows = {
+    {{40, 10}, {50, 20}, {60, 30}, {70, 40}, {80, 50}, {500, 500}}};
 constexpr int OpeningRowCount = OpeningRows.size();
 
-static_assert(
-    MonstarsManager::RowCount == OpeningRowCount + MonstarsManager::LastLevel / LevelsPerCategory * RowsPerCategory);
+static_assert(MonstarsManager::RowCount ==
+              OpeningRowCount + MonstarsManager::LastLevel / LevelsPerCategory * RowsPerCategory);
 
 /// The name and the pictures of a member of a category: 0 to 4 are its normal monsters and 5 is its boss.
 Monster MemberOfCategory(int category, int member)

@@ -14,7 +14,7 @@ constexpr int StandardGrowthPercent = 25;
 const auto& DecimalPowersOf10()
 {
     static const auto powers = [] {
-        std::array<Decimal, MathEx::HouMuchPowers * 3 + 1> table = {1};
+        std::array<Decimal, MathEx::HouMuchPowers* 3 + 1> table = {1};
         for (std::size_t power = 1; power < table.size(); ++power)
             table[power] = table[power - 1] * 10;
         return table;

@@ -14,8 +14,8 @@ bool EmojiChecker::IsSingleEmoji(const QString& text)
 
 bool EmojiChecker::IsEmoji(const QString& element)
 {
-    return std::ranges::any_of(
-        element, [](QChar unit) { return unit.isSurrogate() || unit.category() == QChar::Symbol_Other; });
+    return std::ranges::any_of(element,
+                               [](QChar unit) { return unit.isSurrogate() || unit.category() == QChar::Symbol_Other; });
 }
 
 } // namespace corvana

@@ -6,35 +6,17 @@
 
 namespace corvana {
 
-PlaceholderValue::PlaceholderValue(const QString& text)
-    : Text(text)
-{
-}
+PlaceholderValue::PlaceholderValue(const QString& text) : Text(text) {}
 
-PlaceholderValue::PlaceholderValue(const char* text)
-    : Text(text)
-{
-}
+PlaceholderValue::PlaceholderValue(const char* text) : Text(text) {}
 
-PlaceholderValue::PlaceholderValue(const BigInt& number)
-    : Text(number.ToString())
-{
-}
+PlaceholderValue::PlaceholderValue(const BigInt& number) : Text(number.ToString()) {}
 
-PlaceholderValue::PlaceholderValue(Decimal number)
-    : Text(NumberFormat::Plain(number))
-{
-}
+PlaceholderValue::PlaceholderValue(Decimal number) : Text(NumberFormat::Plain(number)) {}
 
-PlaceholderValue::PlaceholderValue(float number)
-    : Text(NumberFormat::Plain(number))
-{
-}
+PlaceholderValue::PlaceholderValue(float number) : Text(NumberFormat::Plain(number)) {}
 
-PlaceholderValue::PlaceholderValue(double number)
-    : Text(NumberFormat::Plain(number))
-{
-}
+PlaceholderValue::PlaceholderValue(double number) : Text(NumberFormat::Plain(number)) {}
 
 QString StringExtensions::ReplaceValue(QString text, const PlaceholderValue& value)
 {
@@ -46,8 +28,8 @@ QString StringExtensions::ReplaceValue(QString text, const PlaceholderValue& val
     return text.replace("{value1}", value1.Text).replace("{value2}", value2.Text);
 }
 
-QString StringExtensions::ReplaceValue(
-    QString text, const PlaceholderValue& value1, const PlaceholderValue& value2, const PlaceholderValue& value3)
+QString StringExtensions::ReplaceValue(QString text, const PlaceholderValue& value1, const PlaceholderValue& value2,
+                                       const PlaceholderValue& value3)
 {
     return ReplaceValue(std::move(text), value1, value2).replace("{value3}", value3.Text);
 }
