@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvana.App
+import Corvana.Kit
+import Corvana.Shell
+
+// The window. Everything is laid out on a stage of 540 x 960 units, which is scaled to fit.
+Window {
+    id: root
+
+    required property Scene scene
+
+    width: Theme.sceneWidth
+    height: Theme.sceneHeight
+    minimumWidth: 270
+    minimumHeight: 480
+    title: "Corvana"
+    color: Theme.backdrop
+
+    Item {
+        id: stage
+
+        objectName: "stage"
+        x: Math.round((root.width - width * scale) / 2)
+        y: Math.round((root.height - height * scale) / 2)
+        width: Theme.sceneWidth
+        height: Theme.sceneHeight
+        transformOrigin: Item.TopLeft
+        scale: Math.min(root.width / width, root.height / height)
+        clip: true
+        onScaleChanged: root.scene.SetScale(scale)
+
+        Item {
+            objectName: "mainCanvas"
+            anchors.fill: parent
+            visible: !root.scene.camera.showsDungeon
+
+            PanelLayers {
+                panels: root.scene.panels
+            }
+        }
+        Item {
+            objectName: "caveCanvas"
+            anchors.fill: parent
+            visible: root.scene.camera.showsDungeon
+
+            PanelLayers {
+                panels: root.scene.panels
+                dungeon: true
+            }
+        }
+        IntroScreen {
+            anchors.fill: parent
+            intro: root.scene.intro
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.scene.splash.active
+            sourceComponent: SplashScreen {
+                splash: root.scene.splash
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Corvana.Shell
+
+// The three layers above a screen: main panels between its bars, dialogs, and flying effects.
+Item {
+    id: root
+
+    required property PanelManager panels
+    property bool dungeon: false
+    property real topBarHeight: 96
+    property real lowerMenuHeight: 94
+    readonly property alias effects: effects
+
+    anchors.fill: parent
+    Component.onCompleted: panels.SetHolders(dungeon, main, dialogs, effects)
+
+    Item {
+        id: main
+
+        anchors.fill: parent
+        anchors.topMargin: root.topBarHeight
+        anchors.bottomMargin: root.lowerMenuHeight
+    }
+    Item {
+        id: dialogs
+
+        anchors.fill: parent
+    }
+    Item {
+        id: effects
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,64 @@
+#include "app/Scene.h"
+
+#include "core/text/VersionManager.h"
+#include "core/wallet/CurrencyManager.h"
+#include "kit/Kit.h"
+#include "persistence/save/GameSaveManager.h"
+#include "shell/rating/RateUsManager.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/welcome/ShowPP.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace corvana {
+
+/// A service may use, in its constructor, only those listed above it.
+struct Scene::Services {
+    VersionManager version;
+    CameraManager camera;
+    PanelManager panels;
+    CurrencyManager wallet;
+
+    GameSaveManager saves;
+
+    ViewSplash splash;
+    GameIntro intro;
+    ShowPP privacyNotice;
+    RateUsManager rateUs;
+};
+
+Scene::Scene() : services_(std::make_unique<Services>()), engine_(std::make_unique<QQmlApplicationEngine>())
+{
+    Kit::Install(*engine_);
+    Kit::onSound.Add(this, &SoundManager::Play);
+    engine_->addImportPath("qrc:/qt/qml");
+    engine_->setInitialProperties({{"scene", QVariant::fromValue(this)}});
+    engine_->load(QUrl("qrc:/qt/qml/Corvana/App/Main.qml"));
+    if (!Window())
+        throw std::runtime_error("The main window could not be loaded.");
+}
+
+Scene::~Scene()
+{
+    // Panels read the services and views read both, so each goes before what it reads.
+    services_->panels.DestroyAll();
+    engine_.reset();
+}
+
+void Scene::Start()
+{
+    ViewSplash::SetActive();
+}
+
+QQuickWindow* Scene::Window() const
+{
+    return qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
+}
+
+void Scene::SetScale(qreal scale)
+{
+    Kit::SetScale(scale);
+}
+
+} // namespace corvana

@@ -1,0 +1,15 @@
+import QtQuick
+import Corvana.Shell
+
+Dialog {
+    id: root
+
+    required property HelpView panel
+
+    titlePhrase: "UI.Help"
+    icon: "icons/idea"
+
+    ReadingCard {
+        text: root.panel.value
+    }
+}

@@ -1,0 +1,122 @@
+#include "shell/panels/PanelOpen.h"
+
+#include "base/Log.h"
+#include "core/state/GameData.h"
+#include "shell/panels/HelpView.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/sound/SoundManager.h"
+
+#include <QQuickItem>
+
+namespace corvana {
+
+namespace {
+
+/// Delegates are nobody's QObject children, so findChild would miss them.
+const QQuickItem* FindVisibleItem(const QQuickItem* item, const QString& objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = child->isVisible() ? FindVisibleItem(child, objectName) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void PanelOpen::Open()
+{
+    if (destroyed_) {
+        Log::Warning("Obiekt nie jest aktywny, nie można otworzyć.");
+        return;
+    }
+    Init();
+    if (!view_)
+        PanelManager::Instance->CreateView(this);
+    isClosing_ = false;
+    SetShown(true);
+    OnBeforeOpen();
+    GameData.IsPanelOpened = true;
+    PanelManager::Instance->List(this);
+    // Set-up may have found nothing to show, and closed the panel again.
+    if (isClosing_)
+        return;
+    Animate(0, 1, effectType == EffectType::Scale ? QEasingCurve::InQuad : QEasingCurve::OutQuad, [this] {
+        OnOpen();
+        IsOpened = true;
+    });
+}
+
+void PanelOpen::Close()
+{
+    if (isClosing_)
+        return;
+    if (!shown_) {
+        Log::Warning("Obiekt nie jest aktywny, nie można zamknąć.");
+        return;
+    }
+    isClosing_ = true;
+    emit stageChanged();
+    OnBeforClose();
+    Animate(openness_, 0, QEasingCurve::InQuad, [this] { CompleteClose(); });
+}
+
+void PanelOpen::HandleClose()
+{
+    SoundManager::Play(SoundManager::Click);
+    Close();
+}
+
+void PanelOpen::ShowHelp()
+{
+    SoundManager::Play(SoundManager::Click);
+    HelpView::Show(HelpKey);
+}
+
+QPointF PanelOpen::PointOf(const QString& objectName) const
+{
+    const auto* view = qobject_cast<const QQuickItem*>(view_.data());
+    if (!view)
+        return {};
+    const QQuickItem* item = FindVisibleItem(view, objectName);
+    if (!item)
+        item = view;
+    return item->mapToItem(PanelManager::Instance->effectHolder(), item->boundingRect().center());
+}
+
+void PanelOpen::Animate(double from, double to, QEasingCurve::Type ease, std::function<void()> onComplete)
+{
+    animation_.Kill();
+    const auto move = [this](double openness) {
+        openness_ = openness;
+        emit moved();
+    };
+    const float seconds = effectType == EffectType::Scale ? ScaleDuration : MoveDuration;
+    animation_ = Tween::Start(this, from, to, seconds, ease, move, std::move(onComplete));
+}
+
+void PanelOpen::SetShown(bool shown)
+{
+    shown_ = shown;
+    if (view_)
+        view_->setProperty("visible", shown);
+    emit stageChanged();
+}
+
+void PanelOpen::CompleteClose()
+{
+    auto& manager = *PanelManager::Instance;
+    isClosing_ = false;
+    IsOpened = false;
+    SetShown(false);
+    if (!ICannotDestroy)
+        std::erase(manager.opened, this);
+    OnClose();
+    GameData.IsPanelOpened = manager.IsAnyShown();
+    if (!ICannotDestroy)
+        manager.Destroy(this);
+}
+
+} // namespace corvana

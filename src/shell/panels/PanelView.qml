@@ -1,0 +1,50 @@
+import QtQuick
+import Corvana.Kit
+import Corvana.Shell
+
+// The root of every template: a backdrop that swallows clicks, and a window that scales or slides over it.
+// Dialog and MainPanel add the usual frame; a panel with a shape of its own starts here.
+Item {
+    id: root
+
+    // The template's own `panel`, as the framework sees it.
+    required property PanelOpen control
+    default property alias window: window.data
+    property real backdropOpacity: 0.82
+
+    signal backdropClicked
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+        opacity: root.control.backdropShown ? root.backdropOpacity : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 300
+            }
+        }
+    }
+    MouseArea {
+        objectName: "backdrop"
+        anchors.fill: parent
+        onClicked: root.backdropClicked()
+        onWheel: wheel => wheel.accepted = true
+    }
+    Item {
+        id: window
+
+        x: root.control.windowOffset * Theme.sceneWidth
+        width: root.width
+        height: root.height
+        scale: root.control.windowScale
+    }
+    // A closing panel takes no input, so that a double click never pays or charges twice.
+    MouseArea {
+        anchors.fill: parent
+        visible: root.control.closing
+        onVisibleChanged: if (visible) forceActiveFocus()
+    }
+}

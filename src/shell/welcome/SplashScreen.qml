@@ -1,0 +1,51 @@
+import QtQuick
+import Corvana.Kit
+import Corvana.Shell
+
+MouseArea {
+    id: root
+
+    required property ViewSplash splash
+
+    objectName: "splash"
+    opacity: splash.alpha
+
+    Picture {
+        anchors.fill: parent
+        name: "scenes/splash"
+    }
+    Well {
+        x: 30
+        y: parent.height - 176
+        width: parent.width - 60
+        height: 112
+
+        Picture {
+            id: wheel
+
+            anchors.verticalCenter: parent.verticalCenter
+            name: "icons/loadingWheel"
+            size: 56
+
+            RotationAnimation on rotation {
+                from: 0
+                to: 360
+                duration: 1400
+                loops: Animation.Infinite
+            }
+        }
+        Label {
+            objectName: "tip"
+            anchors.fill: parent
+            anchors.leftMargin: wheel.width + Theme.padding
+            text: root.splash.loadingMessage
+            fit: true
+        }
+    }
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 44
+        text: root.splash.gameVersionText
+        size: Theme.fontSmall
+    }
+}

@@ -1,0 +1,54 @@
+#include "shell/welcome/ViewSplash.h"
+
+#include "core/numbers/RandomUtils.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "core/text/VersionManager.h"
+#include "persistence/save/GameSaveManager.h"
+#include "platform/Tween.h"
+
+namespace corvana {
+
+namespace {
+constexpr int TipCount = 15;
+constexpr float ShortestSplash = 3;
+constexpr float LongestSplash = 6;
+constexpr double SplashFade = 0.3;
+} // namespace
+
+ViewSplash::ViewSplash()
+    : LoadingMessage(Language::Load("Loading.message" + QString::number(RandomUtils::GetRandomNumber(1, TipCount + 1)))),
+      GameVersionText(StringExtensions::ReplaceValue(Language::Load("Game.Version"), VersionManager::Version))
+{
+    GameSaveManager::Instance->onLoadGame.Add(this, [this] { canHide_ = true; });
+    frames_ = Clock::EveryFrame(this, [this](float frameTime) { Tick(frameTime); });
+}
+
+void ViewSplash::SetActive()
+{
+    Instance->active_ = true;
+    emit Instance->changed();
+}
+
+void ViewSplash::Tick(float frameTime)
+{
+    timeStart_ += frameTime;
+    if (timeStart_ <= (canHide_ ? ShortestSplash : LongestSplash))
+        return;
+    frames_.Cancel();
+    const auto fade = [this](double alpha) {
+        alpha_ = alpha;
+        emit changed();
+    };
+    Tween::Start(this, 1, 0, SplashFade, QEasingCurve::InQuad, fade, [this] { End(); });
+}
+
+void ViewSplash::End()
+{
+    ended_ = true;
+    onEndSplash();
+    active_ = false;
+    emit changed();
+}
+
+} // namespace corvana

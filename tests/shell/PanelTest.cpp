@@ -1,0 +1,82 @@
+#include "shell/panels/HelpView.h"
+#include "shell/panels/MessageBox.h"
+#include "support/GameTest.h"
+
+namespace corvana {
+namespace {
+
+using testing::ElementsAre;
+
+struct Panels : GameTest {
+    QObject owner;
+    PanelManager& Manager() { return *PanelManager::Instance; }
+};
+
+TEST_F(Panels, RaiseTheirCallbacksInOrderAndLeaveNothingBehind)
+{
+    Start();
+    std::vector<QString> heard;
+    const QPointer help = Manager().Open<HelpView>();
+    help->Init("Tap the <b>monster</b> to strike it. Every fifth level ends with a boss.");
+    help->OnOpen.Add(&owner, [&] { heard.push_back("open"); });
+    help->OnBeforClose.Add(&owner, [&] { heard.push_back("closing"); });
+    help->OnClose.Add(&owner, [&] { heard.push_back("closed"); });
+    EXPECT_TRUE(GameData.IsPanelOpened);
+
+    Manager().CloseOpenedAll();
+    Settle();
+    ASSERT_TRUE(help) << "a panel that is still animating in is left alone";
+    Screenshot();
+    DoubleClick("close");
+    EXPECT_THAT(heard, ElementsAre("open", "closing", "closed"));
+    EXPECT_FALSE(help);
+    EXPECT_FALSE(Shows("HelpView"));
+    EXPECT_FALSE(GameData.IsPanelOpened);
+}
+
+TEST_F(Panels, AKeptPanelHidesReturnsAndIsDropped)
+{
+    Start();
+    QPointer<HelpView> kept;
+    Manager().OpenPanel(kept);
+    kept->ICannotDestroy = true;
+    Settle();
+    Click("close");
+    EXPECT_THAT(Manager().opened, ElementsAre(kept.data()));
+    EXPECT_FALSE(Shows("HelpView"));
+    EXPECT_FALSE(GameData.IsPanelOpened);
+
+    Manager().OpenPanel(kept);
+    EXPECT_GE(Find("close").mapToScene({}).x(), 540) << "it slides in from the right";
+    Settle();
+    EXPECT_TRUE(GameData.IsPanelOpened);
+    Manager().CloseICannotDestroy();
+    Settle();
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(GameData.IsPanelOpened);
+}
+
+TEST_F(Panels, EachMessageBoxRunsItsOwnActionOnceAndCoversTheOneBelow)
+{
+    Start();
+    std::vector<QString> pressed;
+    MessageBox::onClick.Set(&owner, [&] { pressed.push_back("lower"); });
+    MessageBox::Show("Information", "Your account is now linked.");
+    MessageBox::onClick.Set(&owner, [&] { pressed.push_back("close"); });
+    MessageBox::onClick2.Set(&owner, [&] { pressed.push_back("retry"); });
+    MessageBox::Show("No connection", "The game needs the internet. Check your connection and try again.", "Close game",
+                     UIManagerBackground::Red, "Retry", UIManagerButton::ButtonBlue);
+    Settle();
+    Screenshot();
+
+    Tap("cancel");
+    EXPECT_THROW(Tap("ok"), std::runtime_error) << "a closing box takes no input";
+    Settle();
+    EXPECT_FALSE(Shows("cancel"));
+    EXPECT_TRUE(GameData.IsPanelOpened);
+    DoubleClick("ok");
+    EXPECT_THAT(pressed, ElementsAre("retry", "lower"));
+}
+
+} // namespace
+} // namespace corvana
