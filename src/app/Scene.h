@@ -19,10 +19,10 @@ class Scene : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by main()")
-    Q_PROPERTY(corvana::CameraManager* camera READ (Find<CameraManager>) CONSTANT)
-    Q_PROPERTY(corvana::PanelManager* panels READ (Find<PanelManager>) CONSTANT)
-    Q_PROPERTY(corvana::GameIntro* intro READ (Find<GameIntro>) CONSTANT)
-    Q_PROPERTY(corvana::ViewSplash* splash READ (Find<ViewSplash>) CONSTANT)
+    Q_PROPERTY(corvana::CameraManager* camera READ(Find<CameraManager>) CONSTANT)
+    Q_PROPERTY(corvana::PanelManager* panels READ(Find<PanelManager>) CONSTANT)
+    Q_PROPERTY(corvana::GameIntro* intro READ(Find<GameIntro>) CONSTANT)
+    Q_PROPERTY(corvana::ViewSplash* splash READ(Find<ViewSplash>) CONSTANT)
 
 public:
     Scene();

@@ -113,7 +113,8 @@ GameTest::GameTest() : world_(std::make_unique<World>())
 GameTest::~GameTest()
 {
     if (HasFailure() && world_->screen)
-        Screenshot("failed-" + QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-'));
+        Screenshot("failed-" +
+                   QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-'));
     Kill();
     world_.reset();
     ProcessEvents();
@@ -219,7 +220,8 @@ void GameTest::Settle()
     };
     do
         Frame(FrameTime);
-    while (PanelManager::Instance && !Clock::IsPaused() && std::ranges::any_of(PanelManager::Instance->opened, isMoving));
+    while (PanelManager::Instance && !Clock::IsPaused() &&
+           std::ranges::any_of(PanelManager::Instance->opened, isMoving));
     // The backdrop's fade began a frame after the window's.
     Pass(2 * FrameTime);
 }

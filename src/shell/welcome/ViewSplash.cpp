@@ -17,7 +17,8 @@ constexpr double SplashFade = 0.3;
 } // namespace
 
 ViewSplash::ViewSplash()
-    : LoadingMessage(Language::Load("Loading.message" + QString::number(RandomUtils::GetRandomNumber(1, TipCount + 1)))),
+    : LoadingMessage(
+          Language::Load("Loading.message" + QString::number(RandomUtils::GetRandomNumber(1, TipCount + 1)))),
       GameVersionText(StringExtensions::ReplaceValue(Language::Load("Game.Version"), VersionManager::Version))
 {
     GameSaveManager::Instance->onLoadGame.Add(this, [this] { canHide_ = true; });
