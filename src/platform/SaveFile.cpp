@@ -15,7 +15,9 @@ constexpr qsizetype MaxEntryBytes = 64 * 1024 * 1024;
 /// A damaged file reads as an empty one, so that the next save can mend it.
 QCborMap ReadEntries()
 {
-    return QCborValue::fromCbor(Storage::Read(SaveFile::FilePath()).value_or(QByteArray())).toMap();
+    QCborParserError problem;
+    const QCborValue file = QCborValue::fromCbor(Storage::Read(SaveFile::FilePath()).value_or(QByteArray()), &problem);
+    return problem.error == QCborError::NoError ? file.toMap() : QCborMap();
 }
 
 } // namespace

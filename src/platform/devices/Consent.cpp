@@ -16,8 +16,8 @@ QString ConsentFile()
 
 struct ConsentState : QObject {
     Consent::Outcome Outcome = Consent::Outcome::Form;
-    ConsentStatus Status = Storage::Read(ConsentFile()) == AcceptedMark ? ConsentStatus::Obtained
-                                                                        : ConsentStatus::Unknown;
+    ConsentStatus Status =
+        Storage::Read(ConsentFile()) == AcceptedMark ? ConsentStatus::Obtained : ConsentStatus::Unknown;
     bool AskedThisRun = false;
     std::optional<TaskSource<bool>> Form;
     Callback<> OnFormChanged;

@@ -47,9 +47,9 @@ QString UncaughtMessage()
 {
     // Should the report itself fail, the process just dies.
     std::set_terminate(CrashService().EarlierHandler);
-    const QString report
-        = QString("Time: %1\nVersion: %2\nMessage: %3\n")
-              .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), CrashService().Version, UncaughtMessage());
+    const QString report =
+        QString("Time: %1\nVersion: %2\nMessage: %3\n")
+            .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), CrashService().Version, UncaughtMessage());
     Storage::Write(CrashReports::ReportPath(), report.toUtf8());
     std::terminate();
 }

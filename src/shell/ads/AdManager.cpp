@@ -6,6 +6,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/devices/Ads.h"
 #include "shell/ads/GDPRConsentManager.h"
+#include "shell/panels/MessageBox.h"
 #include "shell/sound/SoundManager.h"
 
 namespace corvana {
@@ -158,7 +159,6 @@ void AdManager::ShowAd()
         LoadAd();
         return;
     }
-    ShowLoadingWheel(true);
     isAdShowing_ = true;
     rewardedAd_->Show();
 }
@@ -167,7 +167,6 @@ void AdManager::RegisterRewardedAdEvents()
 {
     rewardedAd_->onOpened.Set(this, [this] {
         ++dailyAds;
-        ShowLoadingWheel(false);
         Log::Info(AdLine("rewarded ad opened."));
     });
     rewardedAd_->onImpression.Set(this, [] { Log::Info(AdLine("rewarded ad impression recorded.")); });
@@ -193,7 +192,6 @@ void AdManager::FinishShowing()
     isAdShowing_ = false;
     if (!rewardGrantedForCurrentAd_)
         OnGetReward.Clear();
-    ShowLoadingWheel(false);
     DestroyRewardedAd();
     LoadAd();
 }

@@ -10,7 +10,7 @@ GameButton {
     objectName: "watchAd"
     visible: offered && offer.ready
     tone: "blue"
-    icon: "icons/ad"
+    icon: "icons/watchAd"
     phrase: "Ads.Watch"
 
     AdOffer {

@@ -10,6 +10,11 @@
 namespace corvana {
 namespace {
 
+void LogCancelledReport()
+{
+    Log::Info("Request cancelled");
+}
+
 void HandleResponse(const HttpReply& reply)
 {
     switch (reply.Result) {
@@ -56,7 +61,7 @@ Task<> AnalyticsService::SendTrackingData(TrackingEventType type, QString user, 
                                    .Field("type", static_cast<int>(type))
                                    .Field("value", value)
                                    .Field("version", VersionManager::Bundle);
-    auto cancelled = qScopeGuard([] { Log::Info("Request cancelled"); });
+    auto cancelled = qScopeGuard(&LogCancelledReport);
     const HttpReply reply = co_await Http::Send(report);
     cancelled.dismiss();
     HandleResponse(reply);

@@ -10,7 +10,8 @@ Task<> CrashReporting::Start()
 {
     const QString status = co_await CrashReports::CheckDependencies();
     if (status == CrashReports::Available)
-        CrashReports::ReportUncaughtExceptions(QString("%1 (%2)").arg(VersionManager::Version).arg(VersionManager::Bundle));
+        CrashReports::ReportUncaughtExceptions(
+            QString("%1 (%2)").arg(VersionManager::Version).arg(VersionManager::Bundle));
     else
         Log::Error("Crash reporting is off; the status of its dependencies is " + status);
 }
