@@ -16,8 +16,8 @@ public:
     static constexpr int RowCount = 183'606;
     static constexpr int LastLevel = 18'000;
     /// How many pictures the sets "terrains" and "backgrounds" hold.
-    static constexpr int TerrainCount = 10;
-    static constexpr int BackgroundCount = 12;
+    static constexpr int TerrainCount = 8;
+    static constexpr int BackgroundCount = 8;
 
     /// The name of no picture.
     static inline const QString emptySprite;
