@@ -12,7 +12,7 @@ using namespace corvana;
 TEST(DateTime, TextKeepsEveryTickAndTheKind)
 {
     for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59.0000001Z", "2025-03-01T12:00:10.25",
-             "9999-12-31T23:59:59.9999999Z"})
+                             "9999-12-31T23:59:59.9999999Z"})
         EXPECT_EQ(DateTime::Parse(text).value().ToString().toStdString(), text);
     EXPECT_TRUE(DateTime::Parse("0001-01-01T00:00:00")->IsUnset());
     EXPECT_EQ(DateTime::Parse("2025-03-01 12:00:00"), DateTime(2025, 3, 1, 12));

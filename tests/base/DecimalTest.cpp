@@ -118,23 +118,36 @@ TEST(Decimal, BinaryFractionsKeepOnlyTheirSignificantDigits)
 
 TEST(Decimal, ParsesWhatPeopleType)
 {
-    const std::pair<const char*, const char*> cases[] = {{" 1,520.50 ", "1520.50"}, {"5-", "-5"}, {"+.5", "0.5"},
-        {"010", "10"}, {"0.99999999999999999999999999999", "1.0000000000000000000000000000"}, {"", "none"},
-        {".", "none"}, {"-5-", "none"}, {"1.2.3", "none"}, {"1.2,3", "none"}, {"1e3", "none"},
+    const std::pair<const char*, const char*> cases[] = {
+        {" 1,520.50 ", "1520.50"},
+        {"5-", "-5"},
+        {"+.5", "0.5"},
+        {"010", "10"},
+        {"0.99999999999999999999999999999", "1.0000000000000000000000000000"},
+        {"", "none"},
+        {".", "none"},
+        {"-5-", "none"},
+        {"1.2.3", "none"},
+        {"1.2,3", "none"},
+        {"1e3", "none"},
         {"79228162514264337593543950336", "none"}};
     for (auto [text, value] : cases)
         EXPECT_EQ(Text(Decimal::Parse(text)), value) << text;
 
-    const Culture polish {"\u00a0", ","};
+    const Culture polish{"\u00a0", ","};
     EXPECT_EQ(Text(Decimal::Parse("1 520,5", polish)), "1520.5");
     EXPECT_EQ(Text(Decimal::Parse("1.5", polish)), "none");
 }
 
 TEST(Decimal, ParsesExponentsOfAnySize)
 {
-    const std::pair<const char*, const char*> cases[] = {{"1.5E+3", "1500"}, {"-25e-3", "-0.025"}, {"0e99", "0"},
-        {"1e99999999999", "79228162514264337593543950335"}, {"1e-99999999999", "0.0000000000000000000000000000"},
-        {"1e", "none"}, {"e1", "none"}};
+    const std::pair<const char*, const char*> cases[] = {{"1.5E+3", "1500"},
+                                                         {"-25e-3", "-0.025"},
+                                                         {"0e99", "0"},
+                                                         {"1e99999999999", "79228162514264337593543950335"},
+                                                         {"1e-99999999999", "0.0000000000000000000000000000"},
+                                                         {"1e", "none"},
+                                                         {"e1", "none"}};
     for (auto [text, value] : cases)
         EXPECT_EQ(Text(Decimal::ParseScientific(text)), value) << text;
 }

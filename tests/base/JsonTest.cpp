@@ -6,15 +6,15 @@ using namespace corvana;
 
 TEST(Json, KeepsKeyOrderNumberTextAndEscapes)
 {
-    const QString text = R"({"z":[1.50,-0,1E+400,true,null,{}],"a":"q\"\\\n\u0001ż😀/","":"","big":-)"
-        + QString(5000, u'7') + "}";
+    const QString text =
+        R"({"z":[1.50,-0,1E+400,true,null,{}],"a":"q\"\\\n\u0001ż😀/","":"","big":-)" + QString(5000, u'7') + "}";
     EXPECT_EQ(Json::Parse(text).value().Write().toStdString(), text.toStdString());
 }
 
 TEST(Json, RefusesMalformedAndTooDeepDocuments)
 {
-    const QByteArray documents[]
-        = {{}, "{", R"({"a":})", "[1,]", "1 2", "01", "<html>", "\"\xff\"", QByteArray(100'000, '[')};
+    const QByteArray documents[] = {
+        {}, "{", R"({"a":})", "[1,]", "1 2", "01", "<html>", "\"\xff\"", QByteArray(100'000, '[')};
     for (const QByteArray& document : documents) {
         QString error;
         EXPECT_FALSE(Json::Parse(document, &error)) << document.left(20).toStdString();

@@ -7,7 +7,7 @@ using namespace corvana;
 TEST(NumberFormat, RoundsHalvesAwayFromZeroInTheGivenCulture)
 {
     const Culture& english = Culture::Invariant();
-    const Culture german {".", ","};
+    const Culture german{".", ","};
     const std::pair<QString, const char*> cases[] = {
         {NumberFormat::Whole(9998.5_m, english), "9,999"},
         {NumberFormat::Whole(-123456, english), "-123,456"},

@@ -27,7 +27,7 @@ struct Hoard {
     float volume = 0;
     bool open = false;
     DateTime found;
-    std::array<int, 2> slot {};
+    std::array<int, 2> slot{};
     std::vector<std::shared_ptr<Gem>> gems;
     std::optional<Gem> best;
     std::map<QString, bool> seen;
@@ -67,14 +67,15 @@ TEST(Record, ReadsBackExactlyWhatItWrote)
 TEST(Record, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored)
 {
     EXPECT_EQ(Rewritten(R"({"later":[1],"gems":null,"slot":[1,2,3]})"),
-        R"({"version":2,"owner":null,"gold":0,"kills":0,"volume":0.0,"open":false,"found":"0001-01-01T00:00:00",)"
-        R"("slot":[1,2],"gems":[],"best":null,"seen":{}})");
+              R"({"version":2,"owner":null,"gold":0,"kills":0,"volume":0.0,"open":false,"found":"0001-01-01T00:00:00",)"
+              R"("slot":[1,2],"gems":[],"best":null,"seen":{}})");
 }
 
 TEST(Record, OneValueOfTheWrongTypeFailsTheWholeRead)
 {
-    for (const char* text : {"null", "[]", "{", R"({"version":"two"})", R"({"version":null})",
-             R"({"version":2147483648})", R"({"gold":1.5})", R"({"open":null})", R"({"found":null})",
-             R"({"volume":1e99})", R"({"owner":{}})", R"({"gems":{}})", R"({"gems":[{"weight":true}]})"})
+    for (const char* text :
+         {"null", "[]", "{", R"({"version":"two"})", R"({"version":null})", R"({"version":2147483648})",
+          R"({"gold":1.5})", R"({"open":null})", R"({"found":null})", R"({"volume":1e99})", R"({"owner":{}})",
+          R"({"gems":{}})", R"({"gems":[{"weight":true}]})"})
         EXPECT_FALSE(FromJsonText<Hoard>(text)) << text;
 }

@@ -29,8 +29,8 @@ TEST(MonsterTable, RowsFollowFromTheirPosition)
         const Monster monster = MonstarsManager::GetMonster(row.position);
         EXPECT_EQ(monster.Name.toStdString(), row.name);
         EXPECT_EQ(std::tie(monster.Level, monster.SubLevel, monster.MonsterHP, monster.Coins, monster.SpriteID,
-                      monster.Background),
-            std::tie(row.level, row.subLevel, row.hp, row.coins, row.sprite, row.background))
+                           monster.Background),
+                  std::tie(row.level, row.subLevel, row.hp, row.coins, row.sprite, row.background))
             << "position " << row.position;
     }
 }
@@ -50,7 +50,7 @@ TEST(MonsterTable, LevelsCoverTheTableAndEveryFifthEndsInABoss)
 
 TEST(MonsterTable, LevelsPastTheLastCycleThroughPositions)
 {
-    for (auto [level, position] : {std::pair {18'001, 18'001}, {183'605, 183'605}, {183'606, 18'001}})
+    for (auto [level, position] : {std::pair{18'001, 18'001}, {183'605, 183'605}, {183'606, 18'001}})
         EXPECT_EQ(MonstarsManager::GetFullMonster(level).ID, position);
 }
 
@@ -61,7 +61,8 @@ TEST(MonsterTable, EveryMonsterHasItsPictures)
     for (int level = 1; level <= MonstarsManager::LastLevel; ++level) {
         const Monster first = MonstarsManager::GetFullMonster(level);
         pictures.insert({MonstarsManager::GetMonsterSprite(first.ID), MonstarsManager::GetMonsterSprite(first.ID + 10),
-            MonstarsManager::GetTerrainSprite(first.ID), MonstarsManager::GetBackgroundSprite(first.Background)});
+                         MonstarsManager::GetTerrainSprite(first.ID),
+                         MonstarsManager::GetBackgroundSprite(first.Background)});
     }
     for (const QString& picture : pictures)
         EXPECT_TRUE(Pictures::Exists(picture)) << picture.toStdString();

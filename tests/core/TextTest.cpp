@@ -43,7 +43,7 @@ TEST(StringExtensions, FillsEveryPlaceholderAndSurvivesAMissingPhrase)
 TEST(StringExtensions, OrdinalsKnowTheTeens)
 {
     for (auto [number, suffix] :
-        {std::pair {1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {21, "st"}, {113, "th"}, {-1, "th"}})
+         {std::pair{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {21, "st"}, {113, "th"}, {-1, "th"}})
         EXPECT_EQ(StringExtensions::IntSuffix(number), suffix) << number;
 }
 
