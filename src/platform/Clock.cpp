@@ -153,6 +153,11 @@ double Clock::Time()
     return schedule().gameTime;
 }
 
+double Clock::RealTime()
+{
+    return schedule().realTime;
+}
+
 ClockTimer Clock::EveryFrame(const QObject* owner, std::function<void(float)> action)
 {
     return schedule().Add({.owner = owner, .action = std::move(action), .period = 0});

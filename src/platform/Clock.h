@@ -31,6 +31,8 @@ public:
     static DateTime UtcNow();
     static DateTime LocalNow();
     static double Time();
+    /// Seconds since the clock started, those spent paused included.
+    static double RealTime();
 
     static ClockTimer EveryFrame(const QObject* owner, std::function<void(float frameTime)> action);
     static ClockTimer After(const QObject* owner, double seconds, std::function<void()> action);

@@ -1,0 +1,84 @@
+#include "server/Players.h"
+
+#include "server/LocalServer.h"
+
+namespace corvana::server::Players {
+
+namespace {
+
+constexpr const char* CardNumbers[] = {"gender", "flag", "image", "level"};
+
+Json BlankCard(const QString& userId)
+{
+    Json card = Json::Object({{"userID", userId}, {"googlePlay", nullptr}, {"userName", ""}});
+    for (const char* key : CardNumbers)
+        card.Set(key, 0);
+    return card.Set("lastOnline", nullptr);
+}
+
+void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile)
+{
+    const Json card = CheckedCard(profile);
+    server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, gender, flag, image, level, lastSeen)"
+                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                              profile.UserId(), profile.OptionalText("googleID"), card["userName"].ToString(),
+                              card["gender"].ToInt(), card["flag"].ToInt(), card["image"].ToInt(),
+                              card["level"].ToInt(), server.Now().ToUnixSeconds());
+}
+
+} // namespace
+
+void CreateTable(LocalServer& server)
+{
+    server.GetStore().Execute(R"(CREATE TABLE IF NOT EXISTS players (
+        userID TEXT PRIMARY KEY,
+        googleID TEXT NOT NULL DEFAULT '',
+        userName TEXT NOT NULL DEFAULT '',
+        gender INTEGER NOT NULL DEFAULT 0,
+        flag INTEGER NOT NULL DEFAULT 0,
+        image INTEGER NOT NULL DEFAULT 0,
+        level INTEGER NOT NULL DEFAULT 0,
+        lastSeen INTEGER NOT NULL DEFAULT 0))");
+    server.OnDeleteAccount("DELETE FROM players WHERE userID = ?1");
+}
+
+void Update(LocalServer& server, const Request& profile)
+{
+    WriteProfile(server, "REPLACE", profile);
+}
+
+void Remember(LocalServer& server, const Request& card)
+{
+    WriteProfile(server, "INSERT OR IGNORE", card);
+}
+
+void MarkSeen(LocalServer& server, const QString& userId)
+{
+    server.GetStore().Execute("UPDATE players SET lastSeen = ? WHERE userID = ?", server.Now().ToUnixSeconds(), userId);
+}
+
+bool Exists(LocalServer& server, const QString& userId)
+{
+    return server.GetStore().First("SELECT 1 FROM players WHERE userID = ?", userId).has_value();
+}
+
+Json Card(LocalServer& server, const QString& userId)
+{
+    const std::optional<Row> row = server.GetStore().First(
+        "SELECT userID, NULL AS googlePlay, userName, gender, flag, image, level, MAX(0, ? - lastSeen) AS lastOnline"
+        " FROM players WHERE userID = ?",
+        server.Now().ToUnixSeconds(), userId);
+    return row ? row->ToJson() : BlankCard(userId);
+}
+
+Json CheckedCard(const Request& card)
+{
+    Json checked = BlankCard(card.UserId()).Set("userName", card.OptionalText("userName"));
+    for (const char* key : CardNumbers) {
+        if (card.Has(key))
+            checked.Set(key, card.Int(key));
+    }
+    return checked;
+}
+
+} // namespace corvana::server::Players

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Json.h"
+#include "server/Request.h"
+
+namespace corvana::server {
+
+class LocalServer;
+
+/// The table of public profiles, which other features join:
+///
+///     players (userID, googleID, userName, gender, flag, image, level, lastSeen)
+///
+/// `lastSeen` is in Unix seconds. Scores and rankings may arrive before the first profile, so use a LEFT JOIN.
+namespace Players {
+
+void CreateTable(LocalServer& server);
+
+/// Creates or replaces the profile with that of a request.
+void Update(LocalServer& server, const Request& profile);
+/// Keeps a card that a player has shown in the chat, unless there is a profile already.
+void Remember(LocalServer& server, const Request& card);
+void MarkSeen(LocalServer& server, const QString& userId);
+
+bool Exists(LocalServer& server, const QString& userId);
+/// The public card, with `lastOnline` in seconds before now. An unknown player gets a blank card with that id.
+Json Card(LocalServer& server, const QString& userId);
+/// A card that a client wrote, checked and in the same form.
+Json CheckedCard(const Request& card);
+
+} // namespace Players
+
+} // namespace corvana::server

@@ -1,0 +1,101 @@
+#include "server/Request.h"
+
+#include "base/AccountId.h"
+#include "base/Scrambler.h"
+#include "platform/BuildSettings.h"
+#include "server/Reply.h"
+
+namespace corvana::server {
+
+Request Request::FromJson(const QString& text)
+{
+    const std::optional<Json> object = Json::Parse(text);
+    Require(object && object->IsObject(), "A JSON object was expected.");
+
+    Form fields;
+    for (int index = 0; index < object->Size(); ++index) {
+        const Json& value = object->Items()[index];
+        if (!value.IsNull())
+            fields.insert(object->Keys()[index], value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
+    }
+    return Request(std::move(fields));
+}
+
+QString Request::Text(const QString& name, int maxLength) const
+{
+    const QString text = WholeText(name);
+    Require(text.size() <= maxLength, name + " is too long.");
+    return text;
+}
+
+QString Request::OptionalText(const QString& name, int maxLength) const
+{
+    return Has(name) ? Text(name, maxLength) : "";
+}
+
+int Request::Int(const QString& name, int min, int max) const
+{
+    return static_cast<int>(Long(name, min, max));
+}
+
+qint64 Request::Long(const QString& name, qint64 min, qint64 max) const
+{
+    bool isNumber = false;
+    const qint64 number = Text(name).toLongLong(&isNumber);
+    Require(isNumber, name + " is not a whole number.");
+    Require(number >= min && number <= max, name + " is out of range.");
+    return number;
+}
+
+bool Request::Flag(const QString& name) const
+{
+    const QString word = Text(name).toLower();
+    Require(word == "true" || word == "false", name + " is neither true nor false.");
+    return word == "true";
+}
+
+QString Request::UserId(const QString& name) const
+{
+    const QString id = Text(name);
+    Require(IsAccountId(id), name + " is not an account id.");
+    return id;
+}
+
+QByteArray Request::File(const QString& name, qsizetype maxBytes) const
+{
+    const QByteArray bytes = fields_.value(name);
+    Require(!bytes.isEmpty(), name + " is missing.");
+    Require(bytes.size() <= maxBytes, name + " is too large.", 413);
+    return bytes;
+}
+
+Json Request::ParsedJson(const QString& name) const
+{
+    const std::optional<Json> json = Json::Parse(WholeText(name));
+    Require(json.has_value(), name + " is not JSON.");
+    return *json;
+}
+
+Request Request::Object(const QString& name) const
+{
+    return FromJson(WholeText(name));
+}
+
+Request Request::Scrambled(const QString& name) const
+{
+    return FromJson(Scrambler::Xor(Scrambler::FromBase64(WholeText(name)), BuildSettings::ScramblerKey));
+}
+
+Request Request::PairSwapped(const QString& name) const
+{
+    return FromJson(Scrambler::SwapPairs(Scrambler::FromBase64(WholeText(name))));
+}
+
+QString Request::WholeText(const QString& name) const
+{
+    Require(Has(name), name + " is missing.");
+    const QByteArray bytes = fields_.value(name);
+    return bytes.isEmpty() ? QString("") : QString::fromUtf8(QByteArrayView(bytes));
+}
+
+} // namespace corvana::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Json.h"
+#include "server/Form.h"
+
+#include <QString>
+
+#include <limits>
+
+namespace corvana::server {
+
+/// Named values from a client: a request's query and form, or the keys of a JSON object that it sent.
+/// Every accessor throws a Refusal when its value is missing or not of the kind asked for.
+class Request {
+public:
+    static constexpr int DefaultMaxLength = 4096;
+
+    explicit Request(Form fields) : fields_(std::move(fields)) {}
+    /// The keys of an object. Null values count as missing; a nested value is kept as its JSON text.
+    static Request FromJson(const QString& text);
+
+    bool Has(const QString& name) const { return fields_.contains(name); }
+    QString Text(const QString& name, int maxLength = DefaultMaxLength) const;
+    /// Empty when the value is missing.
+    QString OptionalText(const QString& name, int maxLength = DefaultMaxLength) const;
+    int Int(const QString& name, int min = std::numeric_limits<int>::min(),
+            int max = std::numeric_limits<int>::max()) const;
+    qint64 Long(const QString& name, qint64 min = std::numeric_limits<qint64>::min(),
+                qint64 max = std::numeric_limits<qint64>::max()) const;
+    /// "true" or "false", in any case.
+    bool Flag(const QString& name) const;
+    /// 16 characters of A-Z and 0-9.
+    QString UserId(const QString& name = "userID") const;
+    /// Never empty; a longer file is refused with 413.
+    QByteArray File(const QString& name, qsizetype maxBytes) const;
+
+    /// A value that is JSON text of any shape, such as a list.
+    Json ParsedJson(const QString& name) const;
+    /// A value that is a JSON object.
+    Request Object(const QString& name) const;
+    /// A JSON object under the keyed scrambler and Base64: `request.Scrambled().UserId()`.
+    Request Scrambled(const QString& name = "data") const;
+    /// A JSON object under the exchange of neighbouring UTF-16 units and Base64.
+    Request PairSwapped(const QString& name = "data") const;
+
+private:
+    QString WholeText(const QString& name) const;
+
+    Form fields_;
+};
+
+} // namespace corvana::server

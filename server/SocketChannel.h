@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Json.h"
+#include "server/Request.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWebSocket;
+
+namespace corvana::server {
+
+class Store;
+
+/// The open WebSockets of one path. What is sent leaves only after the current transaction has been committed.
+class SocketChannel : public QObject {
+public:
+    /// A longer message would make a game stop listening, so none is taken in or sent.
+    static constexpr qsizetype MaxMessageBytes = 262'144;
+
+    /// One client's socket, and the account that it has been bound to, if any.
+    struct Connection {
+        QWebSocket* Socket = nullptr;
+        QString UserId;
+    };
+
+    explicit SocketChannel(Store& store);
+    ~SocketChannel() override;
+
+    /// Both run inside a transaction. A frame that is no JSON object, or that `onFrame` refuses, is dropped.
+    std::function<void(Connection&)> onOpen;
+    std::function<void(Connection&, const Request& frame)> onFrame;
+
+    void Accept(std::unique_ptr<QWebSocket> socket);
+
+    /// These throw a Refusal for a frame above the size limit.
+    void Send(const Connection& connection, const Json& frame);
+    /// To every socket bound to the account; nothing happens while the player is offline.
+    void SendTo(const QString& userId, const Json& frame);
+    /// To every socket bound to an account.
+    void SendToPlayers(const Json& frame);
+    void SendToAll(const Json& frame);
+
+    bool IsOnline(const QString& userId) const;
+
+private:
+    void SendWhere(const Json& frame, const std::function<bool(const Connection&)>& chosen);
+    void Attempt(const std::function<void()>& work);
+    void Forget(const Connection* connection);
+
+    Store& store_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+};
+
+} // namespace corvana::server

@@ -1,0 +1,19 @@
+#include "server/routes/Routes.h"
+
+#include "server/Players.h"
+
+namespace corvana::server {
+
+void AddRoutes(LocalServer& server)
+{
+    Players::CreateTable(server);
+
+    AddAvatarRoutes(server);
+    AddChatSocket(server);
+    AddGameSettingRoutes(server);
+    AddProfileRoutes(server);
+    AddRankingRoutes(server);
+    AddSaveRoutes(server);
+}
+
+} // namespace corvana::server

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace corvana::server {
+
+class LocalServer;
+
+/// Adds every feature's tables and routes.
+void AddRoutes(LocalServer& server);
+
+void AddAvatarRoutes(LocalServer& server);
+void AddChatSocket(LocalServer& server);
+void AddGameSettingRoutes(LocalServer& server);
+void AddProfileRoutes(LocalServer& server);
+void AddRankingRoutes(LocalServer& server);
+void AddSaveRoutes(LocalServer& server);
+
+} // namespace corvana::server

@@ -1,0 +1,236 @@
+#include "persistence/chat/ServerClient.h"
+
+#include "base/Log.h"
+#include "base/Record.h"
+#include "core/state/GameData.h"
+#include "inventory/items/BackpackManager.h"
+#include "persistence/requests/GameServer.h"
+#include "persistence/save/GameSaveManager.h"
+#include "platform/Clock.h"
+#include "platform/Lifecycle.h"
+
+#include <stdexcept>
+
+namespace corvana {
+
+namespace {
+
+void AppendDroppingOldest(std::deque<ChatData>& queue, ChatData item)
+{
+    while (queue.size() >= ServerClient::QueueLimit)
+        queue.pop_front();
+    queue.push_back(std::move(item));
+}
+
+bool IsFromBlockedPlayer(const ChatData& item)
+{
+    return item.user && std::ranges::find(GameData.BlockUser, item.user->userID) != GameData.BlockUser.end();
+}
+
+void MarkOfferSold(const ChatData& notice)
+{
+    if (!BackpackManager::Instance)
+        return;
+    std::vector<SBackpack>& offers = BackpackManager::Instance->itemsToSell;
+    const auto offer = std::ranges::find(offers, notice.message, &SBackpack::uuID);
+    if (offer == offers.end())
+        return;
+
+    offer->Sale = SellStatus::Sold;
+    offer->buyerName = notice.user ? notice.user->userName : "";
+    offer->buyerID = notice.recipientID;
+    ++GameData.marketCount;
+}
+
+} // namespace
+
+ServerClient::ServerClient()
+{
+    ItemQueue.clear();
+    ItemIndividualQueue.clear();
+
+    webSocket.LimitMessages(MaxMessageBytes,
+                            QString("Wiadomość WebSocket przekracza limit %1 bajtów.").arg(MaxMessageBytes));
+    webSocket.onMessage.Add(this, [this](const QString& text) { Receive(text); });
+    webSocket.onError.Add(this, [this](const QString& error) {
+        if (isRunning)
+            Log::Warning("Błąd odbierania wiadomości: " + error);
+    });
+
+    if (GameSaveManager::Instance)
+        GameSaveManager::Instance->onLoadGame.Add(this, [this] { StartServer(); });
+    Lifecycle::OnBackground().Add(this, [this] { Disconnect("Aplikacja w tle"); });
+    Lifecycle::OnForeground().Add(this, [this] { StartServer(); });
+    Lifecycle::OnQuit().Add(this, [this] { Shutdown(); });
+    Clock::EveryFrame(this, [this](float) { Drain(); });
+}
+
+ServerClient::~ServerClient()
+{
+    Shutdown();
+}
+
+void ServerClient::StartServer()
+{
+    StartServerAsync();
+}
+
+bool ServerClient::IsRunning() const
+{
+    return isRunning && webSocket.IsOpen();
+}
+
+void ServerClient::SendMessage(const ChatData& item)
+{
+    // An invitation says all by its kind and its sender.
+    if (item.message.isEmpty() && item.msgType != ChatMessageType::FriendInvitation)
+        Log::Warning("Próba wysłania pustej wiadomości");
+    else
+        SendMessageAsync(item);
+}
+
+Task<> ServerClient::StartServerAsync()
+{
+    isRunning = true;
+    try {
+        co_await ConnectAndRegister();
+    } catch (const std::runtime_error& error) {
+        Log::Warning(QString("Nie udało się uruchomić klienta czatu: %1").arg(error.what()));
+        ScheduleRetry();
+    }
+}
+
+Task<> ServerClient::SendMessageAsync(ChatData item)
+{
+    isRunning = true;
+    try {
+        if (!webSocket.IsOpen())
+            co_await ConnectAndRegister();
+        SendRaw(ToJsonText(item));
+    } catch (const std::runtime_error& error) {
+        Log::Warning(QString("Błąd wysyłania wiadomości: %1").arg(error.what()));
+        ScheduleRetry();
+    }
+}
+
+Task<> ServerClient::ConnectAndRegister()
+{
+    // The turn lasts until the socket is registered: the server drops whatever is sent before that.
+    const Semaphore::Slot turn = co_await connectionSemaphore.Acquire();
+    co_await ConnectToServer();
+    RegisterUser();
+}
+
+Task<> ServerClient::ConnectToServer()
+{
+    if (!isRunning || hasQuit_ || webSocket.IsOpen())
+        co_return;
+    const QString error = co_await webSocket.Connect(GameData.ServerURL);
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+    Log::Info("Połączono z serwerem czatu");
+}
+
+void ServerClient::RegisterUser()
+{
+    if (GameData.userID.trimmed().isEmpty())
+        Log::Warning("Nie można zarejestrować czatu: pusty userID.");
+    else
+        SendRaw(Json::Object({{"type", "register"}, {"userID", GameData.userID}}).Write());
+}
+
+void ServerClient::SendRaw(const QString& json)
+{
+    if (!IsRunning())
+        throw std::runtime_error("WebSocket nie jest połączony.");
+    if (json.toUtf8().size() > MaxMessageBytes)
+        throw std::runtime_error("Wiadomość jest zbyt duża.");
+    if (!webSocket.Send(json))
+        throw std::runtime_error("Połączenie WebSocket zmieniło się przed wysłaniem wiadomości.");
+}
+
+/// There is one such retry in the client's life. After it, only a send or a return from the background reconnects.
+void ServerClient::ScheduleRetry()
+{
+    constexpr double RetryDelay = 5;
+    if (isRunning && !hasQuit_ && !std::exchange(retryScheduled, true))
+        Clock::After(this, RetryDelay, [this] { RetryConnectionAsync(); });
+}
+
+Task<> ServerClient::RetryConnectionAsync()
+{
+    try {
+        if (isRunning)
+            co_await ConnectAndRegister();
+    } catch (const std::runtime_error& error) {
+        Log::Warning(QString("Ponowne połączenie z czatem nie powiodło się: %1").arg(error.what()));
+    }
+}
+
+void ServerClient::Disconnect(const QString& reason)
+{
+    isRunning = false;
+    webSocket.Close(WebSocket::NormalClosure, reason);
+}
+
+void ServerClient::Shutdown()
+{
+    isRunning = false;
+    hasQuit_ = true;
+    webSocket.Abort();
+}
+
+void ServerClient::Receive(const QString& text)
+{
+    QString error;
+    if (std::optional<ChatData> item = ReadReply<ChatData>(text, error))
+        AppendDroppingOldest(arrivals_, std::move(*item));
+    else if (!error.isEmpty())
+        Log::Warning("Nieprawidłowy JSON z serwera czatu: " + error);
+}
+
+void ServerClient::Drain()
+{
+    while (!arrivals_.empty()) {
+        const ChatData item = std::move(arrivals_.front());
+        arrivals_.pop_front();
+        try {
+            HandleIncomingMessage(item);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
+}
+
+void ServerClient::HandleIncomingMessage(const ChatData& item)
+{
+    if (IsFromBlockedPlayer(item))
+        return;
+
+    if (item.type == ServerMessageType::ChatGlobal) {
+        AppendDroppingOldest(ItemQueue, item);
+        OnMessageReceived();
+    } else if (item.type == ServerMessageType::MessageIndividual) {
+        HandleIndividualMessage(item);
+    }
+}
+
+void ServerClient::HandleIndividualMessage(const ChatData& item)
+{
+    switch (item.msgType) {
+    case ChatMessageType::Message:
+    case ChatMessageType::Emoticon:
+        AppendDroppingOldest(ItemIndividualQueue, item);
+        break;
+    case ChatMessageType::Marketplace:
+        MarkOfferSold(item);
+        break;
+    case ChatMessageType::FriendInvitation:
+        ++GameData.friendCount;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,121 @@
+#include "persistence/save/GameSaveManager.h"
+
+#include "base/Log.h"
+#include "persistence/save/LoadGame.h"
+#include "platform/Clock.h"
+#include "platform/Lifecycle.h"
+#include "platform/Network.h"
+
+namespace corvana {
+
+GameSaveManager::GameSaveManager() : loadGame(std::make_unique<LoadGame>())
+{
+    if (!Network::IsReachable())
+        HandleNoInternet();
+
+    Clock::EveryFrame(this, [this](float elapsed) { Tick(elapsed); });
+    Lifecycle::OnBackground().Add(this, [this] { OnApplicationPause(true); });
+    Lifecycle::OnForeground().Add(this, [this] { OnApplicationPause(false); });
+    Lifecycle::OnQuitRequest().Add(this, [this](QuitRequest& request) {
+        if (!OnApplicationWantsToQuit())
+            request.Refuse();
+    });
+}
+
+GameSaveManager::~GameSaveManager() = default;
+
+Task<bool> GameSaveManager::LoadGameFileAsync(std::function<void()> onLoad)
+{
+    if (forceClose)
+        co_return false;
+    const std::function<void()> complete = [this, onLoad] {
+        if (onLoad)
+            onLoad();
+        OnLoadGame();
+    };
+    co_return co_await loadGame->LoadGameData(complete);
+}
+
+SaveDataResult::ResultEnum GameSaveManager::LastLoadStatus() const
+{
+    return loadGame->LastLoadStatus();
+}
+
+void GameSaveManager::OnLoadGame()
+{
+    if (!forceClose)
+        onLoadGame();
+}
+
+Task<> GameSaveManager::SaveNowAsync()
+{
+    if (forceClose)
+        co_return;
+    const Semaphore::Slot slot = co_await saveSemaphore.Acquire();
+    if (forceClose)
+        co_return;
+    try {
+        co_await loadGame->SaveGameFile();
+    } catch (const std::exception& error) {
+        Log::Error(QString("Game save flow failed: %1").arg(error.what()));
+        throw;
+    }
+}
+
+void GameSaveManager::HandleNoInternet(std::function<void()>)
+{
+    Log::Error("Brak połączenia internetowego!");
+}
+
+void GameSaveManager::Tick(float elapsed)
+{
+    constexpr float saveInterval = 300;
+    timeSinceLastSave += elapsed;
+    if (timeSinceLastSave >= saveInterval && !periodicSaveInProgress) {
+        timeSinceLastSave = 0;
+        RunPeriodicSaveAsync();
+    }
+}
+
+Task<> GameSaveManager::RunPeriodicSaveAsync()
+{
+    periodicSaveInProgress = true;
+    try {
+        if (Network::IsReachable())
+            co_await SaveNowAsync();
+        else
+            HandleNoInternet();
+    } catch (const std::exception& error) {
+        Log::Error(QString("Periodic save failed: %1").arg(error.what()));
+    }
+    periodicSaveInProgress = false;
+}
+
+void GameSaveManager::OnApplicationPause(bool paused)
+{
+    if (!Network::IsReachable())
+        HandleNoInternet();
+
+    if (paused && GameData.GameLoaded)
+        SaveNowAsync();
+}
+
+bool GameSaveManager::OnApplicationWantsToQuit()
+{
+    if (std::exchange(isQuittingDelayed, true))
+        return true;
+    SendDataAndQuit();
+    return false;
+}
+
+Task<> GameSaveManager::SendDataAndQuit()
+{
+    try {
+        co_await SaveNowAsync();
+    } catch (const std::exception& error) {
+        Log::Error(QString("Final save before quit failed: %1").arg(error.what()));
+    }
+    Lifecycle::RequestQuit();
+}
+
+} // namespace corvana

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Log.h"
+#include "base/Record.h"
+#include "platform/BuildSettings.h"
+#include "platform/SaveFile.h"
+
+/// Keeps a record in the device's save file. A failure is a warning and goes no further.
+namespace corvana::GenericSerializer {
+
+template <class T>
+void SaveToFile(const T& record, const QString& key)
+{
+    try {
+        SaveFile::Save(key, ToJson(record, DecimalStyle::Compact).WriteUtf8(), BuildSettings::SnapshotPassword);
+    } catch (const std::runtime_error& error) {
+        Log::Warning(error.what());
+    }
+}
+
+template <class T>
+std::optional<T> LoadFromFile(const QString& key)
+{
+    try {
+        if (!SaveFile::KeyExists(key))
+            return std::nullopt;
+        std::optional<T> record = FromJsonText<T>(SaveFile::Load(key, BuildSettings::SnapshotPassword));
+        if (!record)
+            Log::Warning("The save file's entry " + key + " holds no readable record.");
+        return record;
+    } catch (const std::runtime_error& error) {
+        Log::Warning(error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace corvana::GenericSerializer

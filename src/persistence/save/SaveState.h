@@ -1,0 +1,14 @@
+#pragma once
+
+#include "persistence/save/SaveData.h"
+
+/// The two directions between the live game and its save record. Both throw when a service that they need is missing.
+namespace corvana::SaveState {
+
+/// The record shares the backpack's entries, so it must be written out before the game goes on.
+SaveData Capture();
+
+/// Also rebuilds what the record leaves out: the entries' stats and who wears them.
+void Restore(const SaveData& save);
+
+} // namespace corvana::SaveState
