@@ -1,0 +1,189 @@
+#include "kit/paint/OutlinedText.h"
+
+#include "kit/Kit.h"
+#include "kit/text/Markup.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace corvana {
+namespace {
+
+/// All text is laid out at this one size and scaled, so that a single font serves every heading.
+constexpr int LayoutSize = 48;
+constexpr qreal LineHeight = LayoutSize * 1.18;
+constexpr qreal Baseline = LayoutSize * 0.93;
+constexpr qreal EndlessLine = 1e6;
+
+/// Letters to fill with one colour.
+struct Lettering {
+    QPainterPath path;
+    QColor color;
+};
+
+bool IsEmoji(const QGlyphRun& run)
+{
+    return run.rawFont().familyName().contains("Emoji");
+}
+
+QPainterPath LettersOf(const QGlyphRun& run)
+{
+    QPainterPath path;
+    const auto glyphs = run.glyphIndexes();
+    const auto positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+    return path;
+}
+
+} // namespace
+
+OutlinedText::OutlinedText(QQuickItem* parent) : CachedItem(parent)
+{
+    for (auto signal : {&OutlinedText::textChanged, &OutlinedText::sizeChanged, &OutlinedText::flowChanged})
+        connect(this, signal, this, &OutlinedText::Measure);
+}
+
+void OutlinedText::componentComplete()
+{
+    CachedItem::componentComplete();
+    Measure();
+}
+
+void OutlinedText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    CachedItem::geometryChange(newGeometry, oldGeometry);
+    if (wrap_ && isComponentComplete() && newGeometry.width() != oldGeometry.width())
+        MeasureHeight();
+}
+
+qreal OutlinedText::Outline() const
+{
+    return 1.1 + size_ * 0.085;
+}
+
+void OutlinedText::Measure()
+{
+    if (!isComponentComplete())
+        return;
+    QTextLayout layout;
+    const qreal letters = Flow(layout, EndlessLine).width() * size_ / LayoutSize;
+    const qreal natural = letters > 0 ? qCeil(letters + 2 * Outline()) : 0;
+    setImplicitWidth(maxWidth_ > 0 ? std::min(natural, maxWidth_) : natural);
+    MeasureHeight();
+    update();
+}
+
+void OutlinedText::MeasureHeight()
+{
+    qreal lines = LineHeight;
+    if (wrap_ || tagged_ || text_.contains('\n')) {
+        QTextLayout layout;
+        const bool bounded = wrap_ && width() > 2 * Outline();
+        lines = Flow(layout, bounded ? (width() - 2 * Outline()) * LayoutSize / size_ + 1 : EndlessLine).height();
+    }
+    setImplicitHeight(qCeil(lines * size_ / LayoutSize + Outline()));
+}
+
+QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
+{
+    QFont font(Kit::FontFamily);
+    font.setPixelSize(LayoutSize);
+    font.setWeight(QFont::ExtraBold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    layout.setFont(font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.setText((tagged_ ? Markup::ToPlain(text_) : QString(text_)).replace('\n', QChar::LineSeparator));
+
+    QSizeF extent(0, 0);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        // Lines hang from the left, the middle or the right of x = 0.
+        const qreal length = line.naturalTextWidth();
+        const qreal x = alignment_ == Qt::AlignLeft ? 0 : alignment_ == Qt::AlignRight ? -length : -length / 2;
+        line.setPosition({x, extent.height() + Baseline - line.ascent()});
+        extent = {std::max(extent.width(), length), extent.height() + LineHeight};
+    }
+    layout.endLayout();
+    return extent;
+}
+
+qreal OutlinedText::FlowToFit(QTextLayout& layout, QSizeF& extent) const
+{
+    const QSizeF room = QSizeF(std::max(1.0, width() - 2 * Outline()), height()) * LayoutSize / size_;
+    qreal shrink = 1;
+    extent = Flow(layout, wrap_ ? room.width() + 1 : EndlessLine);
+    while (wrap_ && layout.lineCount() > 1 && extent.height() * shrink > room.height() && shrink > 0.4) {
+        shrink -= 0.06;
+        extent = Flow(layout, room.width() / shrink);
+    }
+    return extent.width() > 0 ? std::min(shrink, room.width() / extent.width()) : shrink;
+}
+
+QRectF OutlinedText::PaintedRect() const
+{
+    // Accents, tails and the shadow may reach out of the line.
+    const qreal reach = qCeil(Outline() + size_ / 8 + std::max(0.0, size_ - height()) / 2);
+    return boundingRect().adjusted(-2, -reach, 2, reach);
+}
+
+QByteArray OutlinedText::LookKey() const
+{
+    return text_.isEmpty() || size_ <= 0 ? QByteArray()
+                                         : KeyOf(text_, size_, wrap_, tagged_, color_, outlineColor_, alignment_);
+}
+
+void OutlinedText::Paint(QPainter& painter) const
+{
+    QTextLayout layout;
+    QSizeF extent;
+    const qreal shrink = FlowToFit(layout, extent);
+    const qreal zoom = shrink * size_ / LayoutSize;
+    const qreal anchor = alignment_ == Qt::AlignLeft    ? Outline()
+                         : alignment_ == Qt::AlignRight ? width() - Outline()
+                                                        : width() / 2;
+    painter.translate(anchor, (height() - extent.height() * zoom) / 2);
+    painter.scale(zoom, zoom);
+
+    std::vector<Lettering> letterings;
+    QList<QGlyphRun> emoji;
+    QPainterPath all;
+    int start = 0;
+    for (const Markup::Span& span : tagged_ ? Markup::Parse(text_) : std::vector{Markup::Span{.text = text_}}) {
+        Lettering& lettering = letterings.emplace_back(QPainterPath(), span.color.isValid() ? span.color : color_);
+        const int length = static_cast<int>(span.text.size());
+        for (const QGlyphRun& run : layout.glyphRuns(start, length)) {
+            if (IsEmoji(run))
+                emoji << run;
+            else
+                lettering.path.addPath(LettersOf(run));
+        }
+        lettering.path.setFillRule(Qt::WindingFill);
+        all.addPath(lettering.path);
+        start += length;
+    }
+
+    if (outlineColor_.alpha() > 0) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * Outline() * std::max(shrink, 0.75) / zoom);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath ink = stroker.createStroke(all);
+        painter.fillPath(ink.translated(0, LayoutSize * 0.055), outlineColor_);
+        painter.fillPath(ink, outlineColor_);
+    }
+    for (const Lettering& lettering : letterings)
+        painter.fillPath(lettering.path, lettering.color);
+    painter.setPen(color_);
+    for (const QGlyphRun& run : emoji)
+        painter.drawGlyphRun({}, run);
+}
+
+} // namespace corvana
