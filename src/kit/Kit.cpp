@@ -2,6 +2,7 @@
 
 #include "kit/text/Markup.h"
 #include "platform/Phrases.h"
+#include "platform/Random.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -61,6 +62,11 @@ QString Kit::Escape(const QString& text)
 QString Kit::Styled(const QString& tagged)
 {
     return Markup::ToStyled(tagged);
+}
+
+int Kit::RandomInt(int low, int high)
+{
+    return Random::Int(low, high);
 }
 
 QString Kit::Phrase(const QString& key, int)

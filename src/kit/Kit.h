@@ -36,6 +36,8 @@ public:
     /// A binding passes languageRevision, which makes it follow a change of language.
     Q_INVOKABLE static QString Phrase(const QString& key, int languageRevision);
     Q_INVOKABLE static void PlaySound(const QString& name) { onSound(name); }
+    /// From the game's own source, so that a seeded run repeats; `high` is excluded.
+    Q_INVOKABLE static int RandomInt(int low, int high);
 
 signals:
     void scaleChanged();
