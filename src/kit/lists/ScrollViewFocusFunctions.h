@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqml.h>
 #include <QQuickItem>
+#include <QtQml/qqml.h>
 
 namespace corvana {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QtQml/qqml.h>
-#include <QColor>
 
 namespace corvana {
 
