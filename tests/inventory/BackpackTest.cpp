@@ -1,4 +1,5 @@
 #include "base/Record.h"
+#include "inventory/items/ItemLooks.h"
 #include "platform/Pictures.h"
 #include "support/RulesTest.h"
 
@@ -113,6 +114,24 @@ TEST_F(Items, SeeingAnItemSparesOnlyLaterCopiesTheNewMark)
     backpack.AddGearToBackBack(nullptr, 1);
     EXPECT_EQ(backpack.NewCount(), 1);
     EXPECT_TRUE(backpack.itemsInBackpack[1]->isNew);
+}
+
+TEST_F(Items, ALookTellsBuiltWornAndUnbuiltItemsApart)
+{
+    backpack.Add(nullptr, 3000, 0, 2);
+    backpack.Add(nullptr, 3000, 12, 0);
+    Backpack& pet = *backpack.itemsInBackpack.front();
+
+    EXPECT_EQ(LookOf(pet).stars, 2);
+    EXPECT_TRUE(LookOf(pet).isNew);
+    for (auto [holder, corner] : {std::pair{0, ""}, {3, "heroes/3"}, {101, "icons/dungeon"}}) {
+        pet.HerosID = holder;
+        EXPECT_EQ(LookOf(pet).wearer, corner);
+    }
+    EXPECT_EQ(LookOf(*backpack.FindStack(3000)).wearer, "icons/puzzle");
+    EXPECT_EQ(LookOf(*backpack.FindStack(3000)).count, "12");
+    EXPECT_FALSE(LookOf(Code::Pet1).isNew);
+    EXPECT_EQ(LookOf(Code::WAEnergy).picture, "items/8011");
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "events/achievements/AchievementManager.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +20,7 @@ class RulesTest : public testing::Test {
 protected:
     RulesTest()
     {
+        Clock::StartManual(DateTime::Utc(2025, 3, 1));
         GameData = {};
         Random::Seed(1);
         wallet.Init();
@@ -26,7 +30,8 @@ protected:
 
     static SimpleTask TaskOf(CheckListEnum type, Decimal target = 1000) { return {.Type = type, .Count = target}; }
 
-    Platform platform;
+    QTemporaryDir home;
+    Platform platform{home.path()};
     CurrencyManager wallet;
     BackpackManager backpack;
     HeroesManager heroes;
