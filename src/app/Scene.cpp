@@ -2,8 +2,12 @@
 
 #include "core/text/VersionManager.h"
 #include "core/wallet/CurrencyManager.h"
+#include "events/achievements/AchievementManager.h"
+#include "inventory/heroes/HeroesManager.h"
+#include "inventory/items/BackpackManager.h"
 #include "kit/Kit.h"
 #include "persistence/save/GameSaveManager.h"
+#include "shell/look/UIManager.h"
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/welcome/ShowPP.h"
@@ -19,6 +23,10 @@ struct Scene::Services {
     CameraManager camera;
     PanelManager panels;
     CurrencyManager wallet;
+    BackpackManager backpack;
+    HeroesManager heroes;
+    AchievementManager achievements;
+    UIManager ui;
 
     GameSaveManager saves;
 

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "support/Printing.h"
 
 #include <QTemporaryDir>
 

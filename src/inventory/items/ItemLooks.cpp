@@ -33,7 +33,8 @@ QString CountText(const Backpack& item)
 {
     if (item.Fragments == 0)
         return {};
-    const bool classFragments = item.ItemType == ItemType::Consumable && item.consumableType == ConsumableType::Fragment;
+    const bool classFragments =
+        item.ItemType == ItemType::Consumable && item.consumableType == ConsumableType::Fragment;
     const bool grouped = classFragments || item.Image == BacpackItemEnum::Ruby;
     return grouped ? NumberEncoder::Format(item.Fragments) : item.Fragments.ToString();
 }
