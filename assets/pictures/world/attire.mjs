@@ -78,6 +78,11 @@ export const hats = {
     band(light(colour)),
     gem(0, -9, 6, "#4de3ff"),
   ],
+  turban: (colour = "#fff4e0") => [
+    part(oval(0, -12, 36, 22), colour, { markings: both(line("M0 6Q10 -18 32 -20M0 -10Q6 -28 18 -32", dark(colour), 2)) }),
+    at(0, -12, feather("#30c8c0"), 0.8, -20),
+    gem(0, -8, 6.5, red),
+  ],
   circlet: (colour = "#4de3ff") => [small(whole("M0 -16L9 -3Q22 -5 34 1L34 7Q18 1 0 6"), gold), gem(0, -2, 4.5, colour)],
   crown: (colour = red) => [
     small(whole("M0 -25Q24 -25 26 0L0 0"), dark(colour, 0.2)),

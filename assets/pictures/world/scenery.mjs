@@ -133,10 +133,10 @@ export const cactus = (colour) => [
   at(2, -128, flower("#ff7ab0"), 1.4),
 ];
 
-export const rock = (colour = "#8d9bb3") => [
+export const rock = (colour = "#8d9bb3", top = light(colour)) => [
   shadow(30),
   soft("M-24 0l4 -18l16 -9l19 6l9 21z", colour, 4),
-  soft("M-20 -18l16 -9l19 6l-14 9z", light(colour), 3),
+  soft("M-20 -18l16 -9l19 6l-14 9z", top, 3),
 ];
 
 export const rocks = (colour) => [[50, 700, 1.1], [80, 712, 0.55], [496, 696, 0.95]].map(([x, y, size]) => at(x, y, rock(colour), size));
@@ -155,8 +155,8 @@ export const toadstool = (colour) => [
   spots("#fff8e8", [-14, -44, 4.5], [3, -52, 4], [16, -42, 3.4]),
 ];
 
-export const crystals = (colour) => [
-  glow(0, -26, 70, colour, 0.5),
+export const crystals = (colour, radiance = 0.5) => [
+  glow(0, -26, 70, colour, radiance),
   [[-15, 0.65, -24], [16, 0.75, 22], [0, 1, 0]].map(([x, size, angle]) =>
     at(x, 0, [soft("M-9 0l-4 -46l13 -18l13 18l-4 46z", colour, 2), flat("M0 -64l14 18l-4 47H1z", dark(colour, 0.22)), flat("M0 -64l-13 18l8 4z", white, 0.7)], size, angle),
   ),
