@@ -11,18 +11,15 @@ Card {
     padding: 18
     Layout.fillWidth: true
 
-    Flickable {
+    ScrollPane {
         anchors.fill: parent
-        implicitHeight: Math.max(110, Math.min(contentHeight, 640))
-        contentHeight: body.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        implicitHeight: Math.max(110, Math.min(body.implicitHeight + 8, 640))
 
         Label {
             id: body
 
             objectName: "message"
-            width: parent.width
+            Layout.fillWidth: true
             tagged: true
         }
     }

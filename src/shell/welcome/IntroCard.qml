@@ -11,7 +11,18 @@ MouseArea {
 
     objectName: "intro"
     onClicked: typewriter.isTyping ? typewriter.StopTyping() : intro.ClickNext()
+    Component.onCompleted: {
+        typewriter.StartTypingEffect();
+        if (!intro.typed)
+            typewriter.StopTyping();
+    }
 
+    TypewriterEffect {
+        id: typewriter
+
+        fullText: "Intro.Text" + root.card
+        typingSpeed: 0.025
+    }
     Rectangle {
         anchors.fill: parent
         color: Theme.backdrop
@@ -34,19 +45,16 @@ MouseArea {
                 height: 340
                 name: "scenes/intro-" + root.card
             }
-            TypewriterEffect {
-                id: typewriter
-
+            Label {
                 objectName: "introText"
                 y: 352
                 width: parent.width
                 height: parent.height - y
-                fullText: "Intro.Text" + root.card
-                typingSpeed: 0.025
+                text: typewriter.text
+                tagged: true
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignTop
                 size: 21
-                Component.onCompleted: if (!root.intro.typed) StopTyping()
             }
         }
     }

@@ -20,19 +20,11 @@ MouseArea {
         width: parent.width - 60
         height: 112
 
-        Picture {
+        Spinner {
             id: wheel
 
             anchors.verticalCenter: parent.verticalCenter
-            name: "icons/loadingWheel"
             size: 56
-
-            RotationAnimation on rotation {
-                from: 0
-                to: 360
-                duration: 1400
-                loops: Animation.Infinite
-            }
         }
         Label {
             objectName: "tip"
