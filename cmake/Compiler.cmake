@@ -9,6 +9,8 @@ set(CMAKE_CXX_FLAGS_QUICK "-O0")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# g++ 12 takes the frame of a coroutine in a unity build for a type of a header.
+add_compile_options(-Wno-subobject-linkage)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

@@ -1,3 +1,5 @@
+#include "base/NumberFormat.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
         qputenv(folder, home.filePath(folder).toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     QDir().mkpath(SCREENS_DIR);
+
+    corvana::Culture::SetCurrent(corvana::Culture::Invariant());
 
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
