@@ -273,7 +273,7 @@ export const rabbits = {
 export const gorillas = {
     skins: ['#666680', '#9a6240', '#5a8a68', '#d87838', '#dde6f2', '#4a3f66'],
     hat: [56, 0.9],
-    hand: [76, 178],
+    hand: [76, 170],
     cape: 92,
     draw({ skin, eyes, mouth, weapon }) {
         const hide = mix(skin, '#ffd8b0', 0.6);

@@ -124,7 +124,7 @@ export const crabs = {
     cape: 116,
     draw: ({ skin, face }) => [
         both(
-            ['M48 150Q84 146 92 182', 'M44 160Q72 160 76 194', 'M34 170Q54 174 54 197'].map((leg) =>
+            ['M48 150Q84 146 92 182', 'M44 160Q72 160 76 194', 'M34 170Q54 174 54 195'].map((leg) =>
                 limb(leg, dark(skin, 0.1), 8),
             ),
         ),
