@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.App
+import Corvana.Core
 import Corvana.Kit
 import Corvana.Shell
 
@@ -35,8 +36,20 @@ Window {
             anchors.fill: parent
             visible: !root.scene.camera.showsDungeon
 
+            MainScreen {
+                anchors.fill: parent
+                scene: root.scene
+            }
             PanelLayers {
                 panels: root.scene.panels
+                resources: root.scene.resources
+            }
+            NewUnlockLayer {
+                anchors.fill: parent
+                manager: root.scene.announcements
+            }
+            CurtainTemplate {
+                curtain: root.scene.curtains.mainCurtain
             }
         }
         Item {
@@ -46,7 +59,11 @@ Window {
 
             PanelLayers {
                 panels: root.scene.panels
+                resources: root.scene.resources
                 dungeon: true
+            }
+            CurtainTemplate {
+                curtain: root.scene.curtains.caveCurtain
             }
         }
         IntroScreen {

@@ -6,6 +6,7 @@ Item {
     id: root
 
     required property PanelManager panels
+    required property ResourceSpawner resources
     property bool dungeon: false
     property real topBarHeight: 96
     property real lowerMenuHeight: 94
@@ -30,5 +31,9 @@ Item {
         id: effects
 
         anchors.fill: parent
+
+        ResourceFlights {
+            spawner: root.resources
+        }
     }
 }

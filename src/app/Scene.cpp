@@ -1,12 +1,16 @@
 #include "app/Scene.h"
 
 #include "core/text/VersionManager.h"
+#include "core/time/GameTimeManager.h"
 #include "core/wallet/CurrencyManager.h"
 #include "events/achievements/AchievementManager.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "kit/Kit.h"
+#include "persistence/remote/Load.h"
 #include "persistence/save/GameSaveManager.h"
+#include "shell/ads/AdManager.h"
+#include "shell/ads/GDPRConsentManager.h"
 #include "shell/look/UIManager.h"
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
@@ -34,6 +38,19 @@ struct Scene::Services {
     GameIntro intro;
     ShowPP privacyNotice;
     RateUsManager rateUs;
+    AdManager ads;
+    GDPRConsentManager consent;
+    Load remoteSettings;
+    LowerMenu menu;
+    ResourceSpawner resources;
+    ParticleManager weather;
+    CurtainManager curtains;
+
+    GameTimeManager time;
+    DefeatedHolder defeated;
+    NewUnlockManager announcements;
+    TurningOnGameElements unlocked;
+    Game game;
 };
 
 Scene::Scene() : services_(std::make_unique<Services>()), engine_(std::make_unique<QQmlApplicationEngine>())
@@ -56,7 +73,7 @@ Scene::~Scene()
 
 void Scene::Start()
 {
-    ViewSplash::SetActive();
+    services_->game.Start();
 }
 
 QQuickWindow* Scene::Window() const

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "core/fight/DefeatedHolder.h"
+#include "core/game/Game.h"
+#include "core/unlocks/NewUnlockManager.h"
+#include "core/unlocks/TurningOnGameElements.h"
+#include "shell/effects/CurtainManager.h"
+#include "shell/effects/ParticleManager.h"
+#include "shell/effects/ResourceSpawner.h"
+#include "shell/menu/LowerMenu.h"
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/welcome/GameIntro.h"
@@ -23,6 +31,14 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::PanelManager* panels READ(Find<PanelManager>) CONSTANT)
     Q_PROPERTY(corvana::GameIntro* intro READ(Find<GameIntro>) CONSTANT)
     Q_PROPERTY(corvana::ViewSplash* splash READ(Find<ViewSplash>) CONSTANT)
+    Q_PROPERTY(corvana::Game* game READ(Find<Game>) CONSTANT)
+    Q_PROPERTY(corvana::TurningOnGameElements* unlocked READ(Find<TurningOnGameElements>) CONSTANT)
+    Q_PROPERTY(corvana::NewUnlockManager* announcements READ(Find<NewUnlockManager>) CONSTANT)
+    Q_PROPERTY(corvana::DefeatedHolder* defeated READ(Find<DefeatedHolder>) CONSTANT)
+    Q_PROPERTY(corvana::LowerMenu* menu READ(Find<LowerMenu>) CONSTANT)
+    Q_PROPERTY(corvana::ResourceSpawner* resources READ(Find<ResourceSpawner>) CONSTANT)
+    Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)
+    Q_PROPERTY(corvana::CurtainManager* curtains READ(Find<CurtainManager>) CONSTANT)
 
 public:
     Scene();

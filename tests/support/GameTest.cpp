@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/Scene.h"
+#include "core/monsters/MonstarsManager.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Lifecycle.h"
@@ -16,6 +17,7 @@
 #include "support/VirtualTime.h"
 
 #include <QDeadlineTimer>
+#include <QMetaEnum>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -151,10 +153,17 @@ void GameTest::PassGreetings()
 
 void GameTest::StartAt(int level, const std::function<void()>& prepare)
 {
-    Start();
+    Launch();
+    WaitFor([] { return Game::Instance->gameStarted; });
     GameData.Level = level;
+    GameData.globalSubLevel = MonstarsManager::GetFullMonster(level).ID;
+    const auto features = QMetaEnum::fromType<NewUnlock::UnlockElementEnum>();
+    for (int feature = 0; feature < features.keyCount(); ++feature)
+        GameData.newUnlocked[features.key(feature)] = true;
     if (prepare)
         prepare();
+    Quit();
+    Start();
 }
 
 void GameTest::Quit()

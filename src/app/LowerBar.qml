@@ -1,0 +1,80 @@
+import QtQuick
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Core
+
+// The lower menu: five buttons, each of which appears with its feature and toggles a main panel.
+Item {
+    id: root
+
+    required property LowerMenu menu
+    required property Game game
+    required property TurningOnGameElements unlocked
+
+    implicitWidth: Theme.sceneWidth
+    implicitHeight: 94
+
+    Plate {
+        x: -8
+        width: root.width + 16
+        height: root.height + 20
+        visible: root.menu.backgroundShown
+        tone: "indigo"
+        radius: 12
+        outline: 3
+        lip: 0
+        gloss: 0
+
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        y: 9
+
+        MenuButton {
+            objectName: "menuBackpack"
+            x: 4
+            icon: "icons/u_backpack"
+            phrase: "Menu.Backpack"
+            unlocked: root.unlocked.backpack
+            counter: root.game.backpackBadge
+        }
+
+        MenuButton {
+            objectName: "menuHeroes"
+            x: 107
+            icon: "icons/u_heros"
+            phrase: "Menu.Heroes"
+            unlocked: root.unlocked.heroes
+        }
+
+        MenuButton {
+            objectName: "menuAdventure"
+            x: 210
+            major: true
+            icon: "icons/castle"
+            phrase: "Menu.Adventure"
+            unlocked: root.unlocked.adventure
+            counter: root.game.shopBadge
+        }
+
+        MenuButton {
+            objectName: "menuUpgrades"
+            x: 333
+            icon: "icons/u_updates"
+            phrase: "Menu.Upgrades"
+            unlocked: root.unlocked.upgrade
+            counter: root.game.managersBadge
+        }
+
+        MenuButton {
+            objectName: "menuChat"
+            x: 436
+            icon: "icons/u_chat"
+            phrase: "Menu.Chat"
+            unlocked: root.unlocked.chat
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Corvana.App
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Core
+
+// The fight, and everything that the player reaches from it.
+Item {
+    id: root
+
+    required property Scene scene
+    readonly property Game game: scene.game
+    readonly property TurningOnGameElements unlocked: scene.unlocked
+
+    FightTemplate {
+        anchors.fill: parent
+        game: root.game
+        weather: root.scene.weather
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: root.game.started && root.game.hud.monsterShown
+
+        LevelTrack {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 106
+            hud: root.game.hud
+        }
+
+        FightStatus {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 180
+            hud: root.game.hud
+            fight: root.game.fight
+        }
+
+        NextArrow {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 722
+            enabled: root.game.hud.nextActive
+            onClicked: root.game.GoNextLevelMonster()
+        }
+    }
+
+    DefeatedHolderTemplate {
+        x: root.width / 2
+        y: 590
+        z: 1
+        holder: root.scene.defeated
+        spawner: root.scene.resources
+    }
+
+    // Blue SideButtons, for what comes back every day.
+    Column {
+        objectName: "leftColumn"
+        x: 10
+        y: 116
+        spacing: 20
+    }
+
+    // Purple SideButtons, for events and bonuses.
+    Column {
+        objectName: "rightColumn"
+        x: 466
+        y: 116
+        spacing: 20
+    }
+
+    // The strip for announcements.
+    Item {
+        objectName: "announcementStrip"
+        x: 10
+        y: 804
+        width: 520
+        height: 38
+    }
+
+    // The air between the two bars, for the flying reward.
+    Item {
+        objectName: "sky"
+        y: topBar.height
+        width: root.width
+        height: lowerBar.y - y
+    }
+
+    TopBar {
+        id: topBar
+
+        hud: root.game.hud
+        spawner: root.scene.resources
+        lordEnabled: root.game.started
+    }
+
+    LowerBar {
+        id: lowerBar
+
+        anchors.bottom: parent.bottom
+        menu: root.scene.menu
+        game: root.game
+        unlocked: root.unlocked
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Corvana.Shell
+import Corvana.Core
+
+// The point around which banners pop up and loot falls, before it flies to the top bar.
+Item {
+    id: root
+
+    required property DefeatedHolder holder
+    required property ResourceSpawner spawner
+
+    EffectPool {
+        id: loot
+
+        delegate: FlyingIcon {}
+    }
+
+    EffectPool {
+        id: banners
+
+        delegate: DefeatedTextTemplate {}
+    }
+
+    Connections {
+        function onBannerCreated(banner: DefeatedText) {
+            banners.take().play(banner);
+        }
+
+        function onDropped(meat: bool) {
+            const rest = Qt.point(Math.floor(Math.random() * 400) - 200, 50 + Math.floor(Math.random() * 50));
+            const counter = meat ? root.spawner.meatTarget : root.spawner.coinTarget;
+            loot.take().play(meat ? "icons/meat" : "icons/dollar", Qt.point(0, -80), rest, counter as Item);
+        }
+
+        target: root.holder
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Core
+
+// The land, its weather and the monsters, and the taps on them.
+Item {
+    id: root
+
+    required property Game game
+    required property ParticleManager weather
+    readonly property MonsterLevel view: game.fight.view
+
+    Picture {
+        anchors.fill: parent
+        name: root.view.background
+        fill: Picture.Crop
+    }
+
+    Item {
+        visible: root.game.hud.monsterShown && !root.view.eventShown
+
+        MonsterSlotTemplate {
+            slot: root.view.monsterA
+        }
+
+        MonsterSlotTemplate {
+            slot: root.view.monsterB
+        }
+    }
+
+    SquashingPicture {
+        objectName: "eventMonster"
+        x: body.x
+        y: body.y
+        width: body.width
+        height: body.height
+        visible: root.game.hud.eventShown || root.view.eventShown
+        name: root.game.hud.eventMonster
+    }
+
+    Weather {
+        y: 90
+        width: root.width
+        height: 700
+        manager: root.weather
+    }
+
+    TapArea {
+        anchors.fill: parent
+        visible: root.game.hud.monsterShown
+        target: body
+        onTapped: root.game.Click()
+
+        Item {
+            id: body
+
+            objectName: "monster"
+            x: 90
+            y: 320
+            width: 360
+            height: 360
+        }
+    }
+
+    FloatingTexts {
+        x: root.width / 2
+        y: 470
+        spawner: root.game.textSpawner
+    }
+}

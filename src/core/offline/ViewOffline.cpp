@@ -1,0 +1,80 @@
+#include "core/offline/ViewOffline.h"
+
+#include "core/fight/MonsterLogic.h"
+#include "core/game/Game.h"
+#include "core/numbers/NumberEncoder.h"
+#include "core/state/GameData.h"
+#include "core/text/DateTimeExt.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "core/wallet/CurrencyManager.h"
+#include "inventory/items/BackpackManager.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+namespace {
+
+RewardRows HandOver(const OfflineIncome& income)
+{
+    RewardRows rewardList;
+    if (const Decimal cash = income.CashToPay(); cash > 0) {
+        CurrencyManager::Instance->AddMoney(cash);
+        rewardList.push_back({.RewardType = RewardTypeEnum::Money, .Value = cash});
+    }
+    if (income.FragmentsToPay() > 0)
+        BackpackManager::Instance->AddRandomItemToBackBack(&rewardList, ItemClass::Common, income.FragmentsToPay());
+    if (income.rubies > 0) {
+        CurrencyManager::Instance->AddRubies(income.rubies);
+        rewardList.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = income.rubies});
+    }
+    if (income.premiumFragment > 0)
+        BackpackManager::Instance->AddRandomItemToBackBack(&rewardList, ItemClass::Epic, income.premiumFragment);
+    return rewardList;
+}
+
+} // namespace
+
+void ViewOffline::Init(qint64 secondsToPay, qint64 secondsAway)
+{
+    const qint64 cap = OfflineIncome::CapSeconds();
+    time = std::min(secondsToPay, cap);
+    income_ = OfflineIncome::For(time, Game::Instance->monsterLogic->GetMonsterHP());
+    OnOpen.Add(this, [this] { HandleOnOpen(); });
+
+    offlineTimeText = StringExtensions::ReplaceValue(Language::Load("Offline.Desc"), DateTimeExt::Convert(secondsAway));
+    textOffline = DateTimeExt::Convert(secondsToPay) + "/" + DateTimeExt::Convert(cap);
+    dollarsText = NumberEncoder::FormatNumber(income_.CashToPay());
+    freeFragmentsText = QString::number(income_.FragmentsToPay());
+    premiumFragmentsText = QString::number(income_.premiumFragment);
+    rubiesText = QString::number(income_.rubies);
+    SoundManager::Play(SoundManager::Click);
+    emit changed();
+}
+
+void ViewOffline::HandleOnOpen()
+{
+    SoundManager::Play(SoundManager::Click);
+    progressBar->OnEndFill.Set(this, [this] { HandleOnEndFill(); });
+    progressBar->SetProgress(Decimal(time), Decimal(OfflineIncome::CapSeconds()));
+}
+
+void ViewOffline::HandleOnEndFill()
+{
+    canClaim_ = true;
+    emit changed();
+}
+
+void ViewOffline::HandleGet()
+{
+    if (!std::exchange(canClaim_, false))
+        return;
+    SoundManager::Play(SoundManager::Collect);
+    HandOver(income_);
+    OnClaimReward();
+    GameData.offlineTaken = true;
+    Game::Instance->UpdateUI();
+    Close();
+}
+
+} // namespace corvana

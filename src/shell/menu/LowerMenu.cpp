@@ -1,0 +1,35 @@
+#include "shell/menu/LowerMenu.h"
+
+#include "core/state/GameData.h"
+#include "platform/Clock.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+LowerMenu::LowerMenu()
+{
+    Clock::Every(this, 0.25, [this] { CheckBackground(); });
+}
+
+void LowerMenu::CheckBackground()
+{
+    if (const bool shown = GameData.Level > 0; std::exchange(backgroundShown_, shown) != shown)
+        emit changed();
+}
+
+bool LowerMenu::Toggle(PanelOpen& panel)
+{
+    if (panel.ICannotDestroy && !panel.IsOpened)
+        panel.Open();
+    else
+        panel.Close();
+    return panel.ICannotDestroy;
+}
+
+void LowerMenu::Greet(PanelOpen& panel)
+{
+    SoundManager::Play(SoundManager::PanelOpen);
+    panel.OnBeforClose.Add(this, [] { SoundManager::Play(SoundManager::PanelOpen); });
+}
+
+} // namespace corvana

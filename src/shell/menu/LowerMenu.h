@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/Service.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/panels/PanelOpen.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvana {
+
+/// The navigation bar: each button closes whatever is open and toggles its own main panel.
+class LowerMenu : public QObject, public Service<LowerMenu> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a service of the scene")
+    Q_PROPERTY(bool backgroundShown MEMBER backgroundShown_ NOTIFY changed)
+
+public:
+    static inline auto& Self = Instance;
+
+    LowerMenu();
+
+    /// Toggles the remembered main panel, creating it when there is none. Side buttons use it too.
+    template <class T>
+    void OpenPanel(QPointer<T>& remembered)
+    {
+        PanelManager::Instance->CloseOpenedAll();
+        if (!remembered) {
+            remembered = PanelManager::Instance->OpenMain<T>();
+            Greet(*remembered);
+        } else if (!Toggle(*remembered)) {
+            remembered.clear();
+        }
+    }
+
+signals:
+    void changed();
+
+private:
+    /// False when the panel is on its way out for good.
+    static bool Toggle(PanelOpen& panel);
+    void Greet(PanelOpen& panel);
+    void CheckBackground();
+
+    bool backgroundShown_ = false;
+};
+
+} // namespace corvana
