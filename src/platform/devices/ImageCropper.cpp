@@ -6,6 +6,12 @@
 namespace corvana {
 namespace {
 
+QRect MiddleSquare(QSize picture)
+{
+    const int side = std::min(picture.width(), picture.height());
+    return {(picture.width() - side) / 2, (picture.height() - side) / 2, side, side};
+}
+
 struct ImageCropperState : QObject {
     ImageCropper::Outcome Outcome = ImageCropper::Outcome::Screen;
     QImage Picture;
@@ -18,7 +24,7 @@ struct ImageCropperState : QObject {
         if (Choice || picture.isNull() || Outcome == ImageCropper::Outcome::Cancelled)
             co_return QImage();
 
-        QRect square = ImageCropper::MiddleSquare(picture.size());
+        QRect square = MiddleSquare(picture.size());
         if (Outcome == ImageCropper::Outcome::Screen)
             square = co_await Ask(picture);
         square &= picture.rect();
@@ -60,12 +66,6 @@ bool ImageCropper::IsOpen()
 QImage ImageCropper::Picture()
 {
     return Cropper().Picture;
-}
-
-QRect ImageCropper::MiddleSquare(QSize picture)
-{
-    const int side = std::min(picture.width(), picture.height());
-    return {(picture.width() - side) / 2, (picture.height() - side) / 2, side, side};
 }
 
 void ImageCropper::Choose(QRect square)

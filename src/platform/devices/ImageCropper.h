@@ -21,7 +21,6 @@ public:
 
     /// For the screen. An empty square cancels.
     static QImage Picture();
-    static QRect MiddleSquare(QSize picture);
     static void Choose(QRect square);
     static Callback<>& OnOpenChanged();
 

@@ -5,7 +5,8 @@
 #include "platform/Platform.h"
 #include "platform/Storage.h"
 
-#include <QFileInfo>
+#include <QDir>
+#include <QStandardPaths>
 
 namespace corvana {
 namespace {
@@ -66,6 +67,14 @@ QImage ImagePicker::Load(const QString& path, int largestSide)
 bool ImagePicker::IsOpen()
 {
     return Picker().Choice.has_value();
+}
+
+QString ImagePicker::PicturesFolder()
+{
+    const QString root = Platform::Root();
+    const QString pictures =
+        root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : root + "/Pictures";
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 void ImagePicker::Choose(const QString& path)

@@ -21,6 +21,7 @@ public:
 
     /// For the chooser. An empty path cancels.
     static bool IsOpen();
+    static QString PicturesFolder();
     static void Choose(const QString& path);
     static Callback<>& OnOpenChanged();
 
