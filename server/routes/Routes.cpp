@@ -8,6 +8,7 @@ void AddRoutes(LocalServer& server)
 {
     Players::CreateTable(server);
 
+    AddAnalyticsRoutes(server);
     AddAvatarRoutes(server);
     AddChatSocket(server);
     AddGameSettingRoutes(server);

@@ -7,6 +7,7 @@ class LocalServer;
 /// Adds every feature's tables and routes.
 void AddRoutes(LocalServer& server);
 
+void AddAnalyticsRoutes(LocalServer& server);
 void AddAvatarRoutes(LocalServer& server);
 void AddChatSocket(LocalServer& server);
 void AddGameSettingRoutes(LocalServer& server);

@@ -77,5 +77,8 @@ Window {
                 splash: root.scene.splash
             }
         }
+        DeviceScreens {
+            anchors.fill: parent
+        }
     }
 }

@@ -11,6 +11,8 @@
 #include "persistence/save/GameSaveManager.h"
 #include "shell/ads/AdManager.h"
 #include "shell/ads/GDPRConsentManager.h"
+#include "shell/analytics/AnalyticsService.h"
+#include "shell/analytics/CrashReporting.h"
 #include "shell/look/UIManager.h"
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
@@ -31,6 +33,10 @@ struct Scene::Services {
     HeroesManager heroes;
     AchievementManager achievements;
     UIManager ui;
+    CrashReporting crashReporting;
+    AnalyticsService analytics;
+    GDPRConsentManager consent;
+    AdManager ads;
 
     GameSaveManager saves;
 
@@ -38,8 +44,6 @@ struct Scene::Services {
     GameIntro intro;
     ShowPP privacyNotice;
     RateUsManager rateUs;
-    AdManager ads;
-    GDPRConsentManager consent;
     Load remoteSettings;
     LowerMenu menu;
     ResourceSpawner resources;
@@ -73,6 +77,8 @@ Scene::~Scene()
 
 void Scene::Start()
 {
+    services_->crashReporting.Start();
+    services_->ads.Start();
     services_->game.Start();
 }
 

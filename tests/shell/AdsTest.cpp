@@ -22,7 +22,8 @@ class AdsTest : public GameTest {
 protected:
     void Watch()
     {
-        AdManager::Instance->Watch(&*panel, [this] { ++rewards; }, AdEventType::Wheel);
+        AdManager::Instance->Watch(
+            &*panel, [this] { ++rewards; }, AdEventType::Wheel);
         Pass(0.1);
     }
 

@@ -17,7 +17,8 @@ TEST_F(ImagePickerTest, ThePlayerWalksFoldersAndPicksOrCancels)
 {
     const QString folder = Platform::Root() + "/Pictures/";
     int background = 0;
-    for (const char* name : {"Beach.JPG", "Forest walk.jpg", "A rather long name of a picture.jpg", "Trips/Żagle #1.jpg"})
+    for (const char* name :
+         {"Beach.JPG", "Forest walk.jpg", "A rather long name of a picture.jpg", "Trips/Żagle #1.jpg"})
         Storage::Write(folder + name, Pictures::EncodeJpeg(Pictures::Get(QString("backgrounds/%1").arg(++background))));
     Storage::Write(folder + "notes.txt", "no picture");
     Start();

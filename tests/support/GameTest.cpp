@@ -11,6 +11,8 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/WebSocket.h"
+#include "platform/devices/Ads.h"
+#include "platform/devices/Consent.h"
 #include "server/LocalServer.h"
 #include "shell/welcome/ViewPrivacyPolicy.h"
 #include "support/Screen.h"
@@ -84,6 +86,8 @@ struct GameTest::World : QObject {
         platform.reset();
         platform.emplace(folder.filePath(installation));
         Device::SetRegionCode("US");
+        Consent::SetOutcome(Consent::Outcome::Accepted);
+        Ads::SetOutcome(Ads::Outcome::Watched);
         Phrases::OnMissing().Add(this, [](const QString& key) { ADD_FAILURE() << "Missing phrase " << key; });
         Pictures::OnMissing().Add(this, [](const QString& name) { ADD_FAILURE() << "Missing picture " << name; });
         Audio::OnMissing().Add(this, [](const QString& name) { ADD_FAILURE() << "Missing sound " << name; });

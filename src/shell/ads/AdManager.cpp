@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
+#include "kit/widgets/LoadingWheel.h"
 #include "platform/BuildSettings.h"
 #include "platform/devices/Ads.h"
 #include "shell/ads/GDPRConsentManager.h"
@@ -23,6 +24,12 @@ QString AdLine(const QString& text)
 double SecondsBeforeRetry(int retry)
 {
     return 1 << retry;
+}
+
+void ShowLoadingWheel(bool shown)
+{
+    if (LoadingWheel::Instance)
+        LoadingWheel::Instance->Show(shown);
 }
 
 } // namespace
@@ -159,6 +166,7 @@ void AdManager::ShowAd()
         LoadAd();
         return;
     }
+    ShowLoadingWheel(true);
     isAdShowing_ = true;
     rewardedAd_->Show();
 }
@@ -167,6 +175,7 @@ void AdManager::RegisterRewardedAdEvents()
 {
     rewardedAd_->onOpened.Set(this, [this] {
         ++dailyAds;
+        ShowLoadingWheel(false);
         Log::Info(AdLine("rewarded ad opened."));
     });
     rewardedAd_->onImpression.Set(this, [] { Log::Info(AdLine("rewarded ad impression recorded.")); });
@@ -192,6 +201,7 @@ void AdManager::FinishShowing()
     isAdShowing_ = false;
     if (!rewardGrantedForCurrentAd_)
         OnGetReward.Clear();
+    ShowLoadingWheel(false);
     DestroyRewardedAd();
     LoadAd();
 }
