@@ -77,6 +77,10 @@ Window {
                 splash: root.scene.splash
             }
         }
+        LoadingOverlay {
+            anchors.fill: parent
+            model: root.scene.loadingWheel
+        }
         DeviceScreens {
             anchors.fill: parent
         }

@@ -33,6 +33,7 @@ struct Scene::Services {
     HeroesManager heroes;
     AchievementManager achievements;
     UIManager ui;
+    LoadingWheel loadingWheel;
     CrashReporting crashReporting;
     AnalyticsService analytics;
     GDPRConsentManager consent;

@@ -4,6 +4,7 @@
 #include "core/game/Game.h"
 #include "core/unlocks/NewUnlockManager.h"
 #include "core/unlocks/TurningOnGameElements.h"
+#include "kit/widgets/LoadingWheel.h"
 #include "shell/effects/CurtainManager.h"
 #include "shell/effects/ParticleManager.h"
 #include "shell/effects/ResourceSpawner.h"
@@ -39,6 +40,7 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::ResourceSpawner* resources READ(Find<ResourceSpawner>) CONSTANT)
     Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)
     Q_PROPERTY(corvana::CurtainManager* curtains READ(Find<CurtainManager>) CONSTANT)
+    Q_PROPERTY(corvana::LoadingWheel* loadingWheel READ(Find<LoadingWheel>) CONSTANT)
 
 public:
     Scene();
