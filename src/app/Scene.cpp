@@ -8,6 +8,8 @@
 #include "inventory/items/BackpackManager.h"
 #include "kit/Kit.h"
 #include "persistence/remote/Load.h"
+#include "persistence/chat/ServerClient.h"
+#include "persistence/remote/UpdateChecker.h"
 #include "persistence/save/GameSaveManager.h"
 #include "shell/ads/AdManager.h"
 #include "shell/ads/GDPRConsentManager.h"
@@ -40,6 +42,8 @@ struct Scene::Services {
     AdManager ads;
 
     GameSaveManager saves;
+    ServerClient chat;
+    UpdateChecker updates;
 
     ViewSplash splash;
     GameIntro intro;

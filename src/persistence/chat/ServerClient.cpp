@@ -8,6 +8,7 @@
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
+#include "shell/sound/SoundManager.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ void MarkOfferSold(const ChatData& notice)
     offer->Sale = SellStatus::Sold;
     offer->buyerName = notice.user ? notice.user->userName : "";
     offer->buyerID = notice.recipientID;
+    SoundManager::Play(SoundManager::TapNotification);
     ++GameData.marketCount;
 }
 
@@ -221,11 +223,14 @@ void ServerClient::HandleIndividualMessage(const ChatData& item)
     case ChatMessageType::Message:
     case ChatMessageType::Emoticon:
         AppendDroppingOldest(ItemIndividualQueue, item);
+        if (!GameData.IndividualOpen)
+            SoundManager::Play(SoundManager::TapNotification);
         break;
     case ChatMessageType::Marketplace:
         MarkOfferSold(item);
         break;
     case ChatMessageType::FriendInvitation:
+        SoundManager::Play(SoundManager::TapNotification);
         ++GameData.friendCount;
         break;
     default:

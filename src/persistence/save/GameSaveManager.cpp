@@ -1,18 +1,19 @@
 #include "persistence/save/GameSaveManager.h"
 
 #include "base/Log.h"
+#include "core/text/Language.h"
 #include "persistence/save/LoadGame.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "platform/Network.h"
+#include "shell/panels/MessageBox.h"
 
 namespace corvana {
 
 GameSaveManager::GameSaveManager() : loadGame(std::make_unique<LoadGame>())
 {
-    if (!Network::IsReachable())
-        HandleNoInternet();
-
+    // A box needs the window, which is made after the services.
+    Clock::After(this, 0, [this] { CheckConnection(); });
     Clock::EveryFrame(this, [this](float elapsed) { Tick(elapsed); });
     Lifecycle::OnBackground().Add(this, [this] { OnApplicationPause(true); });
     Lifecycle::OnForeground().Add(this, [this] { OnApplicationPause(false); });
@@ -62,9 +63,23 @@ Task<> GameSaveManager::SaveNowAsync()
     }
 }
 
-void GameSaveManager::HandleNoInternet(std::function<void()>)
+void GameSaveManager::HandleNoInternet()
 {
     Log::Error("Brak połączenia internetowego!");
+    MessageBox::onClick.Set(this, [this] {
+        forceClose = true;
+        Lifecycle::RequestQuit();
+    });
+    MessageBox::onClick2.Set(this, [this] { CheckConnection(); });
+    MessageBox::Show(Language::Load("InternetConnection.Title"), Language::Load("InternetConnection.Message"),
+                     Language::Load("UI.CloseGame"), UIManagerBackground::Red, Language::Load("UI.Retry"),
+                     UIManagerButton::ButtonBlue);
+}
+
+void GameSaveManager::CheckConnection()
+{
+    if (!Network::IsReachable())
+        HandleNoInternet();
 }
 
 void GameSaveManager::Tick(float elapsed)
@@ -93,9 +108,7 @@ Task<> GameSaveManager::RunPeriodicSaveAsync()
 
 void GameSaveManager::OnApplicationPause(bool paused)
 {
-    if (!Network::IsReachable())
-        HandleNoInternet();
-
+    CheckConnection();
     if (paused && GameData.GameLoaded)
         SaveNowAsync();
 }

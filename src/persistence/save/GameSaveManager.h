@@ -34,10 +34,11 @@ public:
     /// One whole save; it waits its turn behind any save that is under way.
     Task<> SaveNowAsync();
 
-    /// Opens the no-internet box. `onConnected` runs when the player retries and the network is back.
-    void HandleNoInternet(std::function<void()> onConnected = {});
+    /// Opens the no-internet box, which offers to quit without saving or to try again.
+    void HandleNoInternet();
 
 private:
+    void CheckConnection();
     void Tick(float elapsed);
     Task<> RunPeriodicSaveAsync();
     void OnApplicationPause(bool paused);

@@ -6,6 +6,7 @@
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "platform/Clock.h"
+#include "shell/ads/AdManager.h"
 
 #include <set>
 #include <stdexcept>
@@ -19,7 +20,7 @@ constexpr int LowestBackpackID = 1000;
 void RequireServices()
 {
     if (!CurrencyManager::Instance || !BackpackManager::Instance || !HeroesManager::Instance ||
-        !AchievementManager::Instance)
+        !AchievementManager::Instance || !AdManager::Instance)
         throw std::logic_error("A service that holds saved state is missing.");
 }
 
@@ -177,6 +178,7 @@ SaveData Capture()
     save.isNotNew = backpack.isNotNew;
     save.Heroes = HeroesManager::Instance->heroList;
     save.Achievements = AchievementManager::Instance->GetAchievementsForSave();
+    save.da = AdManager::Instance->dailyAds;
     return save;
 }
 
@@ -197,6 +199,7 @@ void Restore(const SaveData& save)
     RestoreHeroes(save);
     RestoreCave(save);
     RestoreAchievements(save);
+    AdManager::Instance->dailyAds = save.da;
     GameData.GameLoaded = true;
 }
 

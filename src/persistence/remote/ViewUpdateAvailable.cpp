@@ -1,0 +1,12 @@
+#include "persistence/remote/ViewUpdateAvailable.h"
+
+#include "shell/rating/RateUsManager.h"
+
+namespace corvana {
+
+void ViewUpdateAvailable::OpenMarket()
+{
+    RateUsManager::OpenStorePage();
+}
+
+} // namespace corvana
