@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Record.h"
+#include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "inventory/items/BackpackManager.h"
 #include "persistence/requests/GameServer.h"
@@ -30,8 +31,6 @@ bool IsFromBlockedPlayer(const ChatData& item)
 
 void MarkOfferSold(const ChatData& notice)
 {
-    if (!BackpackManager::Instance)
-        return;
     std::vector<SBackpack>& offers = BackpackManager::Instance->itemsToSell;
     const auto offer = std::ranges::find(offers, notice.message, &SBackpack::uuID);
     if (offer == offers.end())
@@ -42,6 +41,7 @@ void MarkOfferSold(const ChatData& notice)
     offer->buyerID = notice.recipientID;
     SoundManager::Play(SoundManager::TapNotification);
     ++GameData.marketCount;
+    Game::Instance->SetShopCounterBox();
 }
 
 } // namespace
@@ -59,8 +59,7 @@ ServerClient::ServerClient()
             Log::Warning("Błąd odbierania wiadomości: " + error);
     });
 
-    if (GameSaveManager::Instance)
-        GameSaveManager::Instance->onLoadGame.Add(this, [this] { StartServer(); });
+    GameSaveManager::Instance->onLoadGame.Add(this, [this] { StartServer(); });
     Lifecycle::OnBackground().Add(this, [this] { Disconnect("Aplikacja w tle"); });
     Lifecycle::OnForeground().Add(this, [this] { StartServer(); });
     Lifecycle::OnQuit().Add(this, [this] { Shutdown(); });
@@ -232,6 +231,7 @@ void ServerClient::HandleIndividualMessage(const ChatData& item)
     case ChatMessageType::FriendInvitation:
         SoundManager::Play(SoundManager::TapNotification);
         ++GameData.friendCount;
+        Game::Instance->SetShopCounterBox();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "persistence/remote/Load.h"
 
 #include "base/Log.h"
+#include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "persistence/requests/GameServer.h"
 #include "platform/Clock.h"
@@ -34,6 +35,9 @@ Task<> Load::Init()
         Apply(*reply.data);
     else
         Log::Warning("LoadGameSetting failed or returned no data");
+
+    Game::Instance->OnNewLevel.Remove(this);
+    Game::Instance->OnNewLevel.Add(this, [this] { UpdateButton(); });
 }
 
 void Load::Apply(const std::vector<EventSetting>& settings)

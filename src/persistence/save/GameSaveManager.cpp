@@ -1,12 +1,15 @@
 #include "persistence/save/GameSaveManager.h"
 
 #include "base/Log.h"
+#include "core/game/Game.h"
 #include "core/text/Language.h"
+#include "core/time/GameTimeManager.h"
 #include "persistence/save/LoadGame.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "platform/Network.h"
 #include "shell/panels/MessageBox.h"
+#include "shell/panels/PanelManager.h"
 
 namespace corvana {
 
@@ -15,8 +18,8 @@ GameSaveManager::GameSaveManager() : loadGame(std::make_unique<LoadGame>())
     // A box needs the window, which is made after the services.
     Clock::After(this, 0, [this] { CheckConnection(); });
     Clock::EveryFrame(this, [this](float elapsed) { Tick(elapsed); });
-    Lifecycle::OnBackground().Add(this, [this] { OnApplicationPause(true); });
-    Lifecycle::OnForeground().Add(this, [this] { OnApplicationPause(false); });
+    Lifecycle::OnBackground().Add(this, [this] { OnBackground(); });
+    Lifecycle::OnForeground().Add(this, [this] { OnForeground(); });
     Lifecycle::OnQuitRequest().Add(this, [this](QuitRequest& request) {
         if (!OnApplicationWantsToQuit())
             request.Refuse();
@@ -106,11 +109,23 @@ Task<> GameSaveManager::RunPeriodicSaveAsync()
     periodicSaveInProgress = false;
 }
 
-void GameSaveManager::OnApplicationPause(bool paused)
+void GameSaveManager::OnBackground()
 {
     CheckConnection();
-    if (paused && GameData.GameLoaded)
+    const DateTime onlineSince = GameTimeManager::Instance->onlineTime;
+    if (!onlineSince.IsUnset())
+        GameData.Online += (Clock::UtcNow() - onlineSince).WholeSeconds();
+    if (GameData.GameLoaded)
         SaveNowAsync();
+}
+
+void GameSaveManager::OnForeground()
+{
+    CheckConnection();
+    if (GameData.GameLoaded && Game::Instance->gameStarted) {
+        GameTimeManager::Instance->onlineTime = Clock::UtcNow();
+        PanelManager::Instance->CloseICannotDestroy();
+    }
 }
 
 bool GameSaveManager::OnApplicationWantsToQuit()

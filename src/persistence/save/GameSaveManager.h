@@ -41,7 +41,8 @@ private:
     void CheckConnection();
     void Tick(float elapsed);
     Task<> RunPeriodicSaveAsync();
-    void OnApplicationPause(bool paused);
+    void OnBackground();
+    void OnForeground();
     bool OnApplicationWantsToQuit();
     Task<> SendDataAndQuit();
 
