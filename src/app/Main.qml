@@ -70,10 +70,13 @@ Window {
             anchors.fill: parent
             intro: root.scene.intro
         }
-        Loader {
-            anchors.fill: parent
-            active: root.scene.splash.active
-            sourceComponent: SplashScreen {
+        // A Loader cannot make a bound component in Qt 6.4.
+        Repeater {
+            model: root.scene.splash.active ? 1 : 0
+
+            SplashScreen {
+                width: stage.width
+                height: stage.height
                 splash: root.scene.splash
             }
         }

@@ -1,8 +1,8 @@
 pragma Singleton
 import QtQuick
-import Corvana.Kit
 
 // Every colour, font and common size of the interface.
+// It must not import its own module: Qt would take it and Words for a cycle.
 QtObject {
     readonly property int sceneWidth: 540
     readonly property int sceneHeight: 960
@@ -11,7 +11,7 @@ QtObject {
     readonly property int radius: 16
     readonly property int buttonHeight: 58
 
-    readonly property string fontFamily: Kit.fontFamily
+    readonly property string fontFamily: "Rubik"
     readonly property int fontTiny: 13
     readonly property int fontSmall: 15
     readonly property int fontBody: 18

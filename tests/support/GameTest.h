@@ -79,7 +79,8 @@ protected:
     QQuickItem& Find(const QString& path);
     bool Shows(const QString& path);
     int CountOf(const QString& path);
-    bool IsEnabled(const QString& path) { return Find(path).isEnabled(); }
+    /// A MouseArea hides the `enabled` of its item behind one of its own.
+    bool IsEnabled(const QString& path) { return Find(path).isEnabled() && Find(path).property("enabled").toBool(); }
     /// All texts at or below the item, joined by " | ".
     QString TextOf(const QString& path);
     /// Whether any visible text contains this one.

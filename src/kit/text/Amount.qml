@@ -19,7 +19,7 @@ Item {
     Picture {
         id: picture
 
-        readonly property real spare: Math.max(0, root.width - root.implicitWidth)
+        readonly property real spare: Math.max(0, root.width - root.iconRoom - number.implicitWidth)
 
         anchors.verticalCenter: parent.verticalCenter
         x: root.horizontalAlignment === Text.AlignLeft ? 0 : root.horizontalAlignment === Text.AlignRight ? spare : Math.round(spare / 2)

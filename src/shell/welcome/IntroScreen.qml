@@ -10,15 +10,17 @@ Repeater {
 
     model: intro.cardCount
 
-    Loader {
+    // A Loader cannot make a bound component in Qt 6.4.
+    Repeater {
         id: place
 
         required property int index
 
-        width: root.width
-        height: root.height
-        active: root.intro.card === index
-        sourceComponent: IntroCard {
+        model: root.intro.card === index ? 1 : 0
+
+        IntroCard {
+            width: root.width
+            height: root.height
             intro: root.intro
             card: place.index
         }
