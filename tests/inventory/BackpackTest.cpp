@@ -44,7 +44,7 @@ TEST_F(Items, ANewEntryIsEitherBuiltOrAStack)
 
     GameData.BackpackID = 1000;
     const BackpackPtr built = Backpack::New(shield, 3, 0);
-    EXPECT_EQ(ToJsonText(built), R"({"ID":1006,"OID":1001,"Fragments":0,"Stars":3})");
+    EXPECT_EQ(ToJsonText(built), R"({"ID":1006,"OID":1001,"Fragments":0.0,"Stars":3})");
     EXPECT_EQ(built->Defence, 60);
     EXPECT_EQ(built->CalculateScore(), 36.0009_m);
     EXPECT_EQ(shield->Defence, 0);
