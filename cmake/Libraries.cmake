@@ -15,7 +15,7 @@ set(CORVANA_QUICK_HEADERS
 # One precompiled header serves every QML module, so they must all be compiled alike.
 add_library(corvana-quick INTERFACE)
 target_link_libraries(corvana-quick INTERFACE corvana-includes Qt6::Quick Qt6::QmlPrivate)
-file(CONFIGURE OUTPUT generated/empty.cpp CONTENT "")
+file(CONFIGURE OUTPUT generated/empty.cpp CONTENT "// For libraries that have no code of their own.\n")
 add_library(corvana-pch OBJECT ${CMAKE_BINARY_DIR}/generated/empty.cpp)
 set_target_properties(corvana-pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(corvana-pch PRIVATE corvana-quick)
@@ -25,7 +25,10 @@ target_precompile_headers(corvana-pch PRIVATE ${CORVANA_QUICK_HEADERS})
 function(corvana_library target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/generated/empty.cpp)
+    # moc runs again when a source changes, but not when a glob finds a new one, so the list is a source too.
+    set(list ${CMAKE_BINARY_DIR}/generated/${target}-sources.h)
+    file(CONFIGURE OUTPUT ${list} CONTENT "// ${sources}\n")
+    add_library(${target} STATIC ${sources} ${list} ${CMAKE_BINARY_DIR}/generated/empty.cpp)
     target_link_libraries(${target} PUBLIC corvana-includes)
 endfunction()
 
