@@ -64,6 +64,12 @@ QString Kit::Styled(const QString& tagged)
     return Markup::ToStyled(tagged);
 }
 
+void Kit::AddTransform(QQuickItem* item, QObject* transform)
+{
+    if (auto* added = qobject_cast<QQuickTransform*>(transform))
+        added->appendToItem(item);
+}
+
 int Kit::RandomInt(int low, int high)
 {
     return Random::Int(low, high);

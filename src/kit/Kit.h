@@ -2,7 +2,7 @@
 
 #include "base/Callback.h"
 
-#include <QObject>
+#include <QQuickItem>
 #include <QtQml/qqml.h>
 
 namespace corvana {
@@ -12,7 +12,6 @@ class Kit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString fontFamily READ Family CONSTANT)
     Q_PROPERTY(int languageRevision MEMBER languageRevision_ NOTIFY languageChanged)
 
 public:
@@ -35,6 +34,8 @@ public:
     Q_INVOKABLE static QString Styled(const QString& tagged);
     /// A binding passes languageRevision, which makes it follow a change of language.
     Q_INVOKABLE static QString Phrase(const QString& key, int languageRevision);
+    /// Adds a Scale or a Translate to those that an item already has.
+    Q_INVOKABLE static void AddTransform(QQuickItem* item, QObject* transform);
     Q_INVOKABLE static void PlaySound(const QString& name) { onSound(name); }
     /// From the game's own source, so that a seeded run repeats; `high` is excluded.
     Q_INVOKABLE static int RandomInt(int low, int high);
@@ -45,7 +46,6 @@ signals:
 
 private:
     Kit() = default;
-    static QString Family() { return FontFamily; }
 
     qreal scale_ = 1;
     int languageRevision_ = 0;

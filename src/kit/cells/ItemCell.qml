@@ -41,10 +41,11 @@ Pressable {
         lip: 0
         gloss: 0
     }
-    Loader {
-        anchors.fill: parent
+    Optional {
         active: root.empty
-        sourceComponent: Slot {
+
+        Slot {
+            anchors.fill: root
             radius: root.radius
             padding: root.width * 0.16
 
@@ -72,8 +73,8 @@ Pressable {
             anchors.fill: parent
             anchors.margins: Math.round(root.width * 0.075)
             anchors.bottomMargin: anchors.margins + 3
-            topColor: Qt.darker(root.faceColor, 1.32)
-            bottomColor: Qt.darker(root.faceColor, 1.14)
+            topColor: Qt.darker(root.faceColor, 1.24)
+            bottomColor: Qt.darker(root.faceColor, 1.06)
             radius: root.radius * 0.62
             outline: 0
             lip: 0
@@ -88,13 +89,28 @@ Pressable {
         size: Math.round(root.width * 0.78)
         gray: root.dimmed || root.locked
     }
-    Loader {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - height - 5
+    Optional {
         active: root.stars > 0
-        sourceComponent: StarRow {
-            count: root.stars
-            size: Math.round(root.width * 0.23)
+
+        // A dark bed, since red and purple stars also lie on red and purple cells.
+        PlateShape {
+            x: Math.round((root.width - width) / 2)
+            y: root.height - height - 5
+            width: starRow.width + 4
+            height: starRow.height
+            topColor: Theme.ink
+            bottomColor: Theme.ink
+            outline: 0
+            lip: 0
+            gloss: 0
+
+            StarRow {
+                id: starRow
+
+                x: 2
+                count: root.stars
+                size: Math.round(root.width * 0.21)
+            }
         }
     }
     Heading {
@@ -111,11 +127,12 @@ Pressable {
         text: root.level
         size: Math.max(12, Math.round(root.width * 0.17))
     }
-    Loader {
-        x: -4
-        y: -4
+    Optional {
         active: root.wearer !== ""
-        sourceComponent: Plate {
+
+        Plate {
+            x: -4
+            y: -4
             width: Math.round(root.width * 0.36)
             height: width
             tone: "green"
@@ -131,19 +148,21 @@ Pressable {
             }
         }
     }
-    Loader {
-        x: root.width - width + 5
-        y: -6
+    Optional {
         active: root.isNew
-        sourceComponent: Tag {
+
+        Tag {
+            x: root.width - width + 5
+            y: -6
             phrase: "Kit.New"
             size: 11
         }
     }
-    Loader {
-        anchors.fill: parent
+    Optional {
         active: root.checked || root.locked
-        sourceComponent: PlateShape {
+
+        PlateShape {
+            anchors.fill: root
             topColor: Theme.veil
             bottomColor: Theme.veil
             radius: root.radius
@@ -159,7 +178,7 @@ Pressable {
             }
             Picture {
                 anchors.centerIn: parent
-                name: root.checked ? "" : "icons/lock"
+                name: root.checked ? "" : "icons/padlock"
                 size: Math.round(root.width * 0.5)
             }
         }

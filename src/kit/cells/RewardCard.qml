@@ -18,17 +18,18 @@ Item {
     property bool claimed: false
     property bool locked: false
     property bool shining: false
-    readonly property real foot: size + (count === "" ? 0 : Math.round(amount.height * (stars > 0 ? 0.8 : 0.35)))
+    readonly property real foot: size + Math.round(amount.height * (stars > 0 && count !== "" ? 0.8 : 0.35))
 
     signal clicked
 
     implicitWidth: size
     implicitHeight: foot + (name === "" ? 0 : label.implicitHeight + 3)
 
-    Loader {
-        anchors.centerIn: cell
+    Optional {
         active: root.shining
-        sourceComponent: Sunburst {
+
+        Sunburst {
+            anchors.centerIn: cell
             size: root.size * 2.1
         }
     }

@@ -16,8 +16,7 @@ Pressable {
     property real size: Math.min(24, Math.round(height * 0.42))
     // Looks disabled, yet takes clicks.
     property bool dimmed: false
-    // A window that closes disables all it holds; its buttons keep their colours meanwhile.
-    readonly property bool gray: dimmed || (!enabled && (!parent || parent.enabled))
+    readonly property bool gray: dimmed || switchedOff
     readonly property bool stacked: text !== "" && price !== ""
 
     implicitWidth: 170

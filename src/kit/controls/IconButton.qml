@@ -13,7 +13,7 @@ Pressable {
     property string caption: Words.of(captionPhrase)
     property real size: 56
     property bool dimmed: false
-    readonly property bool gray: dimmed || (!enabled && (!parent || parent.enabled))
+    readonly property bool gray: dimmed || switchedOff
 
     implicitWidth: size
     implicitHeight: size

@@ -2,12 +2,24 @@ import QtQuick
 import Corvana.Kit
 
 // Makes its children a button: it takes clicks and dips while it is held.
-MouseArea {
+Item {
     id: root
 
-    property real scaleFactor: 0.95
+    property alias scaleFactor: press.scaleFactor
+    readonly property alias pressed: area.pressed
+    // Disabled for a reason of its own. A closing window disables all it holds, which must not turn gray for that.
+    property bool switchedOff: false
+    readonly property bool holderEnabled: parent ? parent.enabled : true
 
-    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    signal clicked
+
+    function noteEnabled() {
+        if (!parent || parent.enabled)
+            switchedOff = !enabled;
+    }
+
+    onEnabledChanged: noteEnabled()
+    onHolderEnabledChanged: noteEnabled()
     transform: Scale {
         origin.x: root.width / 2
         origin.y: root.height / 2
@@ -18,7 +30,16 @@ MouseArea {
     VisualButton {
         id: press
 
-        pressed: root.pressed
-        scaleFactor: root.scaleFactor
+        pressed: area.pressed
+    }
+    MouseArea {
+        id: area
+
+        // The area keeps its size while the button dips, or a click near the edge would be lost.
+        anchors.centerIn: parent
+        width: root.width / press.factor
+        height: root.height / press.factor
+        cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.clicked()
     }
 }

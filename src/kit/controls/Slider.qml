@@ -11,7 +11,7 @@ MouseArea {
     property real to: 1
     property real step: 0
     property alias tone: bar.tone
-    readonly property real position: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 1
+    readonly property real share: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 1
     readonly property real travel: width - knob.width
 
     signal moved(real value)
@@ -53,7 +53,7 @@ MouseArea {
         id: knob
 
         anchors.verticalCenter: parent.verticalCenter
-        x: Math.round(root.position * root.travel)
+        x: Math.round(root.share * root.travel)
         width: 34
         height: 40
         tone: "gold"

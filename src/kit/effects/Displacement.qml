@@ -8,7 +8,7 @@ Effect {
     property real shiftX: 0
     property real shiftY: 0
 
-    Component.onCompleted: target.transform.push(shift)
+    Component.onCompleted: Kit.AddTransform(target, shift)
 
     Translate {
         id: shift

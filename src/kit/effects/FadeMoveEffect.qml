@@ -9,8 +9,8 @@ Displacement {
     property real delayBeforeFadeOut: 0.5
     property real fadeOutDuration: 0.5
     property real moveUpDistance: 50
-    // From -1 (not yet there) through 0 (standing) to 1 (gone).
-    property real stage: -1
+    // From 0 (not yet there) through 1 (standing) to 2 (gone).
+    property real stage
 
     signal finished
 
@@ -18,12 +18,12 @@ Displacement {
         passage.restart();
     }
 
-    shiftY: -moveUpDistance * Math.max(0, stage)
+    shiftY: -moveUpDistance * Math.max(0, stage - 1)
 
     Binding {
         target: root.target
         property: "opacity"
-        value: 1 - Math.abs(root.stage)
+        value: 1 - Math.abs(root.stage - 1)
     }
     SequentialAnimation on stage {
         id: passage
@@ -32,8 +32,8 @@ Displacement {
         onFinished: root.finished()
 
         NumberAnimation {
-            from: -1
-            to: 0
+            from: 0
+            to: 1
             duration: root.fadeInDuration * 1000
             easing.type: Easing.OutQuad
         }
@@ -41,7 +41,7 @@ Displacement {
             duration: root.delayBeforeFadeOut * 1000
         }
         NumberAnimation {
-            to: 1
+            to: 2
             duration: root.fadeOutDuration * 1000
             easing.type: Easing.OutQuad
         }

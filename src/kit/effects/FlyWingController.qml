@@ -10,7 +10,7 @@ Effect {
     property real flapFrequency: 5
     property real maxFlapAngle: 45
     property real phaseOffset: 0.5
-    property real wingTimer: 0
+    property real wingTimer
 
     onWingTimerChanged: {
         const angle = maxFlapAngle * Math.sin(2 * Math.PI * wingTimer);

@@ -9,30 +9,30 @@ Effect {
     property real duration: 1
     property real pauseDuration: 0
     property int ease: Easing.InOutQuad
-    property real factor: 1
+    property real phase
 
-    Component.onCompleted: target.transform.push(swell)
+    Component.onCompleted: Kit.AddTransform(target, swell)
 
     Scale {
         id: swell
 
         origin.x: root.target ? root.target.width / 2 : 0
         origin.y: root.target ? root.target.height / 2 : 0
-        xScale: root.live ? root.factor : 1
+        xScale: root.live ? 1 + (root.scaleFactor - 1) * root.phase : 1
         yScale: xScale
     }
-    SequentialAnimation on factor {
+    SequentialAnimation on phase {
         running: root.live
         loops: Animation.Infinite
 
         NumberAnimation {
-            from: 1
-            to: root.scaleFactor
+            from: 0
+            to: 1
             duration: root.duration * 500
             easing.type: root.ease
         }
         NumberAnimation {
-            to: 1
+            to: 0
             duration: root.duration * 500
             easing.type: root.ease
         }

@@ -11,7 +11,7 @@ Effect {
     property bool prePause: true
     readonly property int frontWait: prePause ? Kit.RandomInt(1, 9) : 0
     // Counts the five swings of a wiggle.
-    property real swing: 0
+    property real swing
 
     onSwingChanged: {
         const stops = [0, 1, -1, 1, -1, 0, 0];

@@ -12,7 +12,7 @@ Displacement {
     property real fallDelay: 0.3
     property real fallDuration: 0.5
     property point fallOffset: Qt.point(0, 200)
-    property real fallen: 0
+    property real fallen
 
     signal endEffect
 

@@ -9,7 +9,7 @@ Displacement {
     property real movementPercentage: 0.1
     property bool verticalMovement: true
     property bool movingPositive: true
-    property real phase: 0
+    property real phase
     readonly property real share: movingPositive ? phase * movementPercentage : 0
 
     function stopAnimation() {

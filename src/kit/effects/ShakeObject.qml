@@ -11,7 +11,7 @@ Displacement {
     property int vibrato: 10
     // Degrees by which a jolt may stray from going straight back.
     property real randomness: 90
-    property real progress: 1
+    property real progress
     readonly property real jolts: progress * Math.max(2, Math.round(vibrato * duration))
     readonly property int jolt: Math.floor(jolts)
     readonly property real heading: (180 * jolt + randomness * (2 * Math.random() - 1)) * Math.PI / 180

@@ -8,7 +8,12 @@ TiledPicture {
     property real delayTime: 5
     property real animationDuration: 2
     property int laps: 0
-    property real lapShare: 0
+    property real lapShare
+
+    function endLap() {
+        lapShare = 0;
+        laps++;
+    }
 
     seconds: (laps + lapShare) * animationDuration
 
@@ -25,10 +30,7 @@ TiledPicture {
             duration: root.animationDuration * 1000
         }
         ScriptAction {
-            script: {
-                root.lapShare = 0;
-                root.laps++;
-            }
+            script: root.endLap()
         }
     }
 }

@@ -15,7 +15,7 @@ Item {
     property bool running: true
     readonly property bool live: running && visible
     // How long it has been drifting.
-    property real seconds: 0
+    property real seconds
     readonly property point offset: Qt.point(speedX * seconds, speedY * seconds)
 
     clip: true

@@ -6,8 +6,6 @@ RowsPane {
     id: root
 
     property alias delegate: list.delegate
-    property alias header: list.header
-    property alias footer: list.footer
     property alias spacing: list.spacing
     readonly property alias view: list
     property bool horizontal: false

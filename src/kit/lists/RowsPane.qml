@@ -70,11 +70,12 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         muted: true
     }
-    Loader {
-        anchors.centerIn: parent
-        z: 1
+    Optional {
         active: root.status !== null
-        sourceComponent: Tile {
+
+        Tile {
+            anchors.centerIn: root
+            z: 1
             width: Math.min(root.width - 30, 400)
             visible: root.status ? root.status.shown : false
             padding: 18

@@ -61,8 +61,8 @@ void GlyphShape::Paint(QPainter& painter) const
         PaintRays(painter);
     } else {
         const QPainterPath lines = GlyphLines(shape_);
-        const qreal thickness = shape_ == "reload" ? 15 : 22;
-        painter.strokePath(lines, GlyphPen(outlineColor_, thickness + 17));
+        const qreal thickness = shape_ == "reload" ? 16 : 25;
+        painter.strokePath(lines, GlyphPen(outlineColor_, thickness + 16));
         painter.strokePath(lines, GlyphPen(color_, thickness));
     }
 }

@@ -8,7 +8,7 @@ namespace corvana {
 
 /// An outlined sign drawn from lines: "cross", "check", "plus", "minus", "left", "right", "up", "down", "reload",
 /// "star" or "rays".
-class GlyphShape : public CachedItem {
+class GlyphShape : public corvana::CachedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString shape MEMBER shape_ NOTIFY shapeChanged)

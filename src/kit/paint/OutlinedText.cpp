@@ -62,7 +62,7 @@ void OutlinedText::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 
 qreal OutlinedText::Outline() const
 {
-    return 1.1 + size_ * 0.085;
+    return 1 + size_ * 0.078;
 }
 
 void OutlinedText::Measure()
@@ -93,6 +93,8 @@ QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
     QFont font(Kit::FontFamily);
     font.setPixelSize(LayoutSize);
     font.setWeight(QFont::ExtraBold);
+    // The outline would close the gaps between words.
+    font.setWordSpacing(LayoutSize * 0.1);
     font.setHintingPreference(QFont::PreferNoHinting);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);

@@ -10,7 +10,7 @@ namespace corvana {
 
 /// Heavy text with a thick outline that shrinks until it fits. It strokes the letters itself, because the outline
 /// style of Text corrupts memory on colour emoji.
-class OutlinedText : public CachedItem {
+class OutlinedText : public corvana::CachedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)

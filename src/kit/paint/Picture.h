@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// Shows a picture by its name ("icons/rubby"), smoothly scaled; an empty or unknown name shows nothing.
-class Picture : public CachedItem {
+class Picture : public corvana::CachedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER name_ NOTIFY nameChanged)

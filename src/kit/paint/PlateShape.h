@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// A rounded gradient with an ink outline, a darker lip and a gloss: what every button, frame and card is made of.
-class PlateShape : public CachedItem {
+class PlateShape : public corvana::CachedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor topColor MEMBER topColor_ NOTIFY lookChanged)

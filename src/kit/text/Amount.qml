@@ -11,6 +11,7 @@ Item {
     property real size: Theme.fontHeading
     property real iconSize: Math.round(size * 1.45)
     property int horizontalAlignment: Text.AlignHCenter
+    readonly property real leaning: horizontalAlignment === Text.AlignLeft ? 0 : horizontalAlignment === Text.AlignRight ? 1 : 0.5
     readonly property real iconRoom: icon === "" ? 0 : iconSize + 3
 
     implicitWidth: iconRoom + number.implicitWidth
@@ -19,10 +20,8 @@ Item {
     Picture {
         id: picture
 
-        readonly property real spare: Math.max(0, root.width - root.iconRoom - number.implicitWidth)
-
         anchors.verticalCenter: parent.verticalCenter
-        x: root.horizontalAlignment === Text.AlignLeft ? 0 : root.horizontalAlignment === Text.AlignRight ? spare : Math.round(spare / 2)
+        x: Math.round(Math.max(0, root.width - root.iconRoom - number.implicitWidth) * root.leaning)
         name: root.icon
         size: root.iconSize
     }

@@ -13,7 +13,7 @@ Plate {
     // In steps, so that the pill does not twitch with the width of the digits.
     implicitWidth: Math.ceil((amount.implicitWidth + 22) / 16) * 16
     implicitHeight: Math.round(size * 1.9)
-    tone: "well"
+    tone: "night"
     radius: height / 2
     outline: 2
     lip: 0

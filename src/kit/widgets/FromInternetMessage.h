@@ -31,7 +31,7 @@ public:
     bool CanReload() const { return reload_; }
 
     void SetMessage(const QString& key, Type type, bool reload);
-    void SetLoading() { SetMessage("Online.Loading", Type::Loading, false); }
+    Q_INVOKABLE void SetLoading() { SetMessage("Online.Loading", Type::Loading, false); }
     void Enable(bool value);
     void Disable() { Enable(false); }
     Q_INVOKABLE void Reload();

@@ -10,7 +10,7 @@
 namespace corvana {
 
 /// A bar that glides to each new fill; the fuller the target, the longer it takes.
-class ProgressBarAutoFill : public ProgressBar {
+class ProgressBarAutoFill : public corvana::ProgressBar {
     Q_OBJECT
     QML_ELEMENT
 
