@@ -19,10 +19,10 @@ using GameRoot = GameTest;
 
 constexpr double Day = 24 * 3600;
 
-BackpackPtr GiveBuiltItem(int id, int wearer)
+BackpackPtr GiveBuiltItem(ItemType type, int wearer)
 {
     BackpackManager& backpack = *BackpackManager::Instance;
-    BackpackPtr item = Backpack::New(backpack.FindRow(id), 2, 0);
+    BackpackPtr item = Backpack::New(*std::ranges::find(backpack.items, type, &Backpack::ItemType), 2, 0);
     item->HerosID = wearer;
     backpack.itemsInBackpack.push_back(item);
     return item;
@@ -84,9 +84,9 @@ TEST_F(GameRoot, TheStartWaitsForAConnectionAndThenGoesOnOnce)
 TEST_F(GameRoot, LordPowerCountsSpareGearButNotHammersOrPlacedItems)
 {
     StartAt(3);
-    const BackpackPtr sword = GiveBuiltItem(100, 0);
-    GiveBuiltItem(2000, 0);
-    GiveBuiltItem(3000, Backpack::FirstCaveSlot);
+    const BackpackPtr sword = GiveBuiltItem(ItemType::Sword, 0);
+    GiveBuiltItem(ItemType::Hammer, 0);
+    GiveBuiltItem(ItemType::Pet, Backpack::FirstCaveSlot);
     Game::Instance->CalculateLordPower();
     EXPECT_EQ(GameData.LordPower,
               GameData.Damage + GameData.DPS + GameData.Defense + sword->Damage + sword->DPS + sword->Defence);
@@ -135,7 +135,7 @@ TEST_F(GameRoot, MissedResetsRunOnceAndTheWeekFreesTheCavePets)
     QStringList resets;
     GameTimeManager::Instance->onRestardDay.Add(Game::Instance, [&] { resets << "day"; });
     GameTimeManager::Instance->onRestardWeek.Add(Game::Instance, [&] { resets << "week"; });
-    const BackpackPtr pet = GiveBuiltItem(3000, Backpack::LastCaveSlot);
+    const BackpackPtr pet = GiveBuiltItem(ItemType::Pet, Backpack::LastCaveSlot);
     GameData.Dungeon.Pet3 = pet->OID;
     GameData.freeSpin = 0;
     GameData.maxRubby = 0;

@@ -3,7 +3,7 @@ import Corvana.Kit
 import Corvana.Shell
 import Corvana.Core
 
-// A monster standing on its terrain. Defeated, it pales and stops breathing.
+// A monster standing on its terrain. Defeated, it stops breathing and sees stars.
 Item {
     id: root
 
@@ -24,17 +24,18 @@ Item {
 
     SquashingPicture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 312
-        width: 350
-        height: 350
+        y: 268
+        width: 390
+        height: 390
         sprite: root.slot.squash
         name: root.slot.monster
-        gray: root.slot.defeated
+        tint: root.slot.defeated ? Theme.textMuted : Theme.white
         breathing: !root.slot.defeated
-        opacity: root.slot.defeated ? 0.6 : 1
+    }
 
-        Behavior on opacity {
-            NumberAnimation { duration: 250 }
-        }
+    DizzyStars {
+        x: root.width / 2
+        y: 400
+        visible: root.slot.defeated
     }
 }

@@ -13,7 +13,7 @@ Item {
 
     function play(text: string, color: color) {
         number.text = text;
-        number.color = color;
+        number.color = Qt.tint(color, Theme.shine);
         drift.to = (2 * Math.random() - 1) * maxOffsetPercentage * moveDistance;
         turn.to = drift.to > 0 ? maxRotationAngle : -maxRotationAngle;
         opacity = 1;
@@ -28,7 +28,7 @@ Item {
 
         objectName: "floatingText"
         anchors.centerIn: parent
-        size: 40
+        size: 44
     }
 
     SequentialAnimation {

@@ -8,7 +8,7 @@ Item {
 
     property ScalingSprite sprite
     property alias name: picture.name
-    property alias gray: picture.gray
+    property alias tint: picture.tint
     property bool breathing: true
     property real breath: 0
     property real squash: 0

@@ -36,7 +36,7 @@ Pressable {
         y: parent.height - height - 8
         maxWidth: root.width - 8
         phrase: root.phrase
-        size: root.major ? 20 : 17
+        size: root.major ? 19 : 16
     }
 
     Badge {
