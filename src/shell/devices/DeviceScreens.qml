@@ -2,50 +2,52 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.Shell
 
-// What the device's services put over the whole game. None of it is a panel.
+// What the device's services put over the whole game. None of it is a panel, and each exists only while it is shown.
 Item {
-    Loader {
-        anchors.fill: parent
-        active: imageBrowser.shown
-        sourceComponent: ImageChooser {
+    id: root
+
+    ImageBrowser {
+        id: imageBrowser
+    }
+    CropSelection {
+        id: cropSelection
+    }
+    AdPlayer {
+        id: adPlayer
+    }
+    ConsentPrompt {
+        id: consentPrompt
+    }
+    Repeater {
+        model: imageBrowser.shown ? 1 : 0
+        delegate: ImageChooser {
+            width: root.width
+            height: root.height
             browser: imageBrowser
         }
-
-        ImageBrowser {
-            id: imageBrowser
-        }
     }
-    Loader {
-        anchors.fill: parent
-        active: cropSelection.shown
-        sourceComponent: CropScreen {
+    Repeater {
+        model: cropSelection.shown ? 1 : 0
+        delegate: CropScreen {
+            width: root.width
+            height: root.height
             selection: cropSelection
         }
-
-        CropSelection {
-            id: cropSelection
-        }
     }
-    Loader {
-        anchors.fill: parent
-        active: adPlayer.shown
-        sourceComponent: AdScreen {
+    Repeater {
+        model: adPlayer.shown ? 1 : 0
+        delegate: AdScreen {
+            width: root.width
+            height: root.height
             player: adPlayer
         }
-
-        AdPlayer {
-            id: adPlayer
-        }
     }
-    Loader {
-        anchors.fill: parent
-        active: consentPrompt.shown
-        sourceComponent: ConsentForm {
+    Repeater {
+        model: consentPrompt.shown ? 1 : 0
+        delegate: ConsentForm {
+            width: root.width
+            height: root.height
             prompt: consentPrompt
-        }
-
-        ConsentPrompt {
-            id: consentPrompt
         }
     }
 }

@@ -92,7 +92,8 @@ DeviceWindow {
                             objectName: "thumbnail"
                             anchors.fill: parent
                             source: cell.modelData.isFolder ? "" : cell.modelData.url
-                            sourceSize: Qt.size(192, 192)
+                            sourceSize.width: 192
+                            sourceSize.height: 192
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                             autoTransform: true
