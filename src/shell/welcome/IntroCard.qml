@@ -31,7 +31,7 @@ MouseArea {
     WindowFrame {
         anchors.centerIn: parent
         width: 490
-        height: 640
+        height: 560
         opacity: root.intro.alpha
         enabled: false
         titlePhrase: "Intro.Title" + root.card
@@ -42,12 +42,12 @@ MouseArea {
 
             Picture {
                 width: parent.width
-                height: 340
+                height: 290
                 name: "scenes/intro-" + root.card
             }
             Label {
                 objectName: "introText"
-                y: 352
+                y: 310
                 width: parent.width
                 height: parent.height - y
                 text: typewriter.text
@@ -60,7 +60,7 @@ MouseArea {
     }
     Heading {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 830
+        y: 790
         phrase: "Intro.Continue"
         color: Theme.gold
     }

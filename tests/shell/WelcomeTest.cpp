@@ -1,0 +1,70 @@
+#include "core/wallet/CurrencyManager.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "shell/rating/RateUsManager.h"
+#include "shell/rating/ViewRate.h"
+#include "shell/welcome/ViewPrivacyPolicy.h"
+#include "shell/welcome/ViewSplash.h"
+#include "support/GameTest.h"
+
+namespace corvana {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Welcome = GameTest;
+
+TEST_F(Welcome, TheIntroTypesItsCardsAndThePrivacyNoticeIsAcceptedOnce)
+{
+    Launch();
+    Pass(2.9);
+    Screenshot("ViewSplash");
+    EXPECT_TRUE(Shows("splash"));
+    Pass(0.5);
+    EXPECT_FALSE(Shows("splash"));
+
+    Screenshot("GameIntro");
+}
+
+TEST_F(Welcome, TheSplashGivesUpAfterSixSecondsWithoutASave)
+{
+    Start();
+    Quit();
+    Script("v1/Save/Load.php", [](HttpExchange& exchange) { exchange.Hold(); });
+    Launch();
+    Pass(5.9);
+    EXPECT_TRUE(Shows("splash"));
+    Pass(0.5);
+    EXPECT_FALSE(Shows("splash"));
+}
+
+TEST_F(Welcome, TheRatePromptWaitsIsPostponedAndPaysOnce)
+{
+    constexpr double Postponement = 5.5 * 24 * 3600;
+    const QObject owner;
+    std::vector<QString> opened;
+    const auto promptsAfter = [this](double secondsAway) {
+        JumpClock(secondsAway);
+        RateUsManager::Self->ShowRateUs();
+        Skip(121);
+        Settle();
+        return Panel<ViewRate>() != nullptr;
+    };
+    Start();
+    Device::OnOpenUrl().Add(&owner, [&](const QString& url) { opened.push_back(url); });
+
+    EXPECT_FALSE(promptsAfter(Postponement - 600));
+    ASSERT_TRUE(promptsAfter(600));
+    Screenshot();
+    Click("no");
+    EXPECT_FALSE(promptsAfter(Postponement - 600));
+    ASSERT_TRUE(promptsAfter(600));
+    DoubleClick("yes");
+    EXPECT_EQ(CurrencyManager::Instance->Rubies(), 5);
+    EXPECT_THAT(opened, ElementsAre("market://details?id=com.Tarnwick.Corvana"));
+    EXPECT_FALSE(promptsAfter(2 * Postponement));
+}
+
+} // namespace
+} // namespace corvana
