@@ -1,11 +1,11 @@
 #include "kit/paint/OutlinedText.h"
 
 #include "kit/Kit.h"
+#include "kit/paint/LetterStamp.h"
 #include "kit/text/Markup.h"
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -17,26 +17,11 @@ constexpr int LayoutSize = 48;
 constexpr qreal LineHeight = LayoutSize * 1.18;
 constexpr qreal Baseline = LayoutSize * 0.93;
 constexpr qreal EndlessLine = 1e6;
-
-/// Letters to fill with one colour.
-struct Lettering {
-    QPainterPath path;
-    QColor color;
-};
+constexpr qreal ShrinkSteps = 32;
 
 bool IsEmoji(const QGlyphRun& run)
 {
     return run.rawFont().familyName().contains("Emoji");
-}
-
-QPainterPath LettersOf(const QGlyphRun& run)
-{
-    QPainterPath path;
-    const auto glyphs = run.glyphIndexes();
-    const auto positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i)
-        path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
-    return path;
 }
 
 } // namespace
@@ -127,7 +112,10 @@ qreal OutlinedText::FlowToFit(QTextLayout& layout, QSizeF& extent) const
         shrink -= 0.06;
         extent = Flow(layout, room.width() / shrink);
     }
-    return extent.width() > 0 ? std::min(shrink, room.width() / extent.width()) : shrink;
+    if (extent.width() * shrink <= room.width())
+        return shrink;
+    // In steps, so that a number whose digits change keeps its size and its stamps.
+    return std::max(1, qFloor(ShrinkSteps * room.width() / extent.width())) / ShrinkSteps;
 }
 
 QRectF OutlinedText::PaintedRect() const
@@ -155,37 +143,27 @@ void OutlinedText::Paint(QPainter& painter) const
     painter.translate(anchor, (height() - extent.height() * zoom) / 2);
     painter.scale(zoom, zoom);
 
-    std::vector<Lettering> letterings;
-    QList<QGlyphRun> emoji;
-    QPainterPath all;
+    if (outlineColor_.alpha() > 0) {
+        const LetterStamp ink{outlineColor_, Outline() * std::max(shrink, 0.75) / zoom};
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (!IsEmoji(run))
+                ink.Print(painter, run);
+        }
+    }
+
+    painter.setPen(color_);
     int start = 0;
     for (const Markup::Span& span : tagged_ ? Markup::Parse(text_) : std::vector{Markup::Span{.text = text_}}) {
-        Lettering& lettering = letterings.emplace_back(QPainterPath(), span.color.isValid() ? span.color : color_);
+        const LetterStamp face{span.color.isValid() ? span.color : color_};
         const int length = static_cast<int>(span.text.size());
         for (const QGlyphRun& run : layout.glyphRuns(start, length)) {
             if (IsEmoji(run))
-                emoji << run;
+                painter.drawGlyphRun({}, run);
             else
-                lettering.path.addPath(LettersOf(run));
+                face.Print(painter, run);
         }
-        lettering.path.setFillRule(Qt::WindingFill);
-        all.addPath(lettering.path);
         start += length;
     }
-
-    if (outlineColor_.alpha() > 0) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(2 * Outline() * std::max(shrink, 0.75) / zoom);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        const QPainterPath ink = stroker.createStroke(all);
-        painter.fillPath(ink.translated(0, LayoutSize * 0.055), outlineColor_);
-        painter.fillPath(ink, outlineColor_);
-    }
-    for (const Lettering& lettering : letterings)
-        painter.fillPath(lettering.path, lettering.color);
-    painter.setPen(color_);
-    for (const QGlyphRun& run : emoji)
-        painter.drawGlyphRun({}, run);
 }
 
 } // namespace corvana

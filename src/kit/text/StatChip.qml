@@ -11,7 +11,7 @@ Plate {
     property string captionPhrase
     property string caption: Words.of(captionPhrase)
     property real size: Theme.fontBody
-    readonly property real textX: icon === "" ? 10 : picture.x + picture.width + 4
+    readonly property real textX: icon === "" ? 8 : picture.x + picture.width + 4
 
     implicitWidth: textX + Math.max(number.implicitWidth, captionLabel.implicitWidth) + 10
     implicitHeight: caption === "" ? 42 : 54
@@ -34,7 +34,7 @@ Plate {
 
         x: root.textX + 2
         y: 5
-        width: root.width - x - 6
+        width: root.width - x - 8
         text: root.caption
         size: Theme.fontTiny
         muted: true
@@ -46,7 +46,7 @@ Plate {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: root.caption === "" ? 0 : 8
         x: root.textX
-        width: root.width - x - 6
+        width: root.width - x - 8
         size: root.size
         horizontalAlignment: root.icon === "" && root.caption === "" ? Text.AlignHCenter : Text.AlignLeft
     }
