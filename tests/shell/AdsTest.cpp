@@ -114,7 +114,7 @@ TEST_F(AdsTest, TheRewardSurvivesADoubleClickButNotItsPanel)
     EXPECT_THAT(RequestsTo("v2/Product.php"), testing::IsEmpty());
 }
 
-TEST_F(AdsTest, TheThirtyFirstAdOfADayIsRefused)
+TEST_F(AdsTest, TheThirtyFirstAdIsRefusedUntilTheDailyReset)
 {
     Start();
     AdManager::Instance->dailyAds = 29;
@@ -123,6 +123,12 @@ TEST_F(AdsTest, TheThirtyFirstAdOfADayIsRefused)
     Settle();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(TextOf("MessageBox/message"), Language::Load("Ads.Limit"));
+
+    Restart();
+    EXPECT_EQ(AdManager::Instance->dailyAds, 30);
+    JumpClock(24 * 60 * 60);
+    Watch();
+    EXPECT_EQ(rewards, 2);
 }
 
 TEST_F(AdsTest, FailedLoadsBackOffUntilAnAdIsAskedForAgain)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Corvana.Kit
 import Corvana.Shell
 
 // What the device's services put over the whole game. None of it is a panel, and each exists only while it is shown.
@@ -18,33 +19,37 @@ Item {
     ConsentPrompt {
         id: consentPrompt
     }
-    Repeater {
-        model: imageBrowser.shown ? 1 : 0
-        delegate: ImageChooser {
+    Optional {
+        active: imageBrowser.shown
+
+        ImageChooser {
             width: root.width
             height: root.height
             browser: imageBrowser
         }
     }
-    Repeater {
-        model: cropSelection.shown ? 1 : 0
-        delegate: CropScreen {
+    Optional {
+        active: cropSelection.shown
+
+        CropScreen {
             width: root.width
             height: root.height
             selection: cropSelection
         }
     }
-    Repeater {
-        model: adPlayer.shown ? 1 : 0
-        delegate: AdScreen {
+    Optional {
+        active: adPlayer.shown
+
+        AdScreen {
             width: root.width
             height: root.height
             player: adPlayer
         }
     }
-    Repeater {
-        model: consentPrompt.shown ? 1 : 0
-        delegate: ConsentForm {
+    Optional {
+        active: consentPrompt.shown
+
+        ConsentForm {
             width: root.width
             height: root.height
             prompt: consentPrompt
