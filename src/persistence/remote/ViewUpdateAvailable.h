@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Tells the player that a newer build is in the store.
-class ViewUpdateAvailable : public PanelOpen {
+class ViewUpdateAvailable : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
