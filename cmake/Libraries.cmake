@@ -30,13 +30,6 @@ function(corvana_library target)
     file(CONFIGURE OUTPUT ${list} CONTENT "// ${sources}\n")
     add_library(${target} STATIC ${sources} ${list} ${CMAKE_BINARY_DIR}/generated/empty.cpp)
     target_link_libraries(${target} PUBLIC corvana-includes)
-
-    # AUTOMOC only watches the files that it has seen, and would overlook a new header.
-    string(MD5 fingerprint "${sources}")
-    if(NOT fingerprint STREQUAL "${${target}_SOURCES_SEEN}")
-        set(${target}_SOURCES_SEEN ${fingerprint} CACHE INTERNAL "")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-    endif()
 endfunction()
 
 # The current folder as the QML module Corvana.<name>. Each feature subfolder compiles as one unit.

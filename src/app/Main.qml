@@ -68,11 +68,11 @@ Window {
         }
         IntroScreen {
             anchors.fill: parent
+            visible: root.scene.splash.alpha < 1
             intro: root.scene.intro
         }
-        // A Loader cannot make a bound component in Qt 6.4.
-        Repeater {
-            model: root.scene.splash.active ? 1 : 0
+        Optional {
+            active: root.scene.splash.active
 
             SplashScreen {
                 width: stage.width

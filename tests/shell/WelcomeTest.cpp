@@ -1,17 +1,14 @@
 #include "core/wallet/CurrencyManager.h"
 #include "platform/Device.h"
-#include "platform/Settings.h"
 #include "shell/rating/RateUsManager.h"
 #include "shell/rating/ViewRate.h"
 #include "shell/welcome/ViewPrivacyPolicy.h"
-#include "shell/welcome/ViewSplash.h"
 #include "support/GameTest.h"
 
 namespace corvana {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 using Welcome = GameTest;
 
@@ -24,7 +21,29 @@ TEST_F(Welcome, TheIntroTypesItsCardsAndThePrivacyNoticeIsAcceptedOnce)
     Pass(0.5);
     EXPECT_FALSE(Shows("splash"));
 
-    Screenshot("GameIntro");
+    for (const auto* lastWords : {"when it falls.", "between your taps.", "ten monsters back."}) {
+        EXPECT_FALSE(ShowsText(lastWords));
+        Tap("intro");
+        EXPECT_TRUE(ShowsText(lastWords)) << "the first tap completes the text";
+        Screenshot("GameIntro");
+        DoubleClick("intro");
+        Pass(0.4);
+    }
+    Tap("intro");
+    Pass(3);
+    EXPECT_TRUE(ShowsText("Good luck")) << "the last card ignores a tap in its first second";
+    EXPECT_FALSE(Panel<ViewPrivacyPolicy>());
+    Tap("intro");
+    Pass(1);
+    EXPECT_FALSE(Shows("intro"));
+
+    Screenshot();
+    Click("ViewPrivacyPolicy/accept");
+    Quit();
+    Launch();
+    Pass(6);
+    EXPECT_FALSE(Shows("intro"));
+    EXPECT_FALSE(Panel<ViewPrivacyPolicy>());
 }
 
 TEST_F(Welcome, TheSplashGivesUpAfterSixSecondsWithoutASave)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Corvana.Kit
 import Corvana.Shell
 
 // The intro's chain of cards, of which only the current one exists.
@@ -10,13 +11,12 @@ Repeater {
 
     model: intro.cardCount
 
-    // A Loader cannot make a bound component in Qt 6.4.
-    Repeater {
+    Optional {
         id: place
 
         required property int index
 
-        model: root.intro.card === index ? 1 : 0
+        active: root.visible && root.intro.card === index
 
         IntroCard {
             width: root.width

@@ -16,9 +16,9 @@ MouseArea {
     }
     Well {
         x: 30
-        y: parent.height - 176
+        y: parent.height - 138
         width: parent.width - 60
-        height: 112
+        height: 88
 
         Spinner {
             id: wheel
@@ -36,7 +36,7 @@ MouseArea {
     }
     Heading {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 44
+        y: parent.height - 38
         text: root.splash.gameVersionText
         size: Theme.fontSmall
     }
