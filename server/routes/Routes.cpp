@@ -12,6 +12,7 @@ void AddRoutes(LocalServer& server)
     AddAvatarRoutes(server);
     AddChatSocket(server);
     AddGameSettingRoutes(server);
+    AddGiftCodeRoutes(server);
     AddProfileRoutes(server);
     AddRankingRoutes(server);
     AddSaveRoutes(server);

@@ -11,6 +11,7 @@ void AddAnalyticsRoutes(LocalServer& server);
 void AddAvatarRoutes(LocalServer& server);
 void AddChatSocket(LocalServer& server);
 void AddGameSettingRoutes(LocalServer& server);
+void AddGiftCodeRoutes(LocalServer& server);
 void AddProfileRoutes(LocalServer& server);
 void AddRankingRoutes(LocalServer& server);
 void AddSaveRoutes(LocalServer& server);

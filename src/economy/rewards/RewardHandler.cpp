@@ -1,0 +1,175 @@
+#include "economy/rewards/RewardHandler.h"
+
+#include "base/Log.h"
+#include "core/wallet/CurrencyManager.h"
+#include "events/checklist/CheckListGenerateDailyTask.h"
+#include "inventory/items/BackpackManager.h"
+
+namespace corvana::RewardHandler {
+
+namespace {
+
+constexpr int CommonEggsPerReward = 5;
+
+/// Handles one kind of consumable: a currency with its packs, or warp stones.
+class BaseConsumableHandler : public IRewardHandler {
+public:
+    void Handle(const RewardData& data) const override
+    {
+        if (data.Backpack && data.Backpack->consumableType == GetConsumableType())
+            ProcessConsumable(data);
+    }
+
+protected:
+    virtual ConsumableType GetConsumableType() const = 0;
+    virtual void ProcessConsumable(const RewardData& data) const = 0;
+
+    static void AddAmountRow(const RewardData& data, RewardTypeEnum kind)
+    {
+        data.RewardList.push_back({.RewardType = kind, .Value = data.Reward.Value});
+    }
+
+    /// The row shows what one pack is worth, however many there are.
+    static void AddPacks(const RewardData& data, RewardTypeEnum kind, BacpackItemEnum first, BacpackItemEnum last)
+    {
+        const Backpack& pack = *data.Backpack;
+        if (pack.Image < first || pack.Image > last)
+            return;
+        BackpackManager::Instance->AddConsumable(data.Reward.Value, pack.Image);
+        data.RewardList.push_back({kind, pack.ItemClass, kind == RewardTypeEnum::Time ? 0 : pack.ID, pack.BaseDamage});
+    }
+};
+
+class MoneyHandler : public BaseConsumableHandler {
+    ConsumableType GetConsumableType() const override { return ConsumableType::Money; }
+
+    void ProcessConsumable(const RewardData& data) const override
+    {
+        if (data.Backpack->Image != BacpackItemEnum::Money)
+            return AddPacks(data, RewardTypeEnum::CashPack, BacpackItemEnum::Money200, BacpackItemEnum::Money50K);
+        CurrencyManager::Instance->AddMoney(data.Reward.Value);
+        AddAmountRow(data, RewardTypeEnum::Money);
+    }
+};
+
+class RubbyHandler : public BaseConsumableHandler {
+    ConsumableType GetConsumableType() const override { return ConsumableType::Ruby; }
+
+    void ProcessConsumable(const RewardData& data) const override
+    {
+        if (data.Backpack->Image != BacpackItemEnum::Ruby)
+            return AddPacks(data, RewardTypeEnum::RubiesPack, BacpackItemEnum::Ruby5, BacpackItemEnum::Ruby75);
+        CurrencyManager::Instance->AddRubies(data.Reward.Value);
+        AddAmountRow(data, RewardTypeEnum::Ruby);
+    }
+};
+
+class MeatHandler : public BaseConsumableHandler {
+    ConsumableType GetConsumableType() const override { return ConsumableType::Meat; }
+
+    void ProcessConsumable(const RewardData& data) const override
+    {
+        if (data.Backpack->Image != BacpackItemEnum::Meat)
+            return AddPacks(data, RewardTypeEnum::MeatPack, BacpackItemEnum::Meat500, BacpackItemEnum::Meat100K);
+        CurrencyManager::Instance->AddMeat(data.Reward.Value);
+        AddAmountRow(data, RewardTypeEnum::Meat);
+    }
+};
+
+class TimeHandler : public BaseConsumableHandler {
+    ConsumableType GetConsumableType() const override { return ConsumableType::TimeStone; }
+
+    void ProcessConsumable(const RewardData& data) const override
+    {
+        AddPacks(data, RewardTypeEnum::Time, BacpackItemEnum::Time5, BacpackItemEnum::Time30);
+    }
+};
+
+void GrantFragments(const RewardData& data, ItemClass itemClass)
+{
+    BackpackManager::Instance->AddRandomItemToBackBack(&data.RewardList, itemClass, data.Value.ToInt());
+}
+
+void GrantEggs(const RewardData& data)
+{
+    const int count = data.ItemClass == ItemClass::Common ? CommonEggsPerReward : 1;
+    const BackpackPtr egg = BackpackManager::Instance->AddEggToBackBack(count, data.ItemClass);
+    if (!egg)
+        return;
+    CheckListGenerateDailyTask::UpdateTask(CheckListEnum::CollectEggs, count);
+    data.RewardList.push_back({RewardTypeEnum::Egg, data.ItemClass, egg->ID, count});
+}
+
+void ReportUnknown(auto type)
+{
+    Log::Error(QString("Unknown chest type: %1").arg(static_cast<int>(type)));
+}
+
+class ConsumableHandler : public IRewardHandler {
+public:
+    explicit ConsumableHandler(ConsumableType type) : _consumableType(type) {}
+
+    void Handle(const RewardData& data) const override
+    {
+        switch (_consumableType) {
+        case ConsumableType::Ruby:
+            return RubbyHandler().Handle(data);
+        case ConsumableType::Money:
+            return MoneyHandler().Handle(data);
+        case ConsumableType::TimeStone:
+            return TimeHandler().Handle(data);
+        case ConsumableType::Meat:
+            return MeatHandler().Handle(data);
+        case ConsumableType::Fragment:
+            return GrantFragments(data, ItemClass::Common);
+        case ConsumableType::Egg:
+            return GrantEggs(data);
+        default:
+            ReportUnknown(_consumableType);
+        }
+    }
+
+private:
+    ConsumableType _consumableType;
+};
+
+class GlobalChestHandler : public IRewardHandler {
+public:
+    explicit GlobalChestHandler(CheckListGlobalChestEnum type) : _chestType(type) {}
+
+    void Handle(const RewardData& data) const override
+    {
+        switch (_chestType) {
+        case CheckListGlobalChestEnum::Meat:
+            return MeatHandler().Handle(data);
+        case CheckListGlobalChestEnum::Money:
+            return MoneyHandler().Handle(data);
+        case CheckListGlobalChestEnum::Rubies:
+            return RubbyHandler().Handle(data);
+        case CheckListGlobalChestEnum::FragmentRare:
+            return GrantFragments(data, ItemClass::Rare);
+        case CheckListGlobalChestEnum::FragmentLegendary:
+            return GrantFragments(data, ItemClass::Legendary);
+        case CheckListGlobalChestEnum::Egg:
+            return GrantEggs(data);
+        }
+        ReportUnknown(_chestType);
+    }
+
+private:
+    CheckListGlobalChestEnum _chestType;
+};
+
+} // namespace
+
+std::unique_ptr<IRewardHandler> RewardHandlerFactory::GetHandler(ConsumableType type)
+{
+    return std::make_unique<ConsumableHandler>(type);
+}
+
+std::unique_ptr<IRewardHandler> RewardHandlerFactory::GetHandler(CheckListGlobalChestEnum type)
+{
+    return std::make_unique<GlobalChestHandler>(type);
+}
+
+} // namespace corvana::RewardHandler

@@ -1,0 +1,18 @@
+import QtQuick
+import Corvana.Shell
+import Corvana.Economy
+
+Dialog {
+    id: root
+
+    required property ViewInfoBox panel
+
+    title: panel.title
+    windowWidth: 440
+    onBackdropClicked: panel.HandleClose()
+
+    MessageCard {
+        picture: "icons/info"
+        text: root.panel.description
+    }
+}

@@ -1,0 +1,66 @@
+#include "economy/shortage/Resource.h"
+
+#include "core/numbers/NumberEncoder.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "inventory/items/BackpackManager.h"
+#include "shell/look/ColorClass.h"
+#include "shell/look/UIManager.h"
+
+#include <algorithm>
+
+namespace corvana {
+
+const Resource Resource::Rubies{"CurrentyType.Rubies", UIManager::rubby, BacpackItemEnum::Ruby, BacpackItemEnum::RubyLast};
+const Resource Resource::Money{"CurrentyType.Money", UIManager::dollar, BacpackItemEnum::Money, BacpackItemEnum::MoneyLast};
+const Resource Resource::Meat{"CurrentyType.Meat", UIManager::meat, BacpackItemEnum::Meat, BacpackItemEnum::MeatLast};
+const Resource Resource::Time{"CurrentyType.Time", UIManager::warpStone, BacpackItemEnum::TimeStart, BacpackItemEnum::TimeEnd};
+
+QString Resource::Named(const QString& key) const
+{
+    return StringExtensions::ReplaceValue(Language::Load(key), Language::Load(NameKey));
+}
+
+std::vector<BackpackPtr> Resource::OwnedStacks() const
+{
+    std::vector<BackpackPtr> stacks = BackpackManager::Instance->itemsInBackpack;
+    std::erase_if(stacks, [this](const BackpackPtr& entry) {
+        return entry->ItemType != ItemType::Consumable || entry->Image < bacpackItemMin ||
+               entry->Image > bacpackItemMax;
+    });
+    std::ranges::stable_sort(stacks, std::greater(), &Backpack::BaseDamage);
+    return stacks;
+}
+
+Decimal Resource::Consume(int id, const Decimal& count)
+{
+    const BackpackPtr stack = BackpackManager::Instance->FindStack(id);
+    if (!stack)
+        return 0;
+    const Decimal taken = std::min(count, stack->Fragments);
+    // A cell may outlive its entry, so a stack that leaves the backpack is left empty.
+    stack->Fragments -= taken;
+    if (stack->Fragments <= 0)
+        BackpackManager::Instance->RemoveItem(stack);
+    return (taken * stack->BaseDamage).Truncate();
+}
+
+ItemLook Resource::LookOf(const Backpack& stack)
+{
+    const QString worth = IsTimeItem(stack.Image)
+                              ? StringExtensions::ReplaceValue(Language::Load("ViewReward.m"), stack.BaseDamage)
+                              : NumberEncoder::Format(stack.BaseDamage);
+    return {.picture = BackpackManager::GetSprite(stack.Image),
+            .color = ColorClass::GetClassColor(stack.ItemClass),
+            .frameColor = ColorClass::GetClassFColor(stack.ItemClass),
+            .count = stack.Fragments.ToString(),
+            .level = worth,
+            .name = stack.Name};
+}
+
+QString Resource::UseCaption(const Decimal& worth)
+{
+    return StringExtensions::ReplaceValue(Language::Load("NotEnough.Use"), NumberEncoder::FormatNumber(worth));
+}
+
+} // namespace corvana

@@ -1,0 +1,23 @@
+#include "economy/shortage/ViewConfirmSpendRubies.h"
+
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+ViewConfirmSpendRubies::ViewConfirmSpendRubies(qint64 rubies)
+    : Value(StringExtensions::ReplaceValue(Language::Load("ConfirmSpendRubies.Desc"), rubies)),
+      price_(QString::number(rubies))
+{
+    OpenedLevel = 2;
+}
+
+void ViewConfirmSpendRubies::Confirm()
+{
+    SoundManager::Play(SoundManager::Click);
+    onConfirm();
+    Close();
+}
+
+} // namespace corvana

@@ -1,0 +1,42 @@
+#include "economy/shortage/ViewSelectTimeStone.h"
+
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "core/text/Timer.h"
+#include "economy/shortage/SelectResource.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+ViewSelectTimeStone::ViewSelectTimeStone(int secondsLeft) : ResourcePicker(Resource::Time), expectedTime(secondsLeft)
+{
+    CountDown();
+    Clock::Every(this, 1, [this] { CountDown(); });
+}
+
+void ViewSelectTimeStone::HandleUse()
+{
+    SoundManager::Play(SoundManager::Click);
+    Decimal minutes;
+    for (const SelectResource* counter : selectResources.Rows<SelectResource>())
+        minutes += Resource::Consume(counter->GetBackpackItem()->ID, counter->Count);
+    onSelected(minutes.ToInt());
+    Close();
+}
+
+QString ViewSelectTimeStone::TimeNeed() const
+{
+    QString time = Timer::FormatTime(expectedTime);
+    if (const long long minutes = GlobalCount().ToLong(); minutes > 0)
+        time += " (<color=Green>-" + Timer::FormatTime(minutes * 60) + "</color>)";
+    return StringExtensions::ReplaceValue(Language::Load("PetReduceTime"), time);
+}
+
+void ViewSelectTimeStone::CountDown()
+{
+    if (expectedTime > 0)
+        --expectedTime;
+    emit changed();
+}
+
+} // namespace corvana
