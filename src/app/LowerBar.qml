@@ -58,6 +58,7 @@ Item {
             phrase: "Menu.Adventure"
             unlocked: root.unlocked.adventure
             counter: root.game.shopBadge
+            onClicked: root.menu.OpenShopPanel()
         }
 
         MenuButton {

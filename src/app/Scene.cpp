@@ -3,6 +3,9 @@
 #include "core/text/VersionManager.h"
 #include "core/time/GameTimeManager.h"
 #include "core/wallet/CurrencyManager.h"
+#include "dungeons/center/LogicAdventurerCenter.h"
+#include "economy/giftcodes/GiftCodes.h"
+#include "economy/rewards/RewardListManager.h"
 #include "events/achievements/AchievementManager.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
@@ -34,6 +37,8 @@ struct Scene::Services {
     BackpackManager backpack;
     HeroesManager heroes;
     AchievementManager achievements;
+    RewardListManager rewards;
+    GiftCodes giftCodes;
     UIManager ui;
     LoadingWheel loadingWheel;
     CrashReporting crashReporting;
@@ -54,6 +59,7 @@ struct Scene::Services {
     ResourceSpawner resources;
     ParticleManager weather;
     CurtainManager curtains;
+    LogicAdventurerCenter adventurerCenter;
 
     GameTimeManager time;
     DefeatedHolder defeated;

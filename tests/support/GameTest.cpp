@@ -2,6 +2,8 @@
 
 #include "app/Scene.h"
 #include "core/monsters/MonstarsManager.h"
+#include "economy/rewards/RewardCard.h"
+#include "economy/rewards/ViewRewardList.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Lifecycle.h"
@@ -268,6 +270,22 @@ void GameTest::Click(const QString& path)
 {
     Tap(path);
     Settle();
+}
+
+QString GameTest::ClaimRewards()
+{
+    const auto* display = Panel<ViewRewardList>();
+    if (!display)
+        throw std::runtime_error("No reward display is open.");
+    Settle();
+    WaitFor([&] {
+        Tap("ViewRewardList/claim");
+        return !display->IsRevealing();
+    });
+    Skip(RewardCard::FadeSeconds + 0.25, 0.25);
+    const QString cards = TextOf(Shows("ViewRewardList/summary") ? "ViewRewardList/summary" : "largeCard");
+    Click("ViewRewardList/claim");
+    return cards;
 }
 
 void GameTest::DoubleClick(const QString& path)

@@ -73,6 +73,8 @@ protected:
     void PressKey(Qt::Key key);
     /// Turns the mouse wheel over the item; positive notches scroll down.
     void Scroll(const QString& path, int notches);
+    /// Goes through the reward display to its end, and gives the texts of its cards.
+    QString ClaimRewards();
 
     // The player's eyes.
 

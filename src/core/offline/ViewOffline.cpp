@@ -8,6 +8,7 @@
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/RewardListManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "shell/sound/SoundManager.h"
 
@@ -70,8 +71,12 @@ void ViewOffline::HandleGet()
     if (!std::exchange(canClaim_, false))
         return;
     SoundManager::Play(SoundManager::Collect);
-    HandOver(income_);
-    OnClaimReward();
+    if (const RewardRows rewardList = HandOver(income_); rewardList.empty()) {
+        OnClaimReward();
+    } else {
+        RewardListManager::Instance->OnClose = OnClaimReward;
+        RewardListManager::Instance->ShowRewards(rewardList);
+    }
     GameData.offlineTaken = true;
     Game::Instance->UpdateUI();
     Close();

@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// Takes a code that the game server turns into rewards.
-class ViewGiftCode : public PanelOpen {
+class ViewGiftCode : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

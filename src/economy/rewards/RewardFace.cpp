@@ -5,6 +5,7 @@
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "inventory/items/BackpackManager.h"
+#include "inventory/items/ItemLooks.h"
 #include "shell/look/ColorClass.h"
 #include "shell/look/UIManager.h"
 
@@ -64,7 +65,7 @@ void FillItemFace(RewardFace& face, const RewardList& row, const Backpack& item)
     face.message = DescribeItemType(item.ItemType);
     face.puzzle = row.RewardType == RewardTypeEnum::Card;
     if (!face.puzzle)
-        face.itemClass = Language::Load("Class." + ToString(row.RewardClass));
+        face.itemClass = ClassNameOf(row.RewardClass);
 }
 
 void FillGoodsFace(RewardFace& face, const RewardList& row, const RewardKind& kind)

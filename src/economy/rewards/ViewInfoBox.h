@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Says what a reward is good for.
-class ViewInfoBox : public PanelOpen {
+class ViewInfoBox : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

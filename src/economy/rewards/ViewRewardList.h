@@ -8,7 +8,7 @@ namespace corvana {
 class RewardCard;
 
 /// Reveals the pending rewards one large card at a time, then all together as small cards.
-class ViewRewardList : public PanelOpen {
+class ViewRewardList : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by RewardListManager")
@@ -29,6 +29,8 @@ public:
     /// Fades in the small cards.
     void GanerateList();
 
+    /// Whether a press would turn to another card rather than take the rewards.
+    bool IsRevealing() const { return rewardListCount > 1 && !summaryShown_; }
     RowModel* LargeCards() { return &rElements; }
     RowModel* SmallCards() { return &slots_; }
 
@@ -37,9 +39,6 @@ signals:
     void cardArrived();
 
 private:
-    /// Whether a press would turn to another card rather than take the rewards.
-    bool IsRevealing() const { return rewardListCount > 1 && !summaryShown_; }
-
     void MoveItem();
     void SendAway(RewardCard* card);
 

@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// A dialog with one counter for each owned stack of a resource.
-class ResourcePicker : public PanelOpen {
+class ResourcePicker : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

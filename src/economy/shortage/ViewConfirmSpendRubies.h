@@ -7,7 +7,7 @@ namespace corvana {
 /// Asks before rubies are spent; the opener does the spending.
 ///
 ///     PanelManager::Instance->Open<ViewConfirmSpendRubies>(price)->onConfirm.Set(this, [this] { Buy(); });
-class ViewConfirmSpendRubies : public PanelOpen {
+class ViewConfirmSpendRubies : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -12,7 +12,7 @@ namespace corvana {
 ///     if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, price))
 ///         return;
 ///     CurrencyManager::Instance->SpendRubies(price);
-class ViewNotEnough : public PanelOpen {
+class ViewNotEnough : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

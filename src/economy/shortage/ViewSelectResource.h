@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Lets the player change the shortage dialog's choice of packs. It spends nothing itself.
-class ViewSelectResource : public ResourcePicker {
+class ViewSelectResource : public corvana::ResourcePicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

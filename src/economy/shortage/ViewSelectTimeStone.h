@@ -7,7 +7,7 @@ namespace corvana {
 /// Spends warp stones against a running timer; the opener shortens the timer.
 ///
 ///     PanelManager::Instance->Open<ViewSelectTimeStone>(secondsLeft)->onSelected.Set(this, [this](int minutes) {...});
-class ViewSelectTimeStone : public ResourcePicker {
+class ViewSelectTimeStone : public corvana::ResourcePicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -40,6 +40,18 @@ public:
         return panel;
     }
 
+    /// Closes everything and slides a main panel in from the right; toggles it if it is there already.
+    template <class T>
+    void SlideIn()
+    {
+        if (T* known = Find<T>(); known && !known->IsClosing() && Toggle(known))
+            return;
+        CloseOpenedAll();
+        auto* panel = new T;
+        panel->effectType = PanelOpen::EffectType::RightToLeft;
+        Adopt(panel, MainHolder());
+    }
+
     /// Toggles a panel that the caller remembers; a kept one slides in again.
     template <class T>
     void OpenPanel(QPointer<T>& remembered)

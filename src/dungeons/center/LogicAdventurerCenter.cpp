@@ -1,0 +1,55 @@
+#include "dungeons/center/LogicAdventurerCenter.h"
+
+#include "core/game/Game.h"
+#include "core/state/GameData.h"
+#include "core/wallet/CurrencyManager.h"
+#include "persistence/save/GameSaveManager.h"
+#include "platform/Clock.h"
+
+namespace corvana {
+
+namespace {
+
+bool IsExpeditionAway()
+{
+    return GameData.expeditionStatus == ExpeditionStatusEum::Travel;
+}
+
+void EndExpeditionIfDue()
+{
+    if (!IsExpeditionAway() || Clock::UtcNow() < GameData.expeditionTime.AddHours(GameData.timeExpedition))
+        return;
+    GameData.expeditionStatus = ExpeditionStatusEum::EndTravel;
+    GameData.expeditionCount = 1;
+}
+
+/// The badge invites the player to the next journey, so it shows only while there is meat for one.
+void CountExpeditionBadge()
+{
+    const bool affordable = CurrencyManager::Instance->Meat() >= GameData.expeditionLevel * 50 + 150;
+    GameData.expeditionCount = !IsExpeditionAway() && affordable ? 1 : 0;
+}
+
+} // namespace
+
+LogicAdventurerCenter::LogicAdventurerCenter()
+{
+    GameSaveManager::Instance->onLoadGame.Add(this, [this] { HandleGameLoaded(); });
+    Clock::Every(this, 1, [this] { UpdateGUI(); });
+}
+
+void LogicAdventurerCenter::HandleGameLoaded()
+{
+    CountExpeditionBadge();
+    EndExpeditionIfDue();
+    Game::Instance->SetShopCounterBox();
+}
+
+void LogicAdventurerCenter::UpdateGUI()
+{
+    EndExpeditionIfDue();
+    CountExpeditionBadge();
+    Game::Instance->SetShopCounterBox();
+}
+
+} // namespace corvana
