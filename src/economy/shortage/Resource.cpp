@@ -4,7 +4,7 @@
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "inventory/items/BackpackManager.h"
-#include "shell/look/ColorClass.h"
+#include "inventory/items/ItemLooks.h"
 #include "shell/look/UIManager.h"
 
 #include <algorithm>
@@ -47,15 +47,12 @@ Decimal Resource::Consume(int id, const Decimal& count)
 
 ItemLook Resource::LookOf(const Backpack& stack)
 {
-    const QString worth = IsTimeItem(stack.Image)
-                              ? StringExtensions::ReplaceValue(Language::Load("ViewReward.m"), stack.BaseDamage)
-                              : NumberEncoder::Format(stack.BaseDamage);
-    return {.picture = BackpackManager::GetSprite(stack.Image),
-            .color = ColorClass::GetClassColor(stack.ItemClass),
-            .frameColor = ColorClass::GetClassFColor(stack.ItemClass),
-            .count = stack.Fragments.ToString(),
-            .level = worth,
-            .name = stack.Name};
+    ItemLook look = corvana::LookOf(stack);
+    look.isNew = false;
+    look.level = IsTimeItem(stack.Image)
+                     ? StringExtensions::ReplaceValue(Language::Load("ViewReward.m"), stack.BaseDamage)
+                     : NumberEncoder::Format(stack.BaseDamage);
+    return look;
 }
 
 QString Resource::UseCaption(const Decimal& worth)

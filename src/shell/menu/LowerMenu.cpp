@@ -1,6 +1,7 @@
 #include "shell/menu/LowerMenu.h"
 
 #include "core/state/GameData.h"
+#include "dungeons/center/OpenAdventurerCenter.h"
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
 
@@ -9,6 +10,11 @@ namespace corvana {
 LowerMenu::LowerMenu()
 {
     Clock::Every(this, 0.25, [this] { CheckBackground(); });
+}
+
+void LowerMenu::OpenShopPanel()
+{
+    OpenPanel(openA);
 }
 
 void LowerMenu::CheckBackground()

@@ -10,6 +10,8 @@
 
 namespace corvana {
 
+class OpenAdventurerCenter;
+
 /// The navigation bar: each button closes whatever is open and toggles its own main panel.
 class LowerMenu : public QObject, public Service<LowerMenu> {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
         }
     }
 
+    Q_INVOKABLE void OpenShopPanel();
+
 signals:
     void changed();
 
@@ -44,6 +48,7 @@ private:
     void Greet(PanelOpen& panel);
     void CheckBackground();
 
+    QPointer<OpenAdventurerCenter> openA;
     bool backgroundShown_ = false;
 };
 
