@@ -16,8 +16,12 @@ TEST_F(AdventurerCenter, TilesOpenAtTheirLevels)
     EXPECT_EQ(CountOf("OpenAdventurerCenter/lock"), 6);
     EXPECT_EQ(TextOf("incubator/badge"), "5");
 
-    for (const auto& [tile, level] : {std::pair{"shop", 4}, {"incubator", 5}, {"friends", 7}, {"expedition", 19},
-                                      {"dungeons", 24}, {"marketplace", 29}}) {
+    for (const auto& [tile, level] : {std::pair{"shop", 4},
+                                      {"incubator", 5},
+                                      {"friends", 7},
+                                      {"expedition", 19},
+                                      {"dungeons", 24},
+                                      {"marketplace", 29}}) {
         for (const int playerLevel : {level - 1, level}) {
             GameData.Level = playerLevel;
             Panel<OpenAdventurerCenter>()->UpdateNew();

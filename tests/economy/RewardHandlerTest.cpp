@@ -11,7 +11,8 @@ protected:
     RewardRows Grant(auto kind, int id, int value, ItemClass itemClass = ItemClass::Common)
     {
         RewardRows rows;
-        RewardHandler::RewardHandlerFactory::GetHandler(kind)->Handle({{id, value}, backpack.FindRow(id), rows, value, itemClass});
+        RewardHandler::RewardHandlerFactory::GetHandler(kind)->Handle(
+            {{id, value}, backpack.FindRow(id), rows, value, itemClass});
         return rows;
     }
 };

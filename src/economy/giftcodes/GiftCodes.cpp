@@ -25,7 +25,8 @@ void GrantGift(const Reward& reward, RewardRows& rows)
         const BackpackPtr egg = backpack.AddEggToBackBack(reward.Value, item->ItemClass);
         rows.push_back({RewardTypeEnum::Egg, item->ItemClass, egg->ID, reward.Value});
     } else {
-        RewardHandler::RewardHandlerFactory::GetHandler(item->consumableType)->Handle({reward, item, rows, reward.Value});
+        RewardHandler::RewardHandlerFactory::GetHandler(item->consumableType)
+            ->Handle({reward, item, rows, reward.Value});
     }
 }
 

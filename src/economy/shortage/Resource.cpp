@@ -11,10 +11,13 @@
 
 namespace corvana {
 
-const Resource Resource::Rubies{"CurrentyType.Rubies", UIManager::rubby, BacpackItemEnum::Ruby, BacpackItemEnum::RubyLast};
-const Resource Resource::Money{"CurrentyType.Money", UIManager::dollar, BacpackItemEnum::Money, BacpackItemEnum::MoneyLast};
+const Resource Resource::Rubies{"CurrentyType.Rubies", UIManager::rubby, BacpackItemEnum::Ruby,
+                                BacpackItemEnum::RubyLast};
+const Resource Resource::Money{"CurrentyType.Money", UIManager::dollar, BacpackItemEnum::Money,
+                               BacpackItemEnum::MoneyLast};
 const Resource Resource::Meat{"CurrentyType.Meat", UIManager::meat, BacpackItemEnum::Meat, BacpackItemEnum::MeatLast};
-const Resource Resource::Time{"CurrentyType.Time", UIManager::warpStone, BacpackItemEnum::TimeStart, BacpackItemEnum::TimeEnd};
+const Resource Resource::Time{"CurrentyType.Time", UIManager::warpStone, BacpackItemEnum::TimeStart,
+                              BacpackItemEnum::TimeEnd};
 
 QString Resource::Named(const QString& key) const
 {

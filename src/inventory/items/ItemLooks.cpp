@@ -1,6 +1,7 @@
 #include "inventory/items/ItemLooks.h"
 
 #include "core/numbers/NumberEncoder.h"
+#include "core/text/Language.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "platform/Pictures.h"
@@ -59,6 +60,12 @@ ItemLook LookOf(BacpackItemEnum code)
 {
     const BackpackPtr row = BackpackManager::Instance->FindRow(code);
     return row ? LookOf(*row) : ItemLook{.picture = ItemPicture(code)};
+}
+
+QString ClassNameOf(ItemClass itemClass)
+{
+    static constexpr std::array keys{"Class.Common", "Class.Rare", "Class.Legendary", "Class.Epic", "Class.Mythical"};
+    return itemClass <= ItemClass::Mythical ? Language::Load(keys[static_cast<int>(itemClass)]) : QString();
 }
 
 } // namespace corvana

@@ -9,5 +9,7 @@ namespace corvana {
 ItemLook LookOf(const Backpack& item);
 /// The look of the catalogue row with this code: no count, no stars and no marks.
 ItemLook LookOf(BacpackItemEnum code);
+/// The name of a rarity in the player's language.
+QString ClassNameOf(ItemClass itemClass);
 
 } // namespace corvana
