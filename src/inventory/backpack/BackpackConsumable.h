@@ -1,0 +1,14 @@
+#pragma once
+
+#include "inventory/backpack/BackpackVirtual.h"
+
+namespace corvana {
+
+/// The cell of a stack of packs, warp stones, class fragments and the like.
+class BackpackConsumable : public BackpackVirtual {
+private:
+    void OpenDialog() override;
+    QString ValueText() const override;
+};
+
+} // namespace corvana

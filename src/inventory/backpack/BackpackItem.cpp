@@ -1,0 +1,9 @@
+#include "inventory/backpack/BackpackItem.h"
+
+namespace corvana {
+
+void BackpackItem::OpenDialog()
+{
+}
+
+} // namespace corvana
