@@ -6,9 +6,7 @@
 
 namespace corvana {
 
-void BackpackConsumable::OpenDialog()
-{
-}
+void BackpackConsumable::OpenDialog() {}
 
 QString BackpackConsumable::ValueText() const
 {

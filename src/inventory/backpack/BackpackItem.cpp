@@ -2,8 +2,6 @@
 
 namespace corvana {
 
-void BackpackItem::OpenDialog()
-{
-}
+void BackpackItem::OpenDialog() {}
 
 } // namespace corvana

@@ -37,8 +37,9 @@ void SelectBackpackItem::Init(ItemType type)
 
 void SelectBackpackItem::Init(const BackpackPtr& item)
 {
-    Fill(OwnedEntries(), RemoveButton::Shown,
-         [&](const Backpack& entry) { return IsFreeAndBuilt(entry) && entry.ID == item->ID && entry.OID != item->OID; });
+    Fill(OwnedEntries(), RemoveButton::Shown, [&](const Backpack& entry) {
+        return IsFreeAndBuilt(entry) && entry.ID == item->ID && entry.OID != item->OID;
+    });
 }
 
 void SelectBackpackItem::InitGear(ItemClass itemClass, ItemType itemType, const std::vector<int>& oid)
@@ -92,7 +93,8 @@ void SelectBackpackItem::Fill(const std::vector<BackpackPtr>& source, RemoveButt
     BackpackManager::Instance->Init();
     std::vector<BackpackPtr> entries = source;
     std::erase_if(entries, [&](const BackpackPtr& entry) { return !matches(*entry); });
-    createdList.Fill(static_cast<int>(entries.size()), [this, entries](int index) { return CreateCell(entries[index]); });
+    createdList.Fill(static_cast<int>(entries.size()),
+                     [this, entries](int index) { return CreateCell(entries[index]); });
     removeShown_ = removeButton == RemoveButton::Shown;
     EnableRemove(false);
 }

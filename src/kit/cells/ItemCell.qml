@@ -108,7 +108,8 @@ Pressable {
                 id: starRow
 
                 x: 2
-                count: root.stars
+                // The first star is the base level, and lights none.
+                count: root.stars - 1
                 size: Math.round(root.width * 0.21)
             }
         }
