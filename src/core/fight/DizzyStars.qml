@@ -7,7 +7,7 @@ import Corvana.Kit
 Item {
     id: root
 
-    property real turn: 0
+    property real turn
 
     Repeater {
         model: 4

@@ -30,6 +30,7 @@ Item {
         sprite: root.slot.squash
         name: root.slot.monster
         tint: root.slot.defeated ? Theme.textMuted : Theme.white
+        opacity: root.slot.defeated ? 0.8 : 1
         breathing: !root.slot.defeated
     }
 

@@ -5,7 +5,7 @@ import Corvana.Kit
 Pressable {
     id: root
 
-    property real beckon: 0
+    property real beckon
 
     objectName: "next"
     implicitWidth: 190

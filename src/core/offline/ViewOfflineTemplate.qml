@@ -10,7 +10,7 @@ Dialog {
     required property ViewOffline panel
 
     titlePhrase: "Offline.Title"
-    icon: "icons/moon"
+    icon: "icons/sleep"
     closable: false
 
     Card {

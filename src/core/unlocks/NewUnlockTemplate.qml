@@ -12,7 +12,6 @@ MouseArea {
 
     objectName: "unlock"
     anchors.fill: parent
-    opacity: 0
     onClicked: {
         if (revealed)
             announcement.Close();
@@ -89,6 +88,7 @@ MouseArea {
     }
 
     NumberAnimation on opacity {
+        from: 0
         to: 1
         duration: 400
         onFinished: lock.startShakeAnimation()

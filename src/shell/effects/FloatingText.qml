@@ -7,15 +7,15 @@ Item {
 
     property int duration: 800
     property real moveDistance: 130
-    property real maxOffsetPercentage: 0.9
+    property real maxOffsetPercentage: 1
     property real maxRotationAngle: 14
     readonly property bool busy: flight.running
 
-    function play(text: string, color: color) {
+    function play(text: string, color: color, side: int) {
         number.text = text;
         number.color = Qt.tint(color, Theme.shine);
-        drift.to = (2 * Math.random() - 1) * maxOffsetPercentage * moveDistance;
-        turn.to = drift.to > 0 ? maxRotationAngle : -maxRotationAngle;
+        drift.to = side * (0.35 + 0.65 * Math.random()) * maxOffsetPercentage * moveDistance;
+        turn.to = side * maxRotationAngle;
         opacity = 1;
         rotation = 0;
         flight.start();

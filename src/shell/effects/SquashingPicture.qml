@@ -10,7 +10,7 @@ Item {
     property alias name: picture.name
     property alias tint: picture.tint
     property bool breathing: true
-    property real breath: 0
+    property real breath
     property real squash: 0
 
     function squashTo(depth: real) {
