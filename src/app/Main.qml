@@ -39,8 +39,11 @@ Window {
             MainScreen {
                 anchors.fill: parent
                 scene: root.scene
+                covered: mainLayers.covering
             }
             PanelLayers {
+                id: mainLayers
+
                 panels: root.scene.panels
                 resources: root.scene.resources
             }

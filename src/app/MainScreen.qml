@@ -9,6 +9,8 @@ Item {
     id: root
 
     required property Scene scene
+    // Behind a panel the scenery rests: each of its frames would repaint the panel as well.
+    property bool covered: false
     readonly property Game game: scene.game
     readonly property TurningOnGameElements unlocked: scene.unlocked
 
@@ -16,6 +18,7 @@ Item {
         anchors.fill: parent
         game: root.game
         weather: root.scene.weather
+        lively: !root.covered
     }
 
     Item {

@@ -10,6 +10,7 @@ Item {
     property bool dungeon: false
     property real topBarHeight: 96
     property real lowerMenuHeight: 94
+    readonly property bool covering: main.visibleChildren.length + dialogs.visibleChildren.length > 0
     readonly property alias effects: effects
 
     anchors.fill: parent

@@ -9,6 +9,7 @@ Item {
 
     required property Game game
     required property ParticleManager weather
+    property bool lively: true
     readonly property MonsterLevel view: game.fight.view
 
     Picture {
@@ -22,10 +23,12 @@ Item {
 
         MonsterSlotTemplate {
             slot: root.view.monsterA
+            lively: root.lively
         }
 
         MonsterSlotTemplate {
             slot: root.view.monsterB
+            lively: root.lively
         }
     }
 
@@ -43,6 +46,7 @@ Item {
         y: 90
         width: root.width
         height: 700
+        visible: root.lively
         manager: root.weather
     }
 

@@ -8,6 +8,7 @@ Item {
     id: root
 
     required property MonsterSlot slot
+    property bool lively: true
 
     x: Math.round(slot.offset * width)
     width: Theme.sceneWidth
@@ -31,12 +32,12 @@ Item {
         name: root.slot.monster
         tint: root.slot.defeated ? Theme.textMuted : Theme.white
         opacity: root.slot.defeated ? 0.8 : 1
-        breathing: !root.slot.defeated
+        breathing: root.lively && !root.slot.defeated
     }
 
     DizzyStars {
         x: root.width / 2
         y: 400
-        visible: root.slot.defeated
+        visible: root.lively && root.slot.defeated
     }
 }

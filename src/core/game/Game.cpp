@@ -8,6 +8,7 @@
 #include "events/checklist/CheckListGenerateWeeklyTask.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
+#include "platform/Phrases.h"
 
 namespace corvana {
 
@@ -33,6 +34,7 @@ Game::Game()
     Clock::EveryFrame(this, [this](float deltaTime) { Update(deltaTime); });
     Lifecycle::OnBackground().Add(this, [this] { OnApplicationPause(true); });
     Lifecycle::OnForeground().Add(this, [this] { OnApplicationPause(false); });
+    Phrases::OnChanged().Add(this, [this] { SetLevelUI(); });
 }
 
 Game::~Game() = default;

@@ -11,6 +11,8 @@ Item {
     property alias tint: picture.tint
     property bool breathing: true
     property real breath
+    // In whole pixels, which spares the software renderer half of the frames.
+    readonly property real steppedBreath: Math.round(breath * height) / height
     property real squash: 0
 
     function squashTo(depth: real) {
@@ -30,7 +32,7 @@ Item {
             origin.x: root.width / 2
             origin.y: root.height * 0.95
             xScale: 1 + 0.4 * root.squash
-            yScale: 1 - Math.max(root.breath, root.squash)
+            yScale: 1 - Math.max(root.steppedBreath, root.squash)
         }
     }
 
