@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 namespace corvana {
 namespace {
@@ -19,8 +20,11 @@ void Graphics::ChooseRenderer()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         return;
-    if (!HasGpu())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (HasGpu())
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt shares each scaled picture out among the pool's threads, and waking them costs more than the painting.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 } // namespace corvana

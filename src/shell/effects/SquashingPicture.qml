@@ -11,8 +11,8 @@ Item {
     property alias tint: picture.tint
     property bool breathing: true
     property real breath
-    // In whole pixels, which spares the software renderer half of the frames.
-    readonly property real steppedBreath: Math.round(breath * height) / height
+    // In steps of two pixels, which spares the software renderer most of the frames.
+    readonly property real steppedBreath: 2 * Math.round(breath * height / 2) / height
     property real squash: 0
 
     function squashTo(depth: real) {
