@@ -1,7 +1,6 @@
 #include "economy/rewards/RewardFace.h"
 #include "economy/rewards/RewardListManager.h"
 #include "economy/rewards/ViewRewardList.h"
-#include "inventory/items/BackpackManager.h"
 #include "support/GameTest.h"
 
 namespace corvana {

@@ -9,7 +9,7 @@ Dialog {
 
     title: panel.title
     windowWidth: 440
-    onBackdropClicked: panel.HandleClose()
+    onBackdropClicked: control.HandleClose()
 
     MessageCard {
         picture: "icons/info"

@@ -22,10 +22,13 @@ PanelView {
     backdropOpacity: 0.93
 
     Connections {
-        target: root.panel
+        target: root.control
 
         function onCardArrived() {
             burst.play();
+            shine.stop();
+            shine.to = rays.rotation + 90;
+            shine.start();
         }
     }
     Item {
@@ -38,10 +41,24 @@ PanelView {
             tint: Theme.tones.purple[1]
             size: 720
         }
-        Sunburst {
+        // These rays are too large to keep turning: they whirl when a card arrives, and come to rest.
+        Glyph {
+            id: rays
+
             anchors.centerIn: parent
-            visible: !root.summary
+            shape: "rays"
+            color: Theme.gold
+            opacity: root.summary ? 0.22 : 1
             size: 600
+
+            NumberAnimation {
+                id: shine
+
+                target: rays
+                property: "rotation"
+                duration: 3000
+                easing.type: Easing.OutCubic
+            }
         }
     }
     Plate {
@@ -81,12 +98,13 @@ PanelView {
 
         objectName: "summary"
         x: root.center.x - width / 2
-        y: root.center.y + 24 - height / 2
+        y: root.center.y + 20 - height / 2
         width: columns * pitch
-        height: Math.min(rows * cellHeight, 540)
+        height: Math.min(rows * cellHeight, 530)
         visible: root.summary
         columns: root.count > 9 ? 4 : root.count === 2 || root.count === 4 ? 2 : 3
-        cellHeight: pitch + 22
+        spacing: 0
+        cellHeight: pitch + 20
         model: root.panel.smallCards
         delegate: Item {
             id: slot

@@ -3,6 +3,7 @@
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
+#include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
 #include "shell/look/UIManager.h"
@@ -41,10 +42,15 @@ Decimal Resource::Consume(int id, const Decimal& count)
     if (!stack)
         return 0;
     const Decimal taken = std::min(count, stack->Fragments);
-    // A cell may outlive its entry, so a stack that leaves the backpack is left empty.
     stack->Fragments -= taken;
     if (stack->Fragments <= 0)
         BackpackManager::Instance->RemoveItem(stack);
+    if (OpenBackpackPanel* backpack = OpenBackpackPanel::Instance) {
+        if (stack->Fragments <= 0)
+            backpack->RemoveItem(stack);
+        else
+            backpack->UpdateConsumable(stack->OID);
+    }
     return (taken * stack->BaseDamage).Truncate();
 }
 
@@ -52,9 +58,6 @@ ItemLook Resource::LookOf(const Backpack& stack)
 {
     ItemLook look = corvana::LookOf(stack);
     look.isNew = false;
-    look.level = IsTimeItem(stack.Image)
-                     ? StringExtensions::ReplaceValue(Language::Load("ViewReward.m"), stack.BaseDamage)
-                     : NumberEncoder::Format(stack.BaseDamage);
     return look;
 }
 

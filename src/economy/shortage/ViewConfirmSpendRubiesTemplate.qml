@@ -23,7 +23,7 @@ Dialog {
             Layout.fillWidth: true
             tone: "red"
             phrase: "UI.Cancel"
-            onClicked: root.panel.HandleClose()
+            onClicked: root.control.HandleClose()
         }
         GameButton {
             objectName: "confirm"

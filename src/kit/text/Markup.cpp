@@ -1,5 +1,7 @@
 #include "kit/text/Markup.h"
 
+#include "kit/Colors.h"
+
 #include <QRegularExpression>
 
 namespace corvana::Markup {
@@ -13,6 +15,9 @@ QString Unescape(QString text)
 QColor ColorOf(QString name)
 {
     name.remove('"');
+    // Qt's own green is too dark to read inside an outline.
+    if (name.compare("green", Qt::CaseInsensitive) == 0)
+        return Colors::Green;
     // Tags put the alpha last, Qt puts it first.
     if (name.startsWith('#') && name.size() == 9)
         name = '#' + name.right(2) + name.mid(1, 6);
