@@ -40,6 +40,7 @@ Item {
             phrase: "Menu.Backpack"
             unlocked: root.unlocked.backpack
             counter: root.game.backpackBadge
+            onClicked: root.menu.OpenBackpackPanel()
         }
 
         MenuButton {

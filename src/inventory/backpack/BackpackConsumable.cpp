@@ -3,10 +3,19 @@
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
+#include "inventory/consumables/ViewConsumable.h"
+#include "inventory/consumables/ViewConsumableFragment.h"
+#include "shell/panels/PanelManager.h"
 
 namespace corvana {
 
-void BackpackConsumable::OpenDialog() {}
+void BackpackConsumable::OpenDialog()
+{
+    if (ViewConsumable::CanUse(item->Image))
+        RefreshOn(PanelManager::Instance->Open<ViewConsumable>(item)->OnClose);
+    else
+        RefreshOn(PanelManager::Instance->Open<ViewConsumableFragment>(item)->OnClose);
+}
 
 QString BackpackConsumable::ValueText() const
 {

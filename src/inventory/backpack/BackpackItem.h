@@ -8,6 +8,14 @@ namespace corvana {
 class BackpackItem : public BackpackVirtual {
 private:
     void OpenDialog() override;
+    /// Has the cell leave the backpack panel when a dialog raises this event.
+    void DestroyOn(Callback<>& usedUp);
+
+    void Watch(auto& dialog)
+    {
+        RefreshOn(dialog.OnBeforClose);
+        DestroyOn(dialog.OnActionDestroy);
+    }
 };
 
 } // namespace corvana

@@ -4,6 +4,7 @@
 #include "core/numbers/NumberEncoder.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/items/BackpackManager.h"
+#include "inventory/items/ClassFragments.h"
 #include "inventory/items/ItemLooks.h"
 #include "shell/sound/SoundManager.h"
 
@@ -67,6 +68,11 @@ void ItemDialog::TakeUnits(const BackpackPtr& stack, const Decimal& count)
 ItemLook ItemDialog::Look() const
 {
     return LookOf(*item);
+}
+
+ItemLook ItemDialog::ClassFragmentLook() const
+{
+    return LookOf(ClassFragments::CodeOf(item->ItemClass));
 }
 
 QString ItemDialog::CriticalText() const

@@ -12,6 +12,7 @@ class ItemDialog : public PanelOpen {
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
     Q_PROPERTY(corvana::ItemLook look READ Look NOTIFY changed)
+    Q_PROPERTY(corvana::ItemLook classFragmentLook READ ClassFragmentLook CONSTANT)
     Q_PROPERTY(QString itemClass READ ClassName CONSTANT)
     Q_PROPERTY(QString description READ Description CONSTANT)
     Q_PROPERTY(bool isNew MEMBER isNew NOTIFY changed)
@@ -43,6 +44,7 @@ protected:
 
 private:
     ItemLook Look() const;
+    ItemLook ClassFragmentLook() const;
     virtual QString Description() const { return item->Desc; }
 
     // Each is empty when the item lacks that stat. Fragments show the stats of the item that they would build.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/items/Backpack.h"
+#include "inventory/merging/ShowMergeItem.h"
 #include "kit/RowModel.h"
 #include "kit/widgets/Tabs.h"
 #include "shell/panels/PanelOpen.h"
@@ -15,6 +16,7 @@ class OpenBackpackPanel : public PanelOpen {
     QML_UNCREATABLE("opened by LowerMenu")
     Q_PROPERTY(corvana::Tabs* tabs READ GetTabs CONSTANT)
     Q_PROPERTY(corvana::RowModel* cells READ GetCells CONSTANT)
+    Q_PROPERTY(corvana::ShowMergeItem* merge READ GetMerge CONSTANT)
 
 public:
     enum class TabType { Consumables, Weapons, Pets, Others };
@@ -41,12 +43,14 @@ public:
 private:
     Tabs* GetTabs() { return &tabs; }
     RowModel* GetCells() { return &cells_; }
+    ShowMergeItem* GetMerge() { return &merge_; }
     void ShowTab(TabType tab);
 
     Tabs tabs{TabCount};
     /// The entries of the cells, index for index; a cell itself is made only when it scrolls into view.
     std::vector<BackpackPtr> list;
     RowModel cells_;
+    ShowMergeItem merge_;
 };
 
 } // namespace corvana

@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Inventory
+
+MainPanel {
+    id: root
+
+    required property OpenBackpackPanel panel
+    readonly property var pages: [
+        { icon: "icons/potion", title: "Backpack.Consumables", hint: "Backpack.Consumables.Hint" },
+        { icon: "icons/sword", title: "Backpack.Weapons", hint: "Backpack.Weapons.Hint" },
+        { icon: "items/3003", title: "Backpack.Pets", hint: "Backpack.Pets.Hint" },
+        { icon: "icons/u_merge_icon", title: "Backpack.Others", hint: "Backpack.Others.Hint" }
+    ]
+    readonly property var page: pages[panel.tabs.currentPageIndex]
+    readonly property bool others: panel.tabs.currentPageIndex === pages.length - 1
+
+    titlePhrase: "Backpack.Title"
+    icon: "icons/u_backpack"
+    spacing: 0
+
+    TabStrip {
+        Layout.fillWidth: true
+        model: root.panel.tabs
+        tabs: root.pages
+    }
+    Card {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        BackpackGrid {
+            anchors.fill: parent
+            visible: !root.others
+            model: root.panel.cells
+            emptyPhrase: "Backpack.Empty"
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.others
+            sourceComponent: MergeInvitation {
+                model: root.panel.merge
+            }
+        }
+    }
+    Well {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gap
+        implicitHeight: 92
+        padding: 8
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Picture {
+                name: root.page.icon
+                size: 64
+            }
+            ColumnLayout {
+                spacing: 0
+
+                Heading {
+                    phrase: root.page.title
+                    color: Theme.gold
+                }
+                Label {
+                    Layout.fillWidth: true
+                    phrase: root.page.hint
+                    size: Theme.fontSmall
+                }
+            }
+        }
+    }
+}
