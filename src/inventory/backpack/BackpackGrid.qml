@@ -8,7 +8,7 @@ GridPane {
     id: root
 
     readonly property int rowsInView: Math.floor((height + spacing) / view.cellHeight)
-    readonly property int slots: Math.max(rowsInView, Math.ceil(count / columns)) * columns
+    readonly property int vacancies: count === 0 ? 0 : Math.max(rowsInView, Math.ceil(count / columns)) * columns - count
 
     delegate: BackpackCell {
         size: root.cellSize
@@ -20,7 +20,7 @@ GridPane {
         z: -1
 
         Repeater {
-            model: root.count === 0 ? 0 : root.slots - root.count
+            model: root.vacancies
 
             ItemCell {
                 required property int index

@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// A dialog about one owned entry, opened as `Open<Dialog>(entry)`. ItemHeader.qml and ItemStats.qml draw its parts.
-class ItemDialog : public PanelOpen {
+class ItemDialog : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

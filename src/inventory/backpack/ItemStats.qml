@@ -9,12 +9,13 @@ Well {
     id: root
 
     required property ItemDialog panel
-    readonly property var stats: [
+    readonly property var allStats: [
         { name: "damage", icon: "icons/damage", phrase: "Item.Damage", text: panel.damage },
         { name: "dps", icon: "icons/dps", phrase: "Item.DPS", text: panel.dps },
         { name: "critical", icon: "icons/critical", phrase: "Item.Critical", text: panel.critical },
         { name: "shield", icon: "icons/defence", phrase: "Item.Defence", text: panel.shield }
-    ].filter(stat => stat.text !== "")
+    ]
+    readonly property var stats: allStats.filter(stat => stat.text !== "")
 
     Layout.fillWidth: true
     padding: 8

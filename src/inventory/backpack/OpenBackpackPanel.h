@@ -10,7 +10,7 @@ namespace corvana {
 
 /// Everything the player owns, on three tabs of cells and a fourth for merging.
 /// The list is rebuilt only when the tab changes; in between the dialogs keep single cells in step.
-class OpenBackpackPanel : public PanelOpen {
+class OpenBackpackPanel : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by LowerMenu")

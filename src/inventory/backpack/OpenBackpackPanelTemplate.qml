@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvana.Kit
@@ -37,12 +36,10 @@ MainPanel {
             model: root.panel.cells
             emptyPhrase: "Backpack.Empty"
         }
-        Loader {
+        MergeInvitation {
             anchors.fill: parent
-            active: root.others
-            sourceComponent: MergeInvitation {
-                model: root.panel.merge
-            }
+            visible: root.others
+            model: root.panel.merge
         }
     }
     Well {

@@ -8,7 +8,7 @@ namespace corvana {
 
 /// Lets the player pick an item for another panel, and changes nothing itself.
 /// The opener opens it, calls one of the fill operations and sets onSelected.
-class SelectBackpackItem : public PanelOpen {
+class SelectBackpackItem : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// Turns some packs or warp stones of a stack into the currency or the bonus time that they hold.
-class ViewConsumable : public ItemDialog {
+class ViewConsumable : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Says what a consumable is for that is spent elsewhere: class fragments, tickets, dynamite and the like.
-class ViewConsumableFragment : public ItemDialog {
+class ViewConsumableFragment : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

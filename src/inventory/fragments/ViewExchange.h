@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// Turns class fragments into fragments of one item, one for one.
-class ViewExchange : public ItemDialog {
+class ViewExchange : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

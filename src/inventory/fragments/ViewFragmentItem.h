@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Builds an item from ten of its fragments; class fragments can make up for those that are missing.
-class ViewFragmentItem : public ItemDialog {
+class ViewFragmentItem : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Takes a built item apart for class fragments.
-class ViewDisassembleItem : public ItemDialog {
+class ViewDisassembleItem : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

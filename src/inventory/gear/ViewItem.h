@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Shows a built weapon, shield or pet, and leads to its upgrade, its disassembly and a pet's sale.
-class ViewItem : public ItemDialog {
+class ViewItem : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Sells a pet for meat and for fragments of a random item of its class.
-class ViewPetSell : public ItemDialog {
+class ViewPetSell : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

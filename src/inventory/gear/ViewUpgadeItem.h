@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// Adds the stars of a duplicate to an item, for class fragments and a price.
-class ViewUpgadeItem : public ItemDialog {
+class ViewUpgadeItem : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

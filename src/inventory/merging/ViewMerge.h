@@ -8,7 +8,7 @@
 namespace corvana {
 
 /// Trades three built items of one class and kind for a random one of the next class, and points.
-class ViewMerge : public PanelOpen {
+class ViewMerge : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -12,6 +12,7 @@ Dialog {
 
     titlePhrase: "MergeItems.Title"
     icon: "icons/u_merge_icon"
+    Component.onCompleted: panel.merged.connect(burst.start)
 
     Card {
         Layout.fillWidth: true
@@ -79,13 +80,6 @@ Dialog {
             from: 1
             to: 0
             duration: 600
-        }
-    }
-    Connections {
-        target: root.panel
-
-        function onMerged() {
-            burst.start();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/state/GameData.h"
 #include "dungeons/center/OpenAdventurerCenter.h"
+#include "inventory/backpack/OpenBackpackPanel.h"
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
 
@@ -10,6 +11,11 @@ namespace corvana {
 LowerMenu::LowerMenu()
 {
     Clock::Every(this, 0.25, [this] { CheckBackground(); });
+}
+
+void LowerMenu::OpenBackpackPanel()
+{
+    OpenPanel(openBP);
 }
 
 void LowerMenu::OpenShopPanel()

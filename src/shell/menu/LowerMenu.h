@@ -11,6 +11,7 @@
 namespace corvana {
 
 class OpenAdventurerCenter;
+class OpenBackpackPanel;
 
 /// The navigation bar: each button closes whatever is open and toggles its own main panel.
 class LowerMenu : public QObject, public Service<LowerMenu> {
@@ -37,6 +38,7 @@ public:
         }
     }
 
+    Q_INVOKABLE void OpenBackpackPanel();
     Q_INVOKABLE void OpenShopPanel();
 
 signals:
@@ -49,6 +51,7 @@ private:
     void CheckBackground();
 
     QPointer<OpenAdventurerCenter> openA;
+    QPointer<corvana::OpenBackpackPanel> openBP;
     bool backgroundShown_ = false;
 };
 
