@@ -8,7 +8,6 @@ namespace corvana {
 class BackpackConsumable : public BackpackVirtual {
 private:
     void OpenDialog() override;
-    QString ValueText() const override;
 };
 
 } // namespace corvana

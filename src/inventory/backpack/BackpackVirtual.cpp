@@ -29,7 +29,6 @@ void BackpackVirtual::UpdateGUI()
 {
     item->Calculate();
     look = LookOf(*item);
-    value = ValueText();
     emit changed();
 }
 

@@ -15,7 +15,6 @@ class BackpackVirtual : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("a row of a list")
     Q_PROPERTY(corvana::ItemLook look MEMBER look NOTIFY changed)
-    Q_PROPERTY(QString value MEMBER value NOTIFY changed)
 
 public:
     /// A drawn cell of the kind that suits the entry.
@@ -39,11 +38,8 @@ protected:
 
 private:
     virtual void OpenDialog() = 0;
-    /// What one unit yields.
-    virtual QString ValueText() const { return {}; }
 
     ItemLook look;
-    QString value;
 };
 
 } // namespace corvana

@@ -44,7 +44,7 @@ void ViewFragmentItem::Init()
 void ViewFragmentItem::Upgrade()
 {
     if (CanCombine())
-        Build();
+        UpgradeB();
     else
         SoundManager::Play(SoundManager::UIError);
 }
@@ -52,7 +52,7 @@ void ViewFragmentItem::Upgrade()
 void ViewFragmentItem::Upgrade2()
 {
     if (IsComplete()) {
-        Build();
+        UpgradeB();
     } else if (OffersCombined()) {
         SoundManager::Play(SoundManager::Click);
         PanelManager::Instance->Open<ViewExchange>(item)->OnBeforClose.Set(this, [this] { emit changed(); });
@@ -79,7 +79,7 @@ QString ViewFragmentItem::ProgressText() const
     return IsComplete() || OffersCombined() ? OutOf(item->Fragments, FragmentsPerItem) : QString();
 }
 
-void ViewFragmentItem::Build()
+void ViewFragmentItem::UpgradeB()
 {
     SoundManager::Play(SoundManager::Click);
     AdjustFragmentCounts();

@@ -42,7 +42,8 @@ private:
     QString ClassShareText() const;
     QString ProgressText() const;
 
-    void Build();
+    /// Makes the item.
+    void UpgradeB();
     void AdjustFragmentCounts();
     void AddNewItemToBackpack();
 };

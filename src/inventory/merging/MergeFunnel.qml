@@ -30,7 +30,7 @@ ColumnLayout {
 
             objectName: "result"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: Theme.gap
+            Layout.bottomMargin: 26
             size: 116
         }
     ]

@@ -69,7 +69,7 @@ void ViewMerge::ButtonMerge()
 ItemLook ViewMerge::ResultLook() const
 {
     if (itemClass == ItemClass::None || IsDeadEnd())
-        return {};
+        return {.picture = "icons/dice", .color = ColorClass::Common, .frameColor = ColorClass::FCommon};
     const ItemClass newClass = ItemClassMapper::Map(itemClass);
     return {
         .picture = "icons/dice",
