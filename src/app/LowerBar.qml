@@ -49,6 +49,7 @@ Item {
             icon: "icons/u_heros"
             phrase: "Menu.Heroes"
             unlocked: root.unlocked.heroes
+            onClicked: root.menu.OpenHeroPanel()
         }
 
         MenuButton {
@@ -69,6 +70,7 @@ Item {
             phrase: "Menu.Upgrades"
             unlocked: root.unlocked.upgrade
             counter: root.game.managersBadge
+            onClicked: root.menu.OpenManagersPanel()
         }
 
         MenuButton {

@@ -3,6 +3,8 @@ import Corvana.App
 import Corvana.Kit
 import Corvana.Shell
 import Corvana.Core
+import Corvana.Economy
+import Corvana.Inventory
 
 // The fight, and everything that the player reaches from it.
 Item {
@@ -68,6 +70,15 @@ Item {
         x: 466
         y: 116
         spacing: 20
+
+        BonusTimeButton {
+            visible: root.game.started
+            timer: root.scene.bonusTime
+        }
+        IncubatorButton {
+            visible: root.game.started
+            incubator: root.scene.incubator
+        }
     }
 
     // The strip for announcements.

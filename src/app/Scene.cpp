@@ -22,6 +22,8 @@
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/welcome/ShowPP.h"
+#include "economy/managers/IncomePools.h"
+#include "inventory/nests/LogicEgg.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -55,6 +57,12 @@ struct Scene::Services {
     ShowPP privacyNotice;
     RateUsManager rateUs;
     Load remoteSettings;
+    LogicExtraMoney moneyPool;
+    LogicExtraMeat meatPool;
+    LogicRubbyMadness rubyPool;
+    GUITimer bonusTime;
+    LogicEgg hatchedEggs;
+    Incubator incubator;
     LowerMenu menu;
     ResourceSpawner resources;
     ParticleManager weather;

@@ -13,6 +13,8 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/welcome/GameIntro.h"
 #include "shell/welcome/ViewSplash.h"
+#include "economy/bonustime/GUITimer.h"
+#include "inventory/nests/Incubator.h"
 
 #include <QObject>
 
@@ -36,6 +38,8 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::TurningOnGameElements* unlocked READ(Find<TurningOnGameElements>) CONSTANT)
     Q_PROPERTY(corvana::NewUnlockManager* announcements READ(Find<NewUnlockManager>) CONSTANT)
     Q_PROPERTY(corvana::DefeatedHolder* defeated READ(Find<DefeatedHolder>) CONSTANT)
+    Q_PROPERTY(corvana::GUITimer* bonusTime READ(Find<GUITimer>) CONSTANT)
+    Q_PROPERTY(corvana::Incubator* incubator READ(Find<Incubator>) CONSTANT)
     Q_PROPERTY(corvana::LowerMenu* menu READ(Find<LowerMenu>) CONSTANT)
     Q_PROPERTY(corvana::ResourceSpawner* resources READ(Find<ResourceSpawner>) CONSTANT)
     Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)

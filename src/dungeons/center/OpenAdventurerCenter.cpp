@@ -5,6 +5,7 @@
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
+#include "inventory/nests/ViewIncubator.h"
 
 namespace corvana {
 
@@ -40,6 +41,7 @@ void OpenAdventurerCenter::HandleShop()
 void OpenAdventurerCenter::HandleIncubator()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->SlideIn<ViewIncubator>();
 }
 
 void OpenAdventurerCenter::HandleFriends()

@@ -8,6 +8,7 @@ Plate {
     property string icon
     property alias text: number.text
     property alias textColor: number.color
+    property alias tagged: number.tagged
     property string captionPhrase
     property string caption: Words.of(captionPhrase)
     property real size: Theme.fontBody

@@ -5,6 +5,8 @@
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
+#include "economy/managers/OpenManagersPanel.h"
+#include "inventory/heroes/OpenHerosPanel.h"
 
 namespace corvana {
 
@@ -16,6 +18,21 @@ LowerMenu::LowerMenu()
 void LowerMenu::OpenBackpackPanel()
 {
     OpenPanel(openBP);
+}
+
+void LowerMenu::OpenHeroPanel()
+{
+    OpenPanel(openHP);
+}
+
+void LowerMenu::OpenWeaponPanel()
+{
+    OpenPanel(openWP);
+}
+
+void LowerMenu::OpenManagersPanel()
+{
+    OpenPanel(openMP);
 }
 
 void LowerMenu::OpenShopPanel()

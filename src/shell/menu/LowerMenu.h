@@ -12,6 +12,8 @@ namespace corvana {
 
 class OpenAdventurerCenter;
 class OpenBackpackPanel;
+class OpenHerosPanel;
+class OpenManagersPanel;
 
 /// The navigation bar: each button closes whatever is open and toggles its own main panel.
 class LowerMenu : public QObject, public Service<LowerMenu> {
@@ -39,6 +41,9 @@ public:
     }
 
     Q_INVOKABLE void OpenBackpackPanel();
+    Q_INVOKABLE void OpenHeroPanel();
+    void OpenWeaponPanel();
+    Q_INVOKABLE void OpenManagersPanel();
     Q_INVOKABLE void OpenShopPanel();
 
 signals:
@@ -50,6 +55,9 @@ private:
     void Greet(PanelOpen& panel);
     void CheckBackground();
 
+    QPointer<OpenHerosPanel> openHP;
+    QPointer<OpenHerosPanel> openWP;
+    QPointer<corvana::OpenManagersPanel> openMP;
     QPointer<OpenAdventurerCenter> openA;
     QPointer<corvana::OpenBackpackPanel> openBP;
     bool backgroundShown_ = false;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Service.h"
+#include "kit/widgets/ProgressBar.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvana {
+
+/// Counts the bonus time down on the main screen, and doubles the money of kills while it runs.
+class GUITimer : public QObject, public Service<GUITimer> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a service of the scene")
+    Q_PROPERTY(QString timeText MEMBER timeText NOTIFY changed)
+    Q_PROPERTY(corvana::ProgressBar* progress READ Progress CONSTANT)
+
+public:
+    GUITimer();
+
+    /// Empty while no bonus time runs.
+    QString timeText;
+    ProgressBar progress;
+
+    /// Starts the bonus time, or lengthens the one that runs.
+    static void Extend(long long minutes);
+
+    Q_INVOKABLE static void Plus();
+    void UpdateTimer();
+    void EndTimer();
+
+signals:
+    void changed();
+
+private:
+    ProgressBar* Progress() { return &progress; }
+    void Update();
+    void ShowTime(const QString& text);
+};
+
+} // namespace corvana

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "inventory/backpack/ItemDialog.h"
+
+namespace corvana {
+
+/// What the backpack's dialogs of eggs and of egg fragments have in common.
+class EggDialog : public ItemDialog {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("opened by PanelManager")
+
+public:
+    using ItemDialog::ItemDialog;
+
+    void Init() override;
+
+private:
+    QString Description() const override;
+};
+
+} // namespace corvana

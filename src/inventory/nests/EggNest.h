@@ -1,0 +1,53 @@
+#pragma once
+
+#include "inventory/items/Backpack.h"
+#include "inventory/nests/Nest.h"
+#include "kit/ItemLook.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvana {
+
+/// One nest of the incubator panel. It works on the saved record itself, and derives all that it shows from it.
+class EggNest : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by ViewIncubator")
+    Q_PROPERTY(NestEnum stage READ State NOTIFY changed)
+    Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
+    Q_PROPERTY(corvana::ItemLook egg READ Look NOTIFY changed)
+    Q_PROPERTY(QString timeText READ TimeText NOTIFY changed)
+    Q_PROPERTY(bool isEggs READ CouldTakeAnEgg NOTIFY changed)
+
+public:
+    enum class NestEnum { NoneEggs, HatchesEgg, EndHatching };
+    Q_ENUM(NestEnum)
+
+    /// `cost` is the price in rubies of opening the nest.
+    EggNest(Nest& record, int cost);
+
+    Q_INVOKABLE void OnNestClicked();
+    void OnEggSelected(const BackpackPtr& egg);
+    void UpdateHatchTime() { emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    NestEnum State() const;
+    bool IsLocked() const { return !nest.enabled; }
+    ItemLook Look() const;
+    QString TimeText() const;
+    bool CouldTakeAnEgg() const;
+
+    void OfferUnlock();
+    void ChooseEgg();
+    void OfferSpeedUp();
+    void Collect();
+
+    Nest& nest;
+    int cost;
+};
+
+} // namespace corvana

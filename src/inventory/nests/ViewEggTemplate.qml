@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Inventory
+
+Dialog {
+    id: root
+
+    required property ViewEgg panel
+
+    titlePhrase: "Egg.Title"
+
+    ItemHeader {
+        panel: root.panel
+        count: "x" + root.panel.look.count
+    }
+    GameButton {
+        objectName: "incubator"
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 300
+        icon: "icons/u_incubator"
+        phrase: "Egg.Incubator"
+        onClicked: root.panel.HandleIncubatorBtn()
+    }
+}
