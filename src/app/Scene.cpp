@@ -5,10 +5,12 @@
 #include "core/wallet/CurrencyManager.h"
 #include "dungeons/center/LogicAdventurerCenter.h"
 #include "economy/giftcodes/GiftCodes.h"
+#include "economy/managers/IncomePools.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/achievements/AchievementManager.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
+#include "inventory/nests/LogicEgg.h"
 #include "kit/Kit.h"
 #include "persistence/chat/ServerClient.h"
 #include "persistence/remote/Load.h"
@@ -22,8 +24,6 @@
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/welcome/ShowPP.h"
-#include "economy/managers/IncomePools.h"
-#include "inventory/nests/LogicEgg.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

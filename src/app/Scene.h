@@ -4,6 +4,8 @@
 #include "core/game/Game.h"
 #include "core/unlocks/NewUnlockManager.h"
 #include "core/unlocks/TurningOnGameElements.h"
+#include "economy/bonustime/GUITimer.h"
+#include "inventory/nests/Incubator.h"
 #include "kit/widgets/LoadingWheel.h"
 #include "shell/effects/CurtainManager.h"
 #include "shell/effects/ParticleManager.h"
@@ -13,8 +15,6 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/welcome/GameIntro.h"
 #include "shell/welcome/ViewSplash.h"
-#include "economy/bonustime/GUITimer.h"
-#include "inventory/nests/Incubator.h"
 
 #include <QObject>
 

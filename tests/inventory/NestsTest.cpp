@@ -120,6 +120,7 @@ TEST_F(Nests, AnAdStonesAndRubiesShortenTheWaitAndAHatchedEggCostsNothing)
 
     Click("nest[0]");
     Click("timeStone");
+    Click("ViewSelectTimeStone/plus");
     Click("ViewSelectTimeStone/use");
     EXPECT_NEAR(MinutesLeft(0), 62, 1);
 

@@ -1,11 +1,11 @@
 #include "dungeons/center/OpenAdventurerCenter.h"
 
 #include "core/game/Game.h"
+#include "inventory/nests/ViewIncubator.h"
 #include "shell/effects/CurtainManager.h"
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
-#include "inventory/nests/ViewIncubator.h"
 
 namespace corvana {
 

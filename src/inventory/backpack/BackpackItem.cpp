@@ -3,6 +3,8 @@
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/fragments/ViewFragmentItem.h"
 #include "inventory/gear/ViewItem.h"
+#include "inventory/nests/ViewCreateEgg.h"
+#include "inventory/nests/ViewEgg.h"
 #include "shell/panels/PanelManager.h"
 
 namespace corvana {
@@ -10,11 +12,24 @@ namespace corvana {
 void BackpackItem::OpenDialog()
 {
     if (item->ItemType == ItemType::Egg)
-        return;
-    if (item->Fragments > 0)
+        OpenEggDialog();
+    else if (item->Fragments > 0)
         Watch(*PanelManager::Instance->Open<ViewFragmentItem>(item));
     else
         Watch(*PanelManager::Instance->Open<ViewItem>(item));
+}
+
+void BackpackItem::OpenEggDialog()
+{
+    if (item->consumableType == ConsumableType::Egg) {
+        RefreshOn(PanelManager::Instance->Open<ViewEgg>(item)->OnBeforClose);
+        return;
+    }
+    auto* dialog = PanelManager::Instance->Open<ViewCreateEgg>(item);
+    RefreshOn(dialog->OnBeforClose);
+    DestroyOn(dialog->OnActionDestroy);
+    if (OpenBackpackPanel* backpack = OpenBackpackPanel::Instance)
+        dialog->OnActionCreate.Set(backpack, [backpack] { backpack->UpdateEggs(); });
 }
 
 void BackpackItem::DestroyOn(Callback<>& usedUp)

@@ -8,6 +8,7 @@ namespace corvana {
 class BackpackItem : public BackpackVirtual {
 private:
     void OpenDialog() override;
+    void OpenEggDialog();
     /// Has the cell leave the backpack panel when a dialog raises this event.
     void DestroyOn(Callback<>& usedUp);
 

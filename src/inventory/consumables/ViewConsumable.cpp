@@ -1,12 +1,11 @@
 #include "inventory/consumables/ViewConsumable.h"
 
 #include "core/numbers/NumberEncoder.h"
-#include "core/state/GameData.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/bonustime/GUITimer.h"
 #include "events/achievements/AchievementManager.h"
-#include "platform/Clock.h"
 #include "shell/effects/ResourceSpawner.h"
 #include "shell/look/UIManager.h"
 #include "shell/sound/SoundManager.h"
@@ -38,10 +37,7 @@ PackContent ContentOf(ConsumableType type)
 
 void LengthenBonusTime(std::int64_t minutes)
 {
-    if (GameData.CurrenTime.IsUnset())
-        GameData.CurrenTime = Clock::UtcNow();
-    GameData.CurrenTime = GameData.CurrenTime.AddMinutes(minutes);
-    GameData.timeEnd += minutes * 60;
+    GUITimer::Extend(minutes);
     AchievementManager::Instance->AddAchievement(AchievementEnum::SpeedGame, minutes);
 }
 

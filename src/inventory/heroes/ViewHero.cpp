@@ -2,10 +2,10 @@
 
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
+#include "inventory/backpack/SelectBackpackItem.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
-#include "inventory/backpack/SelectBackpackItem.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
 

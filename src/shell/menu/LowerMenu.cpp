@@ -2,11 +2,11 @@
 
 #include "core/state/GameData.h"
 #include "dungeons/center/OpenAdventurerCenter.h"
+#include "economy/managers/OpenManagersPanel.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
+#include "inventory/heroes/OpenHerosPanel.h"
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
-#include "economy/managers/OpenManagersPanel.h"
-#include "inventory/heroes/OpenHerosPanel.h"
 
 namespace corvana {
 
