@@ -11,7 +11,7 @@ SideButton {
     readonly property bool running: timer.timeText !== ""
 
     objectName: "bonusTime"
-    tone: running ? "gold" : "purple"
+    tone: "purple"
     icon: "icons/moneyBag"
     caption: running ? timer.timeText : Words.of("BonusTime.Button")
     onClicked: timer.Plus()

@@ -23,7 +23,7 @@ Tile {
             id: stage
 
             width: parent.width
-            height: 90
+            height: 78
             tone: root.row.padlock ? "indigo" : root.income ? "teal" : "blue"
             radius: 11
             outline: 2
@@ -36,7 +36,7 @@ Tile {
 
                 anchors.centerIn: parent
                 name: root.row.sprite
-                size: 78
+                size: 70
             }
             Picture {
                 objectName: "padlock"
@@ -85,9 +85,9 @@ Tile {
     GameButton {
         objectName: "collect"
         x: 8
-        y: 58
+        y: 47
         width: parent.width - 16
-        height: 36
+        height: 34
         visible: price !== ""
         tone: "gold"
         price: root.income?.collectValue ?? ""

@@ -39,6 +39,8 @@ public:
         int Maximum;
         int cena;    ///< The price of the first level.
         int procent; ///< How much dearer each level is than the one before.
+
+        QString Sprite() const { return QString("cards/") + Kind; }
     };
 
     explicit ManagerItem(const Terms& terms) : terms_(terms) {}
@@ -52,7 +54,7 @@ public:
 
     QString Kind() const { return terms_.Kind; }
     QString Name() const;
-    QString Sprite() const { return "cards/" + Kind(); }
+    QString Sprite() const { return terms_.Sprite(); }
     BigInt Price() const;
 
     virtual void UpdatePriceUI();

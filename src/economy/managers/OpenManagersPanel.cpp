@@ -1,56 +1,14 @@
 #include "economy/managers/OpenManagersPanel.h"
 
-#include "core/state/GameData.h"
-#include "economy/managers/FightCards.h"
-#include "economy/managers/IncomeCards.h"
+#include "economy/managers/ManagerItem.h"
+#include "economy/managers/ManagerManager.h"
 
 namespace corvana {
 
-namespace {
-
-template <class Card>
-ManagerItem* MakeCard(const ManagerItem::Terms& terms)
-{
-    return new Card(terms);
-}
-
-struct CardRow {
-    ManagerItem* (*Make)(const ManagerItem::Terms&);
-    ManagerItem::Terms Terms;
-};
-
-using State = GameState;
-constexpr int Endless = ManagerItem::NoMaximum;
-constexpr int LastMultiplier = std::ssize(State::CriticalHitMultiItemArray) - 1;
-
-// The last two numbers are the first price and its growth in percent. Cards with many levels grow more slowly.
-constexpr CardRow CardTable[] = {
-    {MakeCard<AutoClickItem>, {"AutoClickItem", "AutoLevel", nullptr, 1, 500, 0}},
-    {MakeCard<ExtraMoneyItem>, {"ExtraMoneyItem", "ExtraMoney", &State::ExtraMoneyItem, Endless, 1'000, 30}},
-    {MakeCard<ExtraMeatItem>, {"ExtraMeatItem", "Butcher", &State::ExtraMeatItem, Endless, 2'500, 40}},
-    {MakeCard<RubyMadnessItem>, {"RubyMadnessItem", "RubyMadness", &State::RubyMadnessItem, Endless, 25'000, 75}},
-    {MakeCard<OfflineItem>, {"OfflineItem", "Offline", &State::OfflineItem, State::OfflineItemMax, 3'000, 15}},
-    {MakeCard<AttackSpeed>,
-     {"AttackSpeed", "AttackSpeed", &State::AttackSpeedItem, State::AttackSpeedItemMax, 5'000, 35}},
-    {MakeCard<CriticalHitItem>,
-     {"CriticalHitItem", "CriticalHit", &State::CriticalHitItem, State::CriticalHitItemMax, 2'500, 40}},
-    {MakeCard<CriticalHitMultiplier>,
-     {"CriticalHitMultiplier", "CriticalHitMultiplier", &State::criticalMultiplier, LastMultiplier, 5'000, 50}},
-    {MakeCard<BossTimeItem>, {"BossTimeItem", "BossTime", &State::BossTimeItem, State::BossTimeItemMax, 2'000, 35}},
-    {MakeCard<ReduceMonsterHP>,
-     {"ReduceMonsterHP", "ReduceMonsterHP", &State::ReduceMonsterHP, State::ReduceHPItemMax, 1'000, 25}},
-    {MakeCard<ReduceCostItem>,
-     {"ReduceCostItem", "ReduceCost", &State::ReduceCostItem, State::ReduceCostItemMax, 10'000, 20}},
-    {MakeCard<EggHatchingSpeed>,
-     {"EggHatchingSpeed", "EggHatchingSpeed", &State::EggHatchingSpeedItem, State::EggHatchingSpeedItemMax, 4'000, 20}},
-};
-
-} // namespace
-
 OpenManagersPanel::OpenManagersPanel()
 {
-    for (const CardRow& row : CardTable)
-        createdList.Append(row.Make(row.Terms))->onUpdateUI.Set(this, [this] { UpdateUI(); });
+    for (int index = 0; index < ManagerManager::Count(); ++index)
+        createdList.Append(ManagerManager::Create(index))->onUpdateUI.Set(this, [this] { UpdateUI(); });
 }
 
 void OpenManagersPanel::Init()

@@ -22,7 +22,7 @@ MainPanel {
 
             anchors.fill: parent
             columns: 3
-            cellHeight: 206
+            cellHeight: 190
             model: root.panel.cards
             delegate: ManagerCard {
                 width: grid.cellSize

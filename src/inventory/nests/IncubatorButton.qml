@@ -3,7 +3,7 @@ import Corvana.Kit
 import Corvana.Shell
 import Corvana.Inventory
 
-// The main screen's button of the incubator, with the eggs of the first three nests along its top.
+// The main screen's button of the incubator, with the eggs of the first three nests lying in it.
 SideButton {
     id: root
 
@@ -12,7 +12,7 @@ SideButton {
     objectName: "incubatorButton"
     enabled: incubator.unlocked
     tone: "purple"
-    icon: "icons/u_incubator"
+    icon: "icons/nest"
     captionPhrase: "Egg.Nests"
     onClicked: incubator.HandleClick()
 
@@ -32,8 +32,8 @@ SideButton {
             required property var modelData
 
             objectName: "mirroredEgg"
-            x: 22 * index - 4
-            y: -10
+            x: 16 * index + 2
+            y: index === 1 ? 8 : 12
             width: 28
             height: 28
             visible: modelData.picture !== ""

@@ -10,7 +10,7 @@ Dialog {
     required property ViewNestSpeedUp panel
 
     titlePhrase: "Egg.SpeedUp"
-    icon: "icons/speedUp"
+    icon: "icons/time"
 
     Card {
         Layout.fillWidth: true
