@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// Explains the bonus time. It opens as full, which hides its two offers: only warp stones buy bonus time.
-class ViewTimerExtra : public PanelOpen {
+class ViewTimerExtra : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

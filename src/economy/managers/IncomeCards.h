@@ -9,7 +9,7 @@ namespace corvana {
 class IncomePool;
 
 /// An upgrade card that fills a pool, which the player empties into the wallet.
-class IncomeCard : public ManagerItem {
+class IncomeCard : public corvana::ManagerItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by OpenManagersPanel")

@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// The lower menu's page of upgrade cards.
-class OpenManagersPanel : public PanelOpen {
+class OpenManagersPanel : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// Explains an upgrade card and offers its next level; the card does the buying.
-class ViewManagerInfo : public PanelOpen {
+class ViewManagerInfo : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

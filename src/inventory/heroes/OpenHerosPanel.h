@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// The lower menu's page of heroes, with a row for each.
-class OpenHerosPanel : public PanelOpen {
+class OpenHerosPanel : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

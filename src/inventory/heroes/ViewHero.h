@@ -10,7 +10,7 @@ namespace corvana {
 struct Hero;
 
 /// One hero with a weapon, a shield and a pet. Every change takes effect at once.
-class ViewHero : public PanelOpen {
+class ViewHero : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// What the backpack's dialogs of eggs and of egg fragments have in common.
-class EggDialog : public ItemDialog {
+class EggDialog : public corvana::ItemDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// Builds one egg from a stack of egg fragments and some money.
-class ViewCreateEgg : public EggDialog {
+class ViewCreateEgg : public corvana::EggDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// A stack of whole eggs, and the way from the backpack to the incubator.
-class ViewEgg : public EggDialog {
+class ViewEgg : public corvana::EggDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// The six nests in which eggs hatch into pets.
-class ViewIncubator : public PanelOpen {
+class ViewIncubator : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// Shortens an egg's hatching for rubies, an ad or warp stones.
-class ViewNestSpeedUp : public PanelOpen {
+class ViewNestSpeedUp : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
