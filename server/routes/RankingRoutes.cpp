@@ -16,6 +16,46 @@ QString RankedValue(const Request& values, const QString& name)
     return digits;
 }
 
+Sql RankedColumn(const QString& sortBy)
+{
+    if (sortBy == "Power")
+        return "power";
+    if (sortBy == "Points")
+        return "points";
+    Require(sortBy == "Kills", "sortBy names no ranking.");
+    return "kills";
+}
+
+/// Defines the table `ranked (userID, value, place)`. Ties go by id, so that no two pages overlap.
+Sql WithPlaces(const QString& sortBy)
+{
+    return "WITH scored AS (SELECT userID," + RankedColumn(sortBy) +
+           "AS value FROM rankings), ranked AS (SELECT userID, value,"
+           " ROW_NUMBER() OVER (ORDER BY LENGTH(value) DESC, value DESC, userID) AS place FROM scored)";
+}
+
+Json RankingEntryOf(const Row& row)
+{
+    // One value beyond the game's range would make the whole page unreadable for everyone.
+    const Decimal value = Decimal::Parse(row.Text("Value")).value_or(Decimal::MaxValue());
+    return row.ToJson().Set("Value", Json(value, DecimalStyle::Compact));
+}
+
+Reply RankingPage(Store& store, const Request& request)
+{
+    constexpr int PageSize = 20;
+    const Sql places = WithPlaces(request.Text("sortBy"));
+    const Sql page = places + "SELECT place AS id, userID, COALESCE(userName, '') AS Name, COALESCE(image, 0) AS ImageID,"
+                              " value AS Value, COALESCE(flag, 0) AS flag"
+                              " FROM ranked LEFT JOIN players USING (userID) ORDER BY place LIMIT ? OFFSET ?";
+    Json entries = Json::Array();
+    for (const Row& row : store.Query(page, PageSize, request.Int("offset", 0)))
+        entries.Append(RankingEntryOf(row));
+
+    const qint64 own = store.Number(places + "SELECT place FROM ranked WHERE userID = ?", request.UserId());
+    return Reply::Bare(Json::Object({{"rankings", entries}, {"userPosition", own > 0 ? Json(own) : Json()}}));
+}
+
 } // namespace
 
 void AddRankingRoutes(LocalServer& server)
@@ -31,6 +71,8 @@ void AddRankingRoutes(LocalServer& server)
                       RankedValue(values, "power"), RankedValue(values, "points"), RankedValue(values, "kills"));
         return Reply::Text("success");
     });
+
+    server.Post("v1/Ranking/GetRanking.php", [&store](const Request& request) { return RankingPage(store, request); });
 }
 
 } // namespace corvana::server

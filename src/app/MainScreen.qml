@@ -3,6 +3,7 @@ import Corvana.App
 import Corvana.Kit
 import Corvana.Shell
 import Corvana.Core
+import Corvana.Social
 import Corvana.Economy
 import Corvana.Inventory
 
@@ -104,6 +105,8 @@ Item {
         hud: root.game.hud
         spawner: root.scene.resources
         lordEnabled: root.game.started
+        lordAlert: root.scene.lordButton.itsNew
+        onLordClicked: root.scene.lordButton.OpenPanel()
     }
 
     LowerBar {

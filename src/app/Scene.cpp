@@ -24,6 +24,8 @@
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/welcome/ShowPP.h"
+#include "social/profile/SendLordData.h"
+#include "social/ranking/RankingSender.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -51,6 +53,8 @@ struct Scene::Services {
     GameSaveManager saves;
     ServerClient chat;
     UpdateChecker updates;
+    SendLordData profile;
+    RankingSender ranking;
 
     ViewSplash splash;
     GameIntro intro;
@@ -74,6 +78,7 @@ struct Scene::Services {
     NewUnlockManager announcements;
     TurningOnGameElements unlocked;
     Game game;
+    OpenLordPanel lordButton;
 };
 
 Scene::Scene() : services_(std::make_unique<Services>()), engine_(std::make_unique<QQmlApplicationEngine>())

@@ -15,6 +15,7 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/welcome/GameIntro.h"
 #include "shell/welcome/ViewSplash.h"
+#include "social/profile/OpenLordPanel.h"
 
 #include <QObject>
 
@@ -40,6 +41,7 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::DefeatedHolder* defeated READ(Find<DefeatedHolder>) CONSTANT)
     Q_PROPERTY(corvana::GUITimer* bonusTime READ(Find<GUITimer>) CONSTANT)
     Q_PROPERTY(corvana::Incubator* incubator READ(Find<Incubator>) CONSTANT)
+    Q_PROPERTY(corvana::OpenLordPanel* lordButton READ(Find<OpenLordPanel>) CONSTANT)
     Q_PROPERTY(corvana::LowerMenu* menu READ(Find<LowerMenu>) CONSTANT)
     Q_PROPERTY(corvana::ResourceSpawner* resources READ(Find<ResourceSpawner>) CONSTANT)
     Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)

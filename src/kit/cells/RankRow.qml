@@ -8,6 +8,8 @@ Pressable {
 
     // 0 for a player without a place.
     property int rank
+    // Shown in place of the number.
+    property string medalPicture
     property string avatar
     property string flag
     property string name
@@ -34,10 +36,17 @@ Pressable {
                 implicitWidth: 48
                 implicitHeight: 48
 
+                Picture {
+                    objectName: "medal"
+                    anchors.centerIn: parent
+                    visible: name !== ""
+                    name: root.medalPicture
+                    size: 56
+                }
                 Plate {
                     anchors.fill: parent
                     anchors.margins: 2
-                    visible: root.medal !== ""
+                    visible: root.medal !== "" && root.medalPicture === ""
                     tone: root.medal
                     radius: height / 2
                     lip: 3
@@ -45,7 +54,8 @@ Pressable {
                 Heading {
                     anchors.fill: parent
                     anchors.bottomMargin: 3
-                    text: root.rank > 0 ? root.rank : "-"
+                    visible: root.medalPicture === ""
+                    text: root.rank !== 0 ? root.rank : "-"
                 }
             }
             Avatar {
@@ -70,6 +80,7 @@ Pressable {
                     text: root.detail
                     size: Theme.fontSmall
                     muted: true
+                    fit: true
                     wrap: false
                 }
             }

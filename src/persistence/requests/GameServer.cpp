@@ -19,4 +19,9 @@ HttpRequest PostAsPlayer(const QString& path)
     return Post(path).Field("userID", GameData.userID);
 }
 
+bool SaysSuccess(const HttpReply& reply)
+{
+    return reply.Ok() && reply.Text().trimmed().compare("success", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace corvana::GameServer

@@ -49,6 +49,9 @@ HttpRequest Post(const QString& path);
 /// A form whose first field is the player's "userID".
 HttpRequest PostAsPlayer(const QString& path);
 
+/// Whether the reply is the plain word "success", in any case and with any blanks around it.
+bool SaysSuccess(const HttpReply& reply);
+
 template <class T>
 Task<ServerReply<T>> Ask(HttpRequest request)
 {

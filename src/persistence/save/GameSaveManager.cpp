@@ -10,6 +10,7 @@
 #include "platform/Network.h"
 #include "shell/panels/MessageBox.h"
 #include "shell/panels/PanelManager.h"
+#include "social/profile/SendLordData.h"
 
 namespace corvana {
 
@@ -60,6 +61,7 @@ Task<> GameSaveManager::SaveNowAsync()
         co_return;
     try {
         co_await loadGame->SaveGameFile();
+        co_await SendLordData::Instance->SendData();
     } catch (const std::exception& error) {
         Log::Error(QString("Game save flow failed: %1").arg(error.what()));
         throw;

@@ -6,6 +6,7 @@
 #include "persistence/save/GenericSerializer.h"
 #include "persistence/save/SaveState.h"
 #include "platform/Settings.h"
+#include "social/ranking/RankingSender.h"
 
 namespace corvana {
 
@@ -33,6 +34,7 @@ Task<> LoadGame::SaveGameFile()
         co_await SaveToServer::SendAsync(SerializeSaveData(save), save.AccountId);
     if (outcome != SaveDataResult::ResultEnum::OK)
         Log::Warning("Server save did not confirm success. Status: " + NameOf(outcome));
+    co_await RankingSender::Instance->TrySendRankingData();
 }
 
 SaveData LoadGame::CreateSaveDataSnapshot()

@@ -3,6 +3,8 @@
 #include "base/Record.h"
 #include "platform/Pictures.h"
 #include "platform/Storage.h"
+#include "core/state/GameData.h"
+#include "social/profile/LordIconManager.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +25,8 @@ QString NameAt(auto member, const std::array<const char*, 5>& names)
 
 UIManager::UIManager()
 {
-    if (const auto photo = Storage::Read(Storage::DataPath(DownloadImage::IMAGE_FILENAME)))
-        lordImage = Pictures::Add(Pictures::Decode(*photo));
+    if (LordIconManager::ImageExists())
+        lordImage = LordIconManager::LoadSprite();
     LoadFlags();
 }
 
@@ -72,7 +74,8 @@ void UIManager::DownloadUserIcon(const QObject* owner, const QString& userID, in
 {
     Callback<QString> deliver;
     deliver.Add(owner, std::move(callback));
-    if (iconID < FirstPhotoID) {
+    // The own photo can change while the game runs, so it must not come from the cache.
+    if (iconID < FirstPhotoID || (userID == GameData.userID && !lordImage.isEmpty())) {
         deliver(GetLords(iconID));
         return;
     }

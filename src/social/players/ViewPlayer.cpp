@@ -1,0 +1,90 @@
+#include "social/players/ViewPlayer.h"
+
+#include "core/state/GameData.h"
+#include "platform/Device.h"
+#include "shell/look/UIManager.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/sound/SoundManager.h"
+#include "social/players/ReportUser.h"
+
+namespace corvana {
+
+ViewPlayer* ViewPlayer::Show(const UserData& player)
+{
+    return PanelManager::Instance->Open<ViewPlayer>(player);
+}
+
+void ViewPlayer::Init()
+{
+    UIManager::Instance->DownloadUserIcon(this, userData.userID, userData.image, [this](const QString& picture) {
+        lordIcon = picture;
+        emit changed();
+    });
+}
+
+void ViewPlayer::HandleChat()
+{
+    SoundManager::Play(SoundManager::Click);
+    Close();
+}
+
+void ViewPlayer::HandleLetter()
+{
+    SoundManager::Play(SoundManager::Click);
+    Close();
+}
+
+void ViewPlayer::HandleAddFriend()
+{
+    SoundManager::Play(SoundManager::Click);
+    Close();
+}
+
+void ViewPlayer::HandleSendGift()
+{
+    HandleClose();
+}
+
+void ViewPlayer::HandleCopy()
+{
+    SoundManager::Play(SoundManager::Click);
+    Device::SetClipboard(userData.userName);
+}
+
+void ViewPlayer::HandleReportBlock()
+{
+    SoundManager::Play(SoundManager::Click);
+    if (std::ranges::find(GameData.BlockUser, userData.userID) == GameData.BlockUser.end())
+        GameData.BlockUser.push_back(userData.userID);
+    Close();
+}
+
+void ViewPlayer::HandleReportAvatar()
+{
+    SoundManager::Play(SoundManager::Click);
+    ReportUser::SendAsync(userData.userID, ReportType::Avatar);
+    Close();
+}
+
+void ViewPlayer::HandleEnlarge()
+{
+    if (CanEnlarge())
+        ViewAvatar.Init(userData, lordIcon);
+}
+
+QString ViewPlayer::Flag() const
+{
+    return UIManager::Instance->GetFlagSprite(userData.flag);
+}
+
+QString ViewPlayer::GenderIcon() const
+{
+    return UIManager::GetGenres(userData.gender);
+}
+
+bool ViewPlayer::HasPhoto() const
+{
+    return userData.image >= UIManager::FirstPhotoID;
+}
+
+} // namespace corvana

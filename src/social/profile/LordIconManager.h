@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Task.h"
+
+#include <QImage>
+
+namespace corvana {
+
+/// Picks the player's photo from the device, and keeps it as a file.
+class LordIconManager {
+public:
+    static constexpr int IMAGE_SIZE_ORIGIN = 1024;
+
+    /// A null image when the player refuses or cancels, or when the file is no picture.
+    static Task<QImage> RequestPermissionAndPickImage();
+
+    static QString mainImagePath();
+    static bool ImageExists();
+    static void SaveTextureToFile(const QImage& photo);
+    /// The name of the stored photo as a picture; empty when it cannot be read.
+    static QString LoadSprite();
+};
+
+} // namespace corvana

@@ -1,0 +1,38 @@
+#include "social/ranking/RankingItem.h"
+
+#include "core/numbers/NumberEncoder.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "social/ranking/RankingManager.h"
+
+namespace corvana {
+
+namespace {
+
+struct RankingLook {
+    const char* icon;
+    const char* phrase;
+};
+
+/// Indexed by RankingType.
+constexpr RankingLook RankingLooks[] = {
+    {"icons/points", "Ranking.PointR"},
+    {"icons/power", "Ranking.PowerR"},
+    {"icons/skull", "Ranking.KillsR"},
+};
+
+} // namespace
+
+void RankingItem::Init(const RankingEntry& entry, RankingType type)
+{
+    const RankingLook& look = RankingLooks[static_cast<int>(type)];
+    NumberValue = entry.id;
+    NumberIcon = RankingManager::MedalOf(entry.id);
+    RankingIcon = look.icon;
+    LordRankingValue =
+        StringExtensions::ReplaceValue(Language::Load(look.phrase), StringExtensions::NumberFormat(entry.Value));
+    shortValue_ = NumberEncoder::FormatNumber(entry.Value);
+    SetPlayer({.userID = entry.userID, .userName = entry.Name, .flag = entry.flag, .image = entry.ImageID});
+}
+
+} // namespace corvana

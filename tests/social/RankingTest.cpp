@@ -1,0 +1,141 @@
+#include "persistence/save/GameSaveManager.h"
+#include "platform/Pictures.h"
+#include "platform/Settings.h"
+#include "server/LocalServer.h"
+#include "social/players/ViewPlayer.h"
+#include "social/ranking/OpenRankingList.h"
+#include "support/GameTest.h"
+#include "support/OtherPlayer.h"
+
+namespace corvana {
+namespace {
+
+class RankingTest : public GameTest {
+protected:
+    static constexpr char GetRanking[] = "v1/Ranking/GetRanking.php";
+    static constexpr char SetRanking[] = "v1/Ranking/SetRanking.php";
+
+    static RowModel& Rows() { return *Panel<OpenRankingList>()->List()->Rows(); }
+    void Save() { Await(GameSaveManager::Instance->SaveNowAsync()); }
+
+    /// Power falls and kills rise from the first rival to the last.
+    void AddRivals(int count)
+    {
+        const QStringList names{"Morgana", "Sir Tapsalot", "<b>Bold</b> & 🐉", "Żelazny Wilk", "Hildegard", "Kenji"};
+        for (int index = 0; index < count; ++index) {
+            OtherPlayer rival(Server(), names[index % names.size()], index % 12, 10 + index * 9);
+            rival.SetRanking(Decimal(48'250'000'000) / ((index + 1) * (index + 1) * (index + 1)), 0, 90 + index);
+            if (index == 1)
+                rival.UploadPhoto(Pictures::Get("scenes/app-icon"));
+        }
+    }
+
+    void OpenRankings()
+    {
+        Click("lord");
+        Click("rankings");
+        Pass(0.6);
+    }
+};
+
+TEST_F(RankingTest, ValuesAreUploadedUntilConfirmedAndOnlyWhenChanged)
+{
+    Start();
+    const auto uploadsOfASave = [&] {
+        const auto before = RequestsTo(SetRanking).size();
+        Save();
+        return RequestsTo(SetRanking).size() - before;
+    };
+
+    GameData.LordPower = 1520.5_m;
+    Script(SetRanking, 200, "ok");
+    EXPECT_EQ(uploadsOfASave(), 1U);
+    Script(SetRanking, {});
+    EXPECT_EQ(uploadsOfASave(), 1U);
+    EXPECT_EQ(Server().GetStore().Number("SELECT power FROM rankings"), 1521);
+    EXPECT_EQ(Settings::GetString("LordPower"), "1520.5");
+
+    GameData.LordPower = 1520.50_m;
+    EXPECT_EQ(uploadsOfASave(), 0U);
+    Settings::SetString("Kills", "many");
+    Script(SetRanking, 200, " Success\n");
+    EXPECT_EQ(uploadsOfASave(), 1U);
+    EXPECT_EQ(uploadsOfASave(), 0U);
+}
+
+TEST_F(RankingTest, PagesFollowTheScrollAndRowsOpenCards)
+{
+    AddRivals(24);
+    Start();
+    GameData.GlobalMonsterKills = 1000;
+    Save();
+    OpenRankings();
+    EXPECT_FALSE(Shows("LordPanel"));
+    EXPECT_EQ(Rows().Count(), 20);
+    EXPECT_TRUE(TextOf("place1").contains("Power: 48,250,000,000"));
+    EXPECT_EQ(Find("you").property("rank"), 25);
+    Screenshot();
+
+    Click("you");
+    EXPECT_FALSE(Panel<ViewPlayer>());
+    Click("place2");
+    EXPECT_EQ(TextOf("playerName"), "Sir Tapsalot");
+    Click("ViewPlayer/close");
+
+    Scroll("places", 5);
+    Pass(0.5);
+    ASSERT_EQ(Rows().Count(), 25);
+    EXPECT_TRUE(Rows().At<RankingItem>(24)->IsOwn());
+    EXPECT_EQ(Rows().At<RankingItem>(24)->property("place"), 25);
+    EXPECT_EQ(RequestsTo(GetRanking).size(), 3U);
+
+    Click("tab2");
+    Pass(0.6);
+    EXPECT_EQ(Rows().Count(), 20);
+    EXPECT_TRUE(Shows("you/medal"));
+    EXPECT_TRUE(TextOf("place2").contains("Kills: 113"));
+    Screenshot("OpenRankingList-kills");
+}
+
+TEST_F(RankingTest, BadAndLateRepliesLeaveOneCleanList)
+{
+    AddRivals(21);
+    Start();
+    OpenRankings();
+    Script(GetRanking, 500, "");
+    Scroll("places", 2);
+    EXPECT_TRUE(ShowsText("could not be downloaded"));
+    Screenshot("OpenRankingList-failed");
+    for (const char* body : {"<html>", R"({"rankings":[{"Value":"much"}]})", "{}", "null"}) {
+        Script(GetRanking, 200, body);
+        Click("reload");
+        EXPECT_TRUE(ShowsText("cannot be read")) << body;
+        EXPECT_EQ(Rows().Count(), 0) << body;
+    }
+
+    std::function<void(HttpReply)> answer;
+    Script(GetRanking, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    Click("reload");
+    Script(GetRanking, {});
+    Click("tab2");
+    answer(HttpReply::Answer(200, R"({"rankings":[{"Name":"Late","Value":1}],"userPosition":7})"));
+    Pass(0.6);
+    EXPECT_EQ(Rows().Count(), 20);
+    EXPECT_EQ(GameData.globalPos, 22);
+}
+
+TEST_F(RankingTest, TheServerRanksHugeValuesAndPlayersWithoutAProfile)
+{
+    OtherPlayer ann(Server(), "Ann");
+    ann.SetRanking(9, 0, 0);
+    Server().GetStore().Execute("INSERT INTO rankings VALUES ('NOBODY0000000000', ?, '0', '0')", QString(29, '9'));
+
+    const Json page = ann.Ask(GetRanking, {{"offset", "0"}, {"sortBy", "Power"}, {"userID", "UNRANKED00000000"}});
+    EXPECT_EQ(page["rankings"][0]["Value"].AsDecimal(), Decimal::MaxValue());
+    EXPECT_EQ(page["rankings"][1]["Name"].ToString(), "Ann");
+    EXPECT_TRUE(page["userPosition"].IsNull());
+    EXPECT_EQ(ann.Post(GetRanking, {{"offset", "0"}, {"sortBy", "1; --"}, {"userID", ann.Id()}}).Status, 400);
+}
+
+} // namespace
+} // namespace corvana
