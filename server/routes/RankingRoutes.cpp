@@ -45,9 +45,10 @@ Reply RankingPage(Store& store, const Request& request)
 {
     constexpr int PageSize = 20;
     const Sql places = WithPlaces(request.Text("sortBy"));
-    const Sql page = places + "SELECT place AS id, userID, COALESCE(userName, '') AS Name, COALESCE(image, 0) AS ImageID,"
-                              " value AS Value, COALESCE(flag, 0) AS flag"
-                              " FROM ranked LEFT JOIN players USING (userID) ORDER BY place LIMIT ? OFFSET ?";
+    const Sql page = places +
+                     "SELECT place AS id, userID, COALESCE(userName, '') AS Name, COALESCE(image, 0) AS ImageID,"
+                     " value AS Value, COALESCE(flag, 0) AS flag"
+                     " FROM ranked LEFT JOIN players USING (userID) ORDER BY place LIMIT ? OFFSET ?";
     Json entries = Json::Array();
     for (const Row& row : store.Query(page, PageSize, request.Int("offset", 0)))
         entries.Append(RankingEntryOf(row));

@@ -60,7 +60,7 @@ TEST_F(LordPanelTest, EditsArePublishedWhenThePanelCloses)
     });
     const auto sent = RequestsTo(SetUser).size();
     Click("lord");
-    EXPECT_TRUE(TextOf("LordPanel/critical").contains("5.25%"));
+    EXPECT_TRUE(TextOf("LordPanel/critical").contains("10.25%")); // The first hero adds 5.
     Click("LordPanel/copy");
     EXPECT_EQ(Device::Clipboard(), GameData.userID);
     Click("LordPanel/close");

@@ -74,6 +74,7 @@ TEST_F(RankingTest, PagesFollowTheScrollAndRowsOpenCards)
     EXPECT_EQ(Rows().Count(), 20);
     EXPECT_TRUE(TextOf("place1").contains("Power: 48,250,000,000"));
     EXPECT_EQ(Find("you").property("rank"), 25);
+    WaitFor([&] { return Find("place2").property("avatar") != "icons/lordDefault"; });
     Screenshot();
 
     Click("you");

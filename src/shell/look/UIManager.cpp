@@ -1,9 +1,9 @@
 #include "shell/look/UIManager.h"
 
 #include "base/Record.h"
+#include "core/state/GameData.h"
 #include "platform/Pictures.h"
 #include "platform/Storage.h"
-#include "core/state/GameData.h"
 #include "social/profile/LordIconManager.h"
 
 #include <algorithm>

@@ -23,11 +23,14 @@ Dialog {
                 Layout.fillWidth: true
                 implicitHeight: 196
 
-                Glyph {
-                    anchors.centerIn: parent
-                    shape: "rays"
-                    size: 224
-                    color: Theme.gold
+                Plate {
+                    anchors.fill: parent
+                    tone: "sand"
+                    radius: 16
+                    outline: 0
+                    lip: 0
+                    gloss: 0
+                    glow: 0.6
                 }
                 Avatar {
                     objectName: "avatar"
@@ -47,7 +50,7 @@ Dialog {
                 IconButton {
                     objectName: "block"
                     x: 14
-                    y: 4
+                    y: 12
                     tone: "frame"
                     icon: "icons/block"
                     captionPhrase: "Player.Block"
@@ -56,7 +59,7 @@ Dialog {
                 IconButton {
                     objectName: "report"
                     x: parent.width - width - 14
-                    y: 4
+                    y: 12
                     visible: root.panel.hasPhoto
                     tone: "frame"
                     icon: "icons/report"

@@ -38,17 +38,20 @@ Dialog {
                 Layout.fillWidth: true
                 implicitHeight: 160
 
-                Glyph {
-                    anchors.centerIn: parent
-                    shape: "rays"
-                    size: 186
-                    color: Theme.gold
+                Plate {
+                    anchors.fill: parent
+                    tone: "sand"
+                    radius: 16
+                    outline: 0
+                    lip: 0
+                    gloss: 0
+                    glow: 0.6
                 }
                 Avatar {
                     objectName: "portrait"
                     anchors.centerIn: parent
                     picture: root.panel.lordIcon
-                    size: 148
+                    size: 140
                     clickable: true
                     onClicked: root.panel.HandleEditIcon()
 
