@@ -46,6 +46,7 @@ Window {
 
                 panels: root.scene.panels
                 resources: root.scene.resources
+                menuShown: root.scene.menu.backgroundShown
             }
             NewUnlockLayer {
                 anchors.fill: parent

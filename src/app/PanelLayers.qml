@@ -10,6 +10,7 @@ Item {
     property bool dungeon: false
     property real topBarHeight: 96
     property real lowerMenuHeight: 94
+    property bool menuShown: true
     readonly property bool covering: main.visibleChildren.length + dialogs.visibleChildren.length > 0
     readonly property alias effects: effects
 
@@ -21,7 +22,7 @@ Item {
 
         anchors.fill: parent
         anchors.topMargin: root.topBarHeight
-        anchors.bottomMargin: root.lowerMenuHeight
+        anchors.bottomMargin: root.menuShown ? root.lowerMenuHeight : 0
     }
     Item {
         id: dialogs
