@@ -4,6 +4,7 @@
 #include "core/time/GameTimeManager.h"
 #include "core/wallet/CurrencyManager.h"
 #include "dungeons/center/LogicAdventurerCenter.h"
+#include "economy/chests/LogicFreeChest.h"
 #include "economy/giftcodes/GiftCodes.h"
 #include "economy/managers/IncomePools.h"
 #include "economy/rewards/RewardListManager.h"
@@ -43,6 +44,7 @@ struct Scene::Services {
     AchievementManager achievements;
     RewardListManager rewards;
     GiftCodes giftCodes;
+    LogicFreeChest freeChests;
     UIManager ui;
     LoadingWheel loadingWheel;
     CrashReporting crashReporting;

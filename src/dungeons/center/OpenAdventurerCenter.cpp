@@ -1,6 +1,7 @@
 #include "dungeons/center/OpenAdventurerCenter.h"
 
 #include "core/game/Game.h"
+#include "economy/shop/OpenShop.h"
 #include "inventory/nests/ViewIncubator.h"
 #include "shell/effects/CurtainManager.h"
 #include "shell/panels/CameraManager.h"
@@ -36,6 +37,7 @@ void OpenAdventurerCenter::UpdateNew()
 void OpenAdventurerCenter::HandleShop()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->SlideIn<OpenShop>();
 }
 
 void OpenAdventurerCenter::HandleIncubator()

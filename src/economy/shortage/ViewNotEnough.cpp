@@ -1,3 +1,4 @@
+#include "economy/shop/OpenShop.h"
 #include "economy/shortage/ViewNotEnough.h"
 
 #include "core/numbers/NumberEncoder.h"
@@ -39,6 +40,13 @@ void CreditCurrency(ShortCurrency type, const Decimal& amount)
         wallet.AddDollars(amount.ToBig());
     else
         wallet.AddMeat(amount);
+}
+
+GoToShop ShopSectionOf(ViewNotEnough::Type type)
+{
+    if (type == ViewNotEnough::Type::Rubies)
+        return GoToShop::BuyRubies;
+    return type == ViewNotEnough::Type::Money ? GoToShop::BuyDollar : GoToShop::BuyMeat;
 }
 
 } // namespace
@@ -137,6 +145,7 @@ void ViewNotEnough::GetMore()
 {
     SoundManager::Play(SoundManager::Click);
     PanelManager::Instance->CloseOpened(2);
+    OpenShop::ShowSection(ShopSectionOf(notEnouthType));
     Close();
 }
 

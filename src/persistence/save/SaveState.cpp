@@ -200,6 +200,8 @@ void Restore(const SaveData& save)
     RestoreCave(save);
     RestoreAchievements(save);
     AdManager::Instance->dailyAds = save.da;
+    // Waiting chests follow from the saved time; those of the previous account must not stay.
+    GameData.freeChestCount = 0;
     GameData.GameLoaded = true;
 }
 

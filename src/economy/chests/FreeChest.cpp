@@ -1,0 +1,51 @@
+#include "economy/chests/FreeChest.h"
+
+#include "core/state/GameData.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "core/text/Timer.h"
+#include "economy/chests/Chest.h"
+#include "economy/chests/LogicFreeChest.h"
+#include "economy/chests/ViewFreeChest.h"
+#include "shell/look/UIManager.h"
+#include "shell/panels/PanelManager.h"
+
+namespace corvana {
+
+FreeChest::FreeChest()
+{
+    LogicFreeChest::Instance->onNewChest.Add(this, [this] { Refresh(); });
+}
+
+void FreeChest::OpenFreeChest()
+{
+    PanelManager::Instance->Open<ViewFreeChest>()->OnBeforClose.Set(this, [this] { Refresh(); });
+}
+
+QString FreeChest::TimerLine()
+{
+    const int waiting = GameData.freeChestCount;
+    const qint64 seconds = LogicFreeChest::timeSinceLastCrate() + waiting * GameData.timeToNextCrate;
+    return StringExtensions::ReplaceValue(
+        Language::Load(waiting == 1 ? "Shop.OpenChest.NextReadyIn" : "Shop.OpenChest.ReadyIn"),
+        waiting < LogicFreeChest::MaxWaiting ? Timer::FormatTime(seconds) : Language::Load("Shop.OpenChest.Done"));
+}
+
+ShopCardFace FreeChest::Describe() const
+{
+    ShopCardFace face{
+        .Title = Chest::Of(GameData.freeChestType).Name(),
+        .Picture = UIManager::GetChest(GameData.freeChestType),
+        .Price = TimerLine(),
+        .Count = GameData.freeChestCount,
+    };
+    if (face.Count > 0) {
+        face.Tone = "green";
+    } else if (LogicFreeChest::IsAdChestOffered()) {
+        face.Tone = "orange";
+        face.PriceIcon = UIManager::watchAd;
+    }
+    return face;
+}
+
+} // namespace corvana

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/BigInt.h"
+#include "inventory/items/BacpackItemEnum.h"
+#include "inventory/items/ItemClass.h"
+#include "kit/ItemLook.h"
+#include "shell/analytics/AnalyticsService.h"
+#include "shell/panels/PanelOpen.h"
+
+namespace corvana {
+
+/// The base of the dialogs that the shop's cards open. It keeps their countdowns running, and makes way when the
+/// shortage dialog leads back to the shop.
+class PurchaseDialog : public corvana::PanelOpen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("opened by PanelManager")
+
+public:
+    PurchaseDialog();
+
+    void Close() override;
+    void HandleClose() override { Close(); }
+
+protected:
+    /// Takes a price in rubies or in money; when it is not there, opens the shortage dialog and gives false.
+    static bool PayWith(BacpackItemEnum currency, const BigInt& price);
+    /// How something that is yet to be won is previewed.
+    static ItemLook PrizeLook(const QString& picture, ItemClass itemClass, const QString& amount, const QString& name);
+
+    /// Shows an ad. A watched one runs `grant` and counts for the check lists.
+    void WatchAdFor(std::function<void()> grant, std::optional<AdEventType> place);
+
+    /// The goods have been handed over, with a sound of their own that the closing one would spoil.
+    bool buy = false;
+};
+
+/// Tells the server which of the shop's products was bought.
+void TrackPurchase(int productID);
+
+} // namespace corvana
