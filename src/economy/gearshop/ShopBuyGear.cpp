@@ -57,7 +57,7 @@ ShopCardFace ShopBuyGear::Describe() const
     }
     const bool free = offer->cost.IsZero();
     face.Amount = QString("x%1").arg(offer->count);
-    face.Price = free ? Language::Load("UI.WatchAd") : NumberEncoder::Format(offer->cost);
+    face.Price = free ? Language::Load("CheckList.WatchAd") : NumberEncoder::Format(offer->cost);
     face.PriceIcon = PriceIconOf(*offer);
     if (free)
         face.Tone = "orange";
