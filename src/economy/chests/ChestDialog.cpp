@@ -25,9 +25,9 @@ void ChestDialog::ShowChest(UIManagerChest kind, bool bought)
     if (bought && chest.MythicalChance > 0)
         preview_.push_back(fragments(ItemClass::Mythical, QString::number(chest.MythicalChance) + "%"));
     preview_.push_back(PrizeLook(UIManager::cash, chest.PackClass, NumberEncoder::Format(chest.Money),
-                                   Language::Load("RewardCard.Type.Dollars")));
+                                 Language::Load("RewardCard.Type.Dollars")));
     preview_.push_back(PrizeLook(UIManager::points, ItemClass::Common, QString::number(chest.Points),
-                                   Language::Load("RewardCard.Type.Points")));
+                                 Language::Load("RewardCard.Type.Points")));
     emit chestChanged();
 }
 

@@ -11,12 +11,9 @@ public:
 
 private:
     static constexpr Pack Packs[] = {
-        {1'000, BacpackItemEnum::Money1K, 1'000},
-        {5'000, BacpackItemEnum::Money5K, 5'000},
-        {10'000, BacpackItemEnum::Money10K, 10'000},
-        {25'000, BacpackItemEnum::Money25K, 25'000},
-        {50'000, BacpackItemEnum::Money50K, 50'000},
-        {100'000, BacpackItemEnum::Money50K, 50'000},
+        {1'000, BacpackItemEnum::Money1K, 1'000},     {5'000, BacpackItemEnum::Money5K, 5'000},
+        {10'000, BacpackItemEnum::Money10K, 10'000},  {25'000, BacpackItemEnum::Money25K, 25'000},
+        {50'000, BacpackItemEnum::Money50K, 50'000},  {100'000, BacpackItemEnum::Money50K, 50'000},
         {100'000, BacpackItemEnum::Money50K, 50'000},
     };
 };

@@ -32,14 +32,14 @@ constexpr PackOffer MoneyOffers[] = {
 };
 
 constexpr PackOffer MeatOffers[] = {
-    {10, 0, 0, "icons/meat"},          {11, 500, 10, "icons/meat"},       {12, 1'000, 18, "packs/meat-0"},
-    {13, 5'000, 80, "packs/meat-1"}, {14, 10'000, 150, "packs/meat-2"},   {15, 25'000, 340, "packs/meat-3"},
+    {10, 0, 0, "icons/meat"},          {11, 500, 10, "icons/meat"},          {12, 1'000, 18, "packs/meat-0"},
+    {13, 5'000, 80, "packs/meat-1"},   {14, 10'000, 150, "packs/meat-2"},    {15, 25'000, 340, "packs/meat-3"},
     {16, 50'000, 640, "packs/meat-4"}, {17, 100'000, 1'200, "packs/meat-5"},
 };
 
 constexpr EggOffer EggOffers[] = {
-    {20, EggBuyEnum::Ads, ItemClass::Common, 0},        {21, EggBuyEnum::Money, ItemClass::Common, 5'000},
-    {22, EggBuyEnum::Money, ItemClass::Rare, 25'000},   {23, EggBuyEnum::Rubies, ItemClass::Legendary, 400},
+    {20, EggBuyEnum::Ads, ItemClass::Common, 0},      {21, EggBuyEnum::Money, ItemClass::Common, 5'000},
+    {22, EggBuyEnum::Money, ItemClass::Rare, 25'000}, {23, EggBuyEnum::Rubies, ItemClass::Legendary, 400},
     {24, EggBuyEnum::Rubies, ItemClass::Epic, 1'200}, {25, EggBuyEnum::Rubies, ItemClass::Mythical, 3'000},
 };
 

@@ -1,12 +1,12 @@
 #include "economy/shop/PurchaseDialog.h"
 
+#include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
-#include "shell/look/ColorClass.h"
-#include "core/state/GameData.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "platform/Clock.h"
 #include "shell/ads/AdManager.h"
+#include "shell/look/ColorClass.h"
 #include "shell/sound/SoundManager.h"
 
 namespace corvana {
@@ -35,7 +35,8 @@ bool PurchaseDialog::PayWith(BacpackItemEnum currency, const BigInt& price)
     return true;
 }
 
-ItemLook PurchaseDialog::PrizeLook(const QString& picture, ItemClass itemClass, const QString& amount, const QString& name)
+ItemLook PurchaseDialog::PrizeLook(const QString& picture, ItemClass itemClass, const QString& amount,
+                                   const QString& name)
 {
     return {
         .picture = picture,

@@ -1,5 +1,5 @@
-#include "economy/shop/OpenShop.h"
 #include "economy/shortage/ViewNotEnough.h"
+#include "economy/shop/OpenShop.h"
 
 #include "core/numbers/NumberEncoder.h"
 #include "core/wallet/CurrencyManager.h"
