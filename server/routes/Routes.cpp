@@ -10,9 +10,11 @@ void AddRoutes(LocalServer& server)
 
     AddAnalyticsRoutes(server);
     AddAvatarRoutes(server);
+    AddChatHistoryRoutes(server);
     AddChatSocket(server);
     AddGameSettingRoutes(server);
     AddGiftCodeRoutes(server);
+    AddMilestoneRoutes(server);
     AddProfileRoutes(server);
     AddRankingRoutes(server);
     AddSaveRoutes(server);

@@ -9,9 +9,11 @@ void AddRoutes(LocalServer& server);
 
 void AddAnalyticsRoutes(LocalServer& server);
 void AddAvatarRoutes(LocalServer& server);
+void AddChatHistoryRoutes(LocalServer& server);
 void AddChatSocket(LocalServer& server);
 void AddGameSettingRoutes(LocalServer& server);
 void AddGiftCodeRoutes(LocalServer& server);
+void AddMilestoneRoutes(LocalServer& server);
 void AddProfileRoutes(LocalServer& server);
 void AddRankingRoutes(LocalServer& server);
 void AddSaveRoutes(LocalServer& server);

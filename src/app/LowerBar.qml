@@ -2,12 +2,14 @@ import QtQuick
 import Corvana.Kit
 import Corvana.Shell
 import Corvana.Core
+import Corvana.Social
 
 // The lower menu: five buttons, each of which appears with its feature and toggles a main panel.
 Item {
     id: root
 
     required property LowerMenu menu
+    required property LogicChatNew unreadChat
     required property Game game
     required property TurningOnGameElements unlocked
 
@@ -79,6 +81,15 @@ Item {
             icon: "icons/u_chat"
             phrase: "Menu.Chat"
             unlocked: root.unlocked.chat
+            counter: root.unreadChat.counterBoxIndividual
+            onClicked: root.menu.OpenChatPanel()
+
+            Badge {
+                objectName: "announcementBadge"
+                x: -2
+                tone: "blue"
+                model: root.unreadChat.counterBoxGlobal
+            }
         }
     }
 }

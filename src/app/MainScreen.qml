@@ -82,9 +82,8 @@ Item {
         }
     }
 
-    // The strip for announcements.
-    Item {
-        objectName: "announcementStrip"
+    AnnouncementBars {
+        messages: root.scene.globalMessages
         x: 10
         y: 804
         width: 520
@@ -114,6 +113,7 @@ Item {
 
         anchors.bottom: parent.bottom
         menu: root.scene.menu
+        unreadChat: root.scene.unreadChat
         game: root.game
         unlocked: root.unlocked
     }

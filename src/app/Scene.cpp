@@ -27,6 +27,8 @@
 #include "shell/welcome/ShowPP.h"
 #include "social/profile/SendLordData.h"
 #include "social/ranking/RankingSender.h"
+#include "social/announcements/PlayerUpdateLevel.h"
+#include "social/emoticons/EmoticonManager.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -54,6 +56,10 @@ struct Scene::Services {
 
     GameSaveManager saves;
     ServerClient chat;
+    LogicChatNew unreadChat;
+    EmoticonManager emoticons;
+    GlobalMessageManager globalMessages;
+    PlayerUpdateLevel milestones;
     UpdateChecker updates;
     SendLordData profile;
     RankingSender ranking;

@@ -16,6 +16,8 @@
 #include "shell/welcome/GameIntro.h"
 #include "shell/welcome/ViewSplash.h"
 #include "social/profile/OpenLordPanel.h"
+#include "social/announcements/GlobalMessageManager.h"
+#include "social/chat/LogicChatNew.h"
 
 #include <QObject>
 
@@ -34,6 +36,8 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::CameraManager* camera READ(Find<CameraManager>) CONSTANT)
     Q_PROPERTY(corvana::PanelManager* panels READ(Find<PanelManager>) CONSTANT)
     Q_PROPERTY(corvana::GameIntro* intro READ(Find<GameIntro>) CONSTANT)
+    Q_PROPERTY(corvana::GlobalMessageManager* globalMessages READ(Find<GlobalMessageManager>) CONSTANT)
+    Q_PROPERTY(corvana::LogicChatNew* unreadChat READ(Find<LogicChatNew>) CONSTANT)
     Q_PROPERTY(corvana::ViewSplash* splash READ(Find<ViewSplash>) CONSTANT)
     Q_PROPERTY(corvana::Game* game READ(Find<Game>) CONSTANT)
     Q_PROPERTY(corvana::TurningOnGameElements* unlocked READ(Find<TurningOnGameElements>) CONSTANT)

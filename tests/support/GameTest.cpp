@@ -19,6 +19,7 @@
 #include "shell/welcome/ViewPrivacyPolicy.h"
 #include "support/Screen.h"
 #include "support/VirtualTime.h"
+#include "social/translation/GoogleTranslator.h"
 
 #include <QDeadlineTimer>
 #include <QMetaEnum>
@@ -105,6 +106,7 @@ struct GameTest::World : QObject {
         GameData.GameURL = "https" + host + "/";
         GameData.ServerURL = "wss" + host + "/ws/";
         GameData.EventServerURL = "wss" + host + "/ev/";
+        GoogleTranslator::ServiceUrl = GameData.GameURL;
     }
 };
 

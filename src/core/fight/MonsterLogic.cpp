@@ -9,6 +9,7 @@
 #include "core/wallet/CurrencyManager.h"
 #include "events/achievements/AchievementManager.h"
 #include "shell/sound/SoundManager.h"
+#include "social/announcements/PlayerUpdateLevel.h"
 
 #include <algorithm>
 
@@ -138,6 +139,7 @@ void MonsterLogic::ApplyDamage(Decimal damage, bool automatic)
 
 void MonsterLogic::OnMonsterDefeated()
 {
+    PlayerUpdateLevel::Self->Send();
     OnMonsterKiled();
     monsterLevel.ShowDefeated();
     if (GameData.ShowMonster) {

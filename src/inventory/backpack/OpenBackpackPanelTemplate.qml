@@ -10,8 +10,8 @@ MainPanel {
     required property OpenBackpackPanel panel
     readonly property var pages: [
         { icon: "icons/potion", title: "Backpack.Consumables", hint: "Backpack.Consumables.Hint" },
-        { icon: "icons/sword", title: "Backpack.Weapons", hint: "Backpack.Weapons.Hint" },
-        { icon: "items/3003", title: "Backpack.Pets", hint: "Backpack.Pets.Hint" },
+        { icon: "icons/sword", title: "OpenBackpack.Tab2", hint: "Backpack.Weapons.Hint" },
+        { icon: "items/3003", title: "OpenBackpack.Tab3", hint: "Backpack.Pets.Hint" },
         { icon: "icons/u_merge_icon", title: "Backpack.Others", hint: "Backpack.Others.Hint" }
     ]
     readonly property var page: pages[panel.tabs.currentPageIndex]

@@ -10,6 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "shell/sound/SoundManager.h"
+#include "social/announcements/GlobalMessageManager.h"
+#include "social/chat/LogicChatNew.h"
 
 #include <stdexcept>
 
@@ -213,6 +215,10 @@ void ServerClient::HandleIncomingMessage(const ChatData& item)
         OnMessageReceived();
     } else if (item.type == ServerMessageType::MessageIndividual) {
         HandleIndividualMessage(item);
+    } else if (item.type == ServerMessageType::MessageGlobal) {
+        GlobalMessageManager::Self->AddMessage(item);
+        ++LogicChatNew::Self->counterGlobal;
+        LogicChatNew::Self->UpdatStatus();
     }
 }
 
@@ -222,6 +228,8 @@ void ServerClient::HandleIndividualMessage(const ChatData& item)
     case ChatMessageType::Message:
     case ChatMessageType::Emoticon:
         AppendDroppingOldest(ItemIndividualQueue, item);
+        ++LogicChatNew::Self->counterIndividual;
+        LogicChatNew::Self->UpdatStatus();
         if (!GameData.IndividualOpen)
             SoundManager::Play(SoundManager::TapNotification);
         break;

@@ -7,6 +7,7 @@
 #include "inventory/heroes/OpenHerosPanel.h"
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
+#include "social/chat/OpenChat.h"
 
 namespace corvana {
 
@@ -18,6 +19,13 @@ LowerMenu::LowerMenu()
 void LowerMenu::OpenBackpackPanel()
 {
     OpenPanel(openBP);
+}
+
+void LowerMenu::OpenChatPanel()
+{
+    OpenPanel(openChatRef);
+    if (openChatRef)
+        openChatRef->ICannotDestroy = true;
 }
 
 void LowerMenu::OpenHeroPanel()

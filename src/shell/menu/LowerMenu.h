@@ -12,6 +12,7 @@ namespace corvana {
 
 class OpenAdventurerCenter;
 class OpenBackpackPanel;
+class OpenChat;
 class OpenHerosPanel;
 class OpenManagersPanel;
 
@@ -27,6 +28,9 @@ public:
 
     LowerMenu();
 
+    /// The chat panel is kept, so this stays set while it is hidden.
+    QPointer<OpenChat> openChatRef;
+
     /// Toggles the remembered main panel, creating it when there is none. Side buttons use it too.
     template <class T>
     void OpenPanel(QPointer<T>& remembered)
@@ -41,6 +45,7 @@ public:
     }
 
     Q_INVOKABLE void OpenBackpackPanel();
+    Q_INVOKABLE void OpenChatPanel();
     Q_INVOKABLE void OpenHeroPanel();
     void OpenWeaponPanel();
     Q_INVOKABLE void OpenManagersPanel();

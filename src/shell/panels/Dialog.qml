@@ -15,6 +15,7 @@ PanelView {
     property alias tone: frame.tone
     property alias closable: frame.closable
     property alias spacing: column.spacing
+    readonly property alias frame: frame
     property real windowWidth: 480
     property real windowHeight: Math.min(frame.implicitHeight, height - 16)
 

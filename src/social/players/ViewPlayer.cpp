@@ -5,6 +5,7 @@
 #include "shell/look/UIManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
+#include "social/chat/OpenChat.h"
 #include "social/players/ReportUser.h"
 
 namespace corvana {
@@ -25,6 +26,7 @@ void ViewPlayer::Init()
 void ViewPlayer::HandleChat()
 {
     SoundManager::Play(SoundManager::Click);
+    OpenChat::OpenConversation(userData);
     Close();
 }
 

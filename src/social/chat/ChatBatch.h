@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/RowModel.h"
+#include "persistence/chat/ChatData.h"
+
+#include <deque>
+#include <memory>
+
+namespace corvana {
+
+/// Turns the items of a reply into rows, a few in each frame, and then puts all of them on top of a list at once.
+class ChatBatch {
+public:
+    static constexpr int RowsPerFrame = 5;
+
+    /// Gives null for an item that is not to be shown.
+    using RowMaker = std::function<QObject*(const ChatData&)>;
+    /// A reply's list, in which the server may leave holes.
+    using Items = std::vector<std::optional<ChatData>>;
+
+    void Add(const Items& items);
+    void Clear();
+    /// One frame's work. Gives the number of rows that have entered the list; the first item is the lowest of them.
+    int Step(RowModel& list, const RowMaker& makeRow);
+
+private:
+    std::deque<ChatData> waiting_;
+    std::vector<std::unique_ptr<QObject>> hidden_;
+};
+
+} // namespace corvana

@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Corvana.Kit
+import Corvana.Social
+
+// The bubbles of one conversation, its emoticon picker and the line to type in.
+ColumnLayout {
+    id: root
+
+    required property Conversation conversation
+    property alias hintPhrase: hint.phrase
+    // Stands above the bubbles, on their card.
+    property alias header: header.data
+    readonly property bool pulledPastTop: list.view.verticalOvershoot < -50
+
+    spacing: Theme.gap
+    onPulledPastTopChanged: if (pulledPastTop) conversation.Paging()
+
+    Card {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        padding: 12
+
+        Item {
+            id: header
+
+            width: parent.width
+            height: childrenRect.height
+        }
+        ListPane {
+            id: list
+
+            objectName: "messages"
+            anchors.fill: parent
+            anchors.topMargin: header.height > 0 ? header.height + 6 : 0
+            model: root.conversation.boxes
+            followEnd: true
+            spacing: 6
+            view.boundsBehavior: Flickable.DragOverBounds
+            delegate: ChatBubble {
+                width: ListView.view.width
+                onHeightChanged: settle.restart()
+            }
+
+            // A wheel cannot pull, so turning it on at the top counts as a pull.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: wheel => {
+                    wheel.accepted = false;
+                    if (wheel.angleDelta.y > 0 && list.view.atYBeginning)
+                        root.conversation.Paging();
+                }
+            }
+            ChatHint {
+                id: hint
+
+                visible: list.count === 0
+                picture: "emoticons/19"
+                loading: root.conversation.loading
+            }
+            Spinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 36
+                visible: root.conversation.loading && list.count > 0
+            }
+        }
+    }
+    EmojiPanelTemplate {
+        objectName: "emojiPanel"
+        Layout.fillWidth: true
+        picker: root.conversation.emojiPanel
+    }
+    RowLayout {
+        spacing: 8
+
+        IconButton {
+            objectName: "selectEmoji"
+            tone: root.conversation.emojiPanel.shown ? "gold" : "blue"
+            icon: "icons/emoji"
+            onClicked: root.conversation.emojiPanel.ShowEmoji()
+        }
+        TextField {
+            objectName: "input"
+            Layout.fillWidth: true
+            placeholderPhrase: "Chat.Placeholder"
+            maximumLength: root.conversation.maxLength
+            text: root.conversation.messageValue
+            onEdited: text => root.conversation.messageValue = text
+            onAccepted: root.conversation.Send()
+        }
+        IconButton {
+            objectName: "send"
+            tone: "green"
+            icon: "icons/send"
+            onClicked: root.conversation.Send()
+        }
+    }
+
+    // The last bubble stays in sight when a translation or its menu makes it grow.
+    Timer {
+        id: settle
+
+        interval: 1
+        onTriggered: list.keepEnd()
+    }
+    Connections {
+        target: root.conversation
+
+        function onScrollToBottom() {
+            list.pinnedToEnd = true;
+            list.keepEnd();
+        }
+
+        function onOlderShown(count: int) {
+            // This ends the pull, which would otherwise hold the list at its new top.
+            list.view.interactive = false;
+            list.view.interactive = true;
+            list.view.forceLayout();
+            list.view.positionViewAtIndex(count, ListView.Beginning);
+            list.pinnedToEnd = false;
+            list.focusOn(count - 1, 0.5);
+        }
+    }
+}

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvana.Kit
+import Corvana.Social
+
+// The emoticons, six to a line.
+Well {
+    id: root
+
+    required property EmojiPanel picker
+
+    visible: picker.shown
+    implicitHeight: grid.height + 2 * padding
+    padding: 8
+
+    Grid {
+        id: grid
+
+        width: parent.width
+        columns: 6
+
+        Repeater {
+            model: root.picker.cells
+
+            Pressable {
+                id: cell
+
+                required property ChatEmoticon row
+
+                objectName: row.name
+                width: Math.floor(grid.width / grid.columns)
+                height: 58
+                scaleFactor: 0.85
+                onClicked: root.picker.Set(row.number)
+
+                Picture {
+                    anchors.centerIn: parent
+                    name: cell.row.image
+                    size: 52
+                }
+            }
+        }
+    }
+}
