@@ -45,7 +45,8 @@ void AddPrivateChatRoutes(LocalServer& server)
 
     server.Post("v1/PrivateChat/GetChat.php", [&store](const Request& request) {
         return ChatPage(store.Query(
-            WithConversations + "SELECT item FROM conversations WHERE partnerID = ?2 AND id < ?3 ORDER BY id DESC LIMIT ?4",
+            WithConversations +
+                "SELECT item FROM conversations WHERE partnerID = ?2 AND id < ?3 ORDER BY id DESC LIMIT ?4",
             request.UserId("ownerID"), request.UserId("participantID"), ChatCursor(request, "index"), ChatPageSize));
     });
 
@@ -92,8 +93,9 @@ void AddChatReportRoute(LocalServer& server)
 void AddChatHistoryRoutes(LocalServer& server)
 {
     server.Post("v1/Chat/GetChatMessages.php", [&store = server.GetStore()](const Request& request) {
-        return ChatPage(store.Query("SELECT item FROM chatMessages WHERE recipientID = '' AND id < ? ORDER BY id DESC LIMIT ?",
-                                    ChatCursor(request, "id"), ChatPageSize));
+        return ChatPage(
+            store.Query("SELECT item FROM chatMessages WHERE recipientID = '' AND id < ? ORDER BY id DESC LIMIT ?",
+                        ChatCursor(request, "id"), ChatPageSize));
     });
     AddPrivateChatRoutes(server);
     AddChatReportRoute(server);

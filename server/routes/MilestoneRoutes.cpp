@@ -16,7 +16,8 @@ void AddMilestoneRoutes(LocalServer& server)
         const int level = request.Int("level", 0);
         store.Execute("INSERT OR IGNORE INTO milestones SELECT ?1, ?2, COUNT(*) + 1 FROM milestones WHERE level = ?1",
                       level, request.UserId());
-        return Reply::Success(store.Number("SELECT place FROM milestones WHERE level = ? AND userID = ?", level, request.UserId()));
+        return Reply::Success(
+            store.Number("SELECT place FROM milestones WHERE level = ? AND userID = ?", level, request.UserId()));
     });
 }
 

@@ -25,10 +25,10 @@
 #include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/welcome/ShowPP.h"
-#include "social/profile/SendLordData.h"
-#include "social/ranking/RankingSender.h"
 #include "social/announcements/PlayerUpdateLevel.h"
 #include "social/emoticons/EmoticonManager.h"
+#include "social/profile/SendLordData.h"
+#include "social/ranking/RankingSender.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

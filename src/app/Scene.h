@@ -15,9 +15,9 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/welcome/GameIntro.h"
 #include "shell/welcome/ViewSplash.h"
-#include "social/profile/OpenLordPanel.h"
 #include "social/announcements/GlobalMessageManager.h"
 #include "social/chat/LogicChatNew.h"
+#include "social/profile/OpenLordPanel.h"
 
 #include <QObject>
 

@@ -40,11 +40,12 @@ protected:
     {
         const auto stored = [this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages"); };
         const qint64 before = stored();
-        player.Send({.message = text,
-                     .createTime = Clock::UtcNow().ToUnixSeconds(),
-                     .recipientID = recipientID,
-                     .msgType = kind,
-                     .type = recipientID.isEmpty() ? ServerMessageType::ChatGlobal : ServerMessageType::MessageIndividual});
+        player.Send(
+            {.message = text,
+             .createTime = Clock::UtcNow().ToUnixSeconds(),
+             .recipientID = recipientID,
+             .msgType = kind,
+             .type = recipientID.isEmpty() ? ServerMessageType::ChatGlobal : ServerMessageType::MessageIndividual});
         WaitFor([&] { return stored() > before; });
     }
 
@@ -294,7 +295,9 @@ TEST_F(ChatPanel, AHeldMessageIsCopiedOrReportedEvenOverASlowLink)
     Script("v1/Chat/Report.php", {});
     EXPECT_TRUE(Await(Http::Send(RequestsTo("v1/Chat/Report.php").front())).Ok());
     EXPECT_EQ(Server().GetStore().Number("SELECT COUNT(*) FROM chatReports WHERE reportedID = ? AND textMessage = ?"
-                                         " AND reportType = 2 AND isPrivate = 0", eve.Id(), advert), 1);
+                                         " AND reportType = 2 AND isPrivate = 0",
+                                         eve.Id(), advert),
+              1);
 }
 
 TEST_F(ChatPanel, AFailedTranslationCanBeAskedForAgain)

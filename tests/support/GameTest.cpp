@@ -17,9 +17,9 @@
 #include "platform/devices/Consent.h"
 #include "server/LocalServer.h"
 #include "shell/welcome/ViewPrivacyPolicy.h"
+#include "social/translation/GoogleTranslator.h"
 #include "support/Screen.h"
 #include "support/VirtualTime.h"
-#include "social/translation/GoogleTranslator.h"
 
 #include <QDeadlineTimer>
 #include <QMetaEnum>

@@ -70,7 +70,8 @@ void GlobalMessageManager::SendMessageToServer(const QString& message, ChatMessa
 {
     UserData card = OwnChatCard();
     card.gender = GameData.gender;
-    SendMessageToServer({.user = card, .message = message, .msgType = chatMessageType, .type = ServerMessageType::MessageGlobal});
+    SendMessageToServer(
+        {.user = card, .message = message, .msgType = chatMessageType, .type = ServerMessageType::MessageGlobal});
 }
 
 Task<> GlobalMessageManager::ShowAnnouncements()

@@ -1,10 +1,10 @@
 #include "social/chat/Conversation.h"
 
 #include "base/Log.h"
+#include "persistence/requests/ReplyErrors.h"
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
 #include "social/chat/ChatMessageBox.h"
-#include "persistence/requests/ReplyErrors.h"
 
 namespace corvana {
 

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "persistence/chat/ServerClient.h"
-#include "social/chat/OwnChatItem.h"
 #include "persistence/requests/GameServer.h"
+#include "social/chat/OwnChatItem.h"
 
 namespace corvana {
 

@@ -118,7 +118,8 @@ void OpenChat::ShowPage(Page page)
 /// Keeps the connection notice in step with the socket.
 void OpenChat::IsChatEnableShowMessage()
 {
-    if (const bool disconnected = !ServerClient::Self->IsRunning(); std::exchange(disconnected_, disconnected) != disconnected)
+    if (const bool disconnected = !ServerClient::Self->IsRunning();
+        std::exchange(disconnected_, disconnected) != disconnected)
         emit changed();
 }
 

@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "persistence/chat/ServerClient.h"
+#include "persistence/requests/GameServer.h"
 #include "shell/sound/SoundManager.h"
 #include "social/chat/OwnChatItem.h"
 #include "social/chat/PrivateChatDelete.h"
-#include "persistence/requests/GameServer.h"
 
 namespace corvana {
 

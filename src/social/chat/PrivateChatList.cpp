@@ -1,8 +1,8 @@
 #include "social/chat/PrivateChatList.h"
 
 #include "base/Log.h"
-#include "shell/sound/SoundManager.h"
 #include "persistence/requests/ReplyErrors.h"
+#include "shell/sound/SoundManager.h"
 #include "social/chat/PrivateChatDelete.h"
 
 namespace corvana {
@@ -31,7 +31,8 @@ Task<> PrivateChatMessage::DeleteAsync()
 Task<> PrivateChatList::Load()
 {
     isLoading = true;
-    const auto reply = co_await GameServer::Ask<ChatBatch::Items>(GameServer::PostAsPlayer("v1/PrivateChat/GetList.php"));
+    const auto reply =
+        co_await GameServer::Ask<ChatBatch::Items>(GameServer::PostAsPlayer("v1/PrivateChat/GetList.php"));
     if (const QString failure = FailureOf(reply); !failure.isEmpty())
         Log::Error("Błąd podczas parsowania JSON: " + failure);
     itemQueue.Add(reply.data);

@@ -8,8 +8,9 @@ namespace {
 
 /// An emoticon's number is its position here and among the pictures: only ever append.
 constexpr const char* EmoticonNames[] = {
-    "grin", "laugh", "wink", "love", "cool", "starStruck", "party", "tongue", "thinking", "eyeRoll", "sleeping", "scream",
-    "crying", "angry", "devil", "money", "thumbsUp", "thumbsDown", "clap", "wave", "strong", "heart", "fire", "confetti",
+    "grin",     "laugh",      "wink",     "love",   "cool",   "starStruck", "party", "tongue",
+    "thinking", "eyeRoll",    "sleeping", "scream", "crying", "angry",      "devil", "money",
+    "thumbsUp", "thumbsDown", "clap",     "wave",   "strong", "heart",      "fire",  "confetti",
 };
 
 } // namespace

@@ -32,7 +32,8 @@ std::optional<QString> JoinSegments(const QByteArray& body, QString& error)
 
 QString GoogleTranslator::ServiceUrl = BuildSettings::TranslateUrl;
 
-Task<> GoogleTranslator::TranslateText(QString sourceLanguage, QString targetLanguage, QString sourceText, Reply callback)
+Task<> GoogleTranslator::TranslateText(QString sourceLanguage, QString targetLanguage, QString sourceText,
+                                       Reply callback)
 {
     constexpr double TimeoutSeconds = 10;
     const HttpRequest request = HttpRequest::Get(ServiceUrl + "translate_a/single")

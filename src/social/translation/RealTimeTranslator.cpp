@@ -6,7 +6,8 @@
 
 namespace corvana {
 
-Task<> RealTimeTranslator::TranslateMessage(QString message, QString targetLanguage, std::function<void(const QString&)> respond)
+Task<> RealTimeTranslator::TranslateMessage(QString message, QString targetLanguage,
+                                            std::function<void(const QString&)> respond)
 {
     const QString apiKey = BuildSettings::CloudTranslateKey;
     const HttpRequest request = HttpRequest::Get(BuildSettings::CloudTranslateUrl + QString("language/translate/v2"))
