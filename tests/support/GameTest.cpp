@@ -49,6 +49,12 @@ void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     }
 }
 
+/// CORVANA_TEST_LANGUAGE=Polish takes every screenshot in that language, to be looked at.
+QString ChosenLanguage()
+{
+    return qEnvironmentVariable("CORVANA_TEST_LANGUAGE");
+}
+
 [[noreturn]] void Abandon(const QString& reason)
 {
     throw std::runtime_error(reason.toStdString());
@@ -89,6 +95,8 @@ struct GameTest::World : QObject {
         platform.reset();
         platform.emplace(folder.filePath(installation));
         Device::SetRegionCode("US");
+        if (!ChosenLanguage().isEmpty())
+            Phrases::SetCurrentLanguage(ChosenLanguage());
         Consent::SetOutcome(Consent::Outcome::Accepted);
         Ads::SetOutcome(Ads::Outcome::Watched);
         Phrases::OnMissing().Add(this, [](const QString& key) { ADD_FAILURE() << "Missing phrase " << key; });
@@ -401,7 +409,9 @@ void GameTest::Screenshot(QString name)
         if (name.isEmpty() && panel->IsShown())
             name = QString(panel->metaObject()->className()).section("::", -1);
     }
-    EXPECT_TRUE(GetScreen().Draw().save(SCREENS_DIR "/" + name + ".png", nullptr, 60)) << name;
+    const QDir folder(SCREENS_DIR "/" + ChosenLanguage());
+    folder.mkpath(".");
+    EXPECT_TRUE(GetScreen().Draw().save(folder.filePath(name + ".png"), nullptr, 60)) << name;
 }
 
 Screen& GameTest::GetScreen()
