@@ -3,6 +3,7 @@ import Corvana.App
 import Corvana.Kit
 import Corvana.Shell
 import Corvana.Core
+import Corvana.Events
 import Corvana.Social
 import Corvana.Economy
 import Corvana.Inventory
@@ -63,6 +64,28 @@ Item {
         x: 10
         y: 116
         spacing: 20
+
+        SideButton {
+            objectName: "calendarButton"
+            visible: root.unlocked.calendar
+            icon: "icons/u_calendar"
+            captionPhrase: "Calendar.Button"
+            alert: root.scene.calendarButton.itsNew
+            onClicked: root.scene.calendarButton.HandleClaimButtonClick()
+        }
+        SideButton {
+            objectName: "checkListButton"
+            visible: root.unlocked.dailyTask
+            icon: "icons/u_check_list"
+            captionPhrase: "CheckList.Title"
+            alert: root.scene.checkListButton.isNew
+            count: root.scene.checkListButton.count
+            onClicked: root.scene.checkListButton.HandleOpen()
+        }
+        ShowSpinOfWheelTemplate {
+            visible: root.unlocked.spinOfWheel
+            model: root.scene.wheelButton
+        }
     }
 
     // Purple SideButtons, for events and bonuses.
@@ -91,8 +114,9 @@ Item {
     }
 
     // The air between the two bars, for the flying reward.
-    Item {
+    FlyManagerTemplate {
         objectName: "sky"
+        manager: root.scene.flies
         y: topBar.height
         width: root.width
         height: lowerBar.y - y

@@ -82,6 +82,10 @@ struct Scene::Services {
     LogicAdventurerCenter adventurerCenter;
 
     GameTimeManager time;
+    ShowCalendar calendarButton;
+    ViewCheckList checkListButton;
+    ShowSpinOfWheel wheelButton;
+    FlyManager flies;
     DefeatedHolder defeated;
     NewUnlockManager announcements;
     TurningOnGameElements unlocked;

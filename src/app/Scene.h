@@ -5,6 +5,10 @@
 #include "core/unlocks/NewUnlockManager.h"
 #include "core/unlocks/TurningOnGameElements.h"
 #include "economy/bonustime/GUITimer.h"
+#include "events/calendar/ShowCalendar.h"
+#include "events/checklist/ViewCheckList.h"
+#include "events/fly/FlyManager.h"
+#include "events/wheel/ShowSpinOfWheel.h"
 #include "inventory/nests/Incubator.h"
 #include "kit/widgets/LoadingWheel.h"
 #include "shell/effects/CurtainManager.h"
@@ -46,6 +50,10 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::GUITimer* bonusTime READ(Find<GUITimer>) CONSTANT)
     Q_PROPERTY(corvana::Incubator* incubator READ(Find<Incubator>) CONSTANT)
     Q_PROPERTY(corvana::OpenLordPanel* lordButton READ(Find<OpenLordPanel>) CONSTANT)
+    Q_PROPERTY(corvana::ShowCalendar* calendarButton READ(Find<ShowCalendar>) CONSTANT)
+    Q_PROPERTY(corvana::ViewCheckList* checkListButton READ(Find<ViewCheckList>) CONSTANT)
+    Q_PROPERTY(corvana::ShowSpinOfWheel* wheelButton READ(Find<ShowSpinOfWheel>) CONSTANT)
+    Q_PROPERTY(corvana::FlyManager* flies READ(Find<FlyManager>) CONSTANT)
     Q_PROPERTY(corvana::LowerMenu* menu READ(Find<LowerMenu>) CONSTANT)
     Q_PROPERTY(corvana::ResourceSpawner* resources READ(Find<ResourceSpawner>) CONSTANT)
     Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)

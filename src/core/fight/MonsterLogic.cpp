@@ -8,6 +8,7 @@
 #include "core/unlocks/TurningOnGameElements.h"
 #include "core/wallet/CurrencyManager.h"
 #include "events/achievements/AchievementManager.h"
+#include "events/train/TicketSystem.h"
 #include "shell/sound/SoundManager.h"
 #include "social/announcements/PlayerUpdateLevel.h"
 
@@ -133,6 +134,7 @@ void MonsterLogic::ApplyDamage(Decimal damage, bool automatic)
         waiting = true;
         clickNext = false;
         DefeatedHolder::Instance->Delete();
+        TicketSystem::CheckForTicketReward(GameData.Level + 1);
     }
     OnMonsterUpdate(damage, automatic);
 }

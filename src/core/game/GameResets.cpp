@@ -3,6 +3,7 @@
 #include "core/state/GameData.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "events/checklist/CheckListGenerateWeeklyTask.h"
+#include "events/wheel/ShowSpinOfWheel.h"
 #include "inventory/items/BackpackManager.h"
 #include "shell/ads/AdManager.h"
 
@@ -34,6 +35,7 @@ void Game::DailyUpdate()
     CheckListGenerateWeeklyTask::UpdateTask(CheckListEnum::Login7, 1);
 
     GameData.freeSpin = 6;
+    ShowSpinOfWheel::Instance->Init();
     GameData.freeChestAd = 1;
     GameData.ShopFragment.clear();
     GameData.trainAd = 5;

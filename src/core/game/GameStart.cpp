@@ -15,6 +15,7 @@
 #include "events/achievements/AchievementManager.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "events/checklist/CheckListGenerateWeeklyTask.h"
+#include "events/wheel/ShowSpinOfWheel.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "persistence/remote/Load.h"
@@ -237,6 +238,7 @@ void Game::InitFromState()
 
 void Game::InitFeatures()
 {
+    ShowSpinOfWheel::Instance->Init();
     GameData.timeExpedition = GameData.expeditionLevel + 3;
     GameData.LordNewAchievement = AchievementManager::IsCompleted();
     Load::Instance->Init();

@@ -3,6 +3,7 @@
 #include "core/state/GameData.h"
 #include "dungeons/center/OpenAdventurerCenter.h"
 #include "economy/managers/OpenManagersPanel.h"
+#include "events/package/OpenEvents.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/heroes/OpenHerosPanel.h"
 #include "platform/Clock.h"
@@ -36,6 +37,11 @@ void LowerMenu::OpenHeroPanel()
 void LowerMenu::OpenWeaponPanel()
 {
     OpenPanel(openWP);
+}
+
+void LowerMenu::OpenEventPanel()
+{
+    OpenPanel(openE);
 }
 
 void LowerMenu::OpenManagersPanel()

@@ -13,6 +13,7 @@ namespace corvana {
 class OpenAdventurerCenter;
 class OpenBackpackPanel;
 class OpenChat;
+class OpenEvents;
 class OpenHerosPanel;
 class OpenManagersPanel;
 
@@ -48,6 +49,7 @@ public:
     Q_INVOKABLE void OpenChatPanel();
     Q_INVOKABLE void OpenHeroPanel();
     void OpenWeaponPanel();
+    Q_INVOKABLE void OpenEventPanel();
     Q_INVOKABLE void OpenManagersPanel();
     Q_INVOKABLE void OpenShopPanel();
 
@@ -62,6 +64,7 @@ private:
 
     QPointer<OpenHerosPanel> openHP;
     QPointer<OpenHerosPanel> openWP;
+    QPointer<OpenEvents> openE;
     QPointer<corvana::OpenManagersPanel> openMP;
     QPointer<OpenAdventurerCenter> openA;
     QPointer<corvana::OpenBackpackPanel> openBP;

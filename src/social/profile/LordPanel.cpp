@@ -7,6 +7,7 @@
 #include "core/text/VersionManager.h"
 #include "core/wallet/CurrencyManager.h"
 #include "events/achievements/AchievementManager.h"
+#include "events/achievements/OpenAchievements.h"
 #include "platform/Device.h"
 #include "shell/look/UIManager.h"
 #include "shell/menu/LowerMenu.h"
@@ -122,6 +123,13 @@ void LordPanel::HandleSetting()
 void LordPanel::HandleOpenAchievement()
 {
     SoundManager::Play(SoundManager::Open);
+    LowerMenu::Instance->OpenPanel(_openAchievements);
+    if (!_openAchievements)
+        return;
+    _openAchievements->OnClose.Set(this, [this] {
+        achievementsIsNew = AchievementManager::IsCompleted();
+        emit changed();
+    });
 }
 
 void LordPanel::HandleOpenRankingList()

@@ -5,6 +5,7 @@
 
 namespace corvana {
 
+class OpenAchievements;
 class OpenRankingList;
 
 /// The player's own profile and combat values, and the way to the letters, settings, achievements and rankings.
@@ -66,6 +67,7 @@ private:
     bool achievementsIsNew = false;
     bool edit = false;
     bool sending_ = false;
+    QPointer<OpenAchievements> _openAchievements;
     QPointer<OpenRankingList> _openRankingList;
 };
 
