@@ -15,9 +15,11 @@ void AddRoutes(LocalServer& server)
     AddGameSettingRoutes(server);
     AddGiftCodeRoutes(server);
     AddMilestoneRoutes(server);
+    AddMergeEventRoutes(server);
     AddProfileRoutes(server);
     AddRankingRoutes(server);
     AddSaveRoutes(server);
+    AddServerEventRoutes(server);
 }
 
 } // namespace corvana::server

@@ -14,8 +14,10 @@ void AddChatSocket(LocalServer& server);
 void AddGameSettingRoutes(LocalServer& server);
 void AddGiftCodeRoutes(LocalServer& server);
 void AddMilestoneRoutes(LocalServer& server);
+void AddMergeEventRoutes(LocalServer& server);
 void AddProfileRoutes(LocalServer& server);
 void AddRankingRoutes(LocalServer& server);
 void AddSaveRoutes(LocalServer& server);
+void AddServerEventRoutes(LocalServer& server);
 
 } // namespace corvana::server

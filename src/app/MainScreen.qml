@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.App
 import Corvana.Kit
@@ -19,6 +20,8 @@ Item {
     readonly property TurningOnGameElements unlocked: scene.unlocked
 
     FightTemplate {
+        id: fight
+
         anchors.fill: parent
         game: root.game
         weather: root.scene.weather
@@ -86,6 +89,7 @@ Item {
             visible: root.unlocked.spinOfWheel
             model: root.scene.wheelButton
         }
+        visible: !root.scene.bossEvent.active
     }
 
     // Purple SideButtons, for events and bonuses.
@@ -94,7 +98,17 @@ Item {
         x: 466
         y: 116
         spacing: 20
+        visible: !root.scene.bossEvent.active
 
+        SideButton {
+            objectName: "mergeEvent"
+            visible: root.scene.mergeEvent.shown
+            tone: "purple"
+            icon: root.scene.mergeEvent.icon
+            captionPhrase: "WA.Button"
+            count: root.scene.mergeEvent.count
+            onClicked: root.scene.mergeEvent.OpenWeaponryAppreciation()
+        }
         BonusTimeButton {
             visible: root.game.started
             timer: root.scene.bonusTime
@@ -136,9 +150,21 @@ Item {
         id: lowerBar
 
         anchors.bottom: parent.bottom
+        visible: !root.scene.bossEvent.active
         menu: root.scene.menu
         unreadChat: root.scene.unreadChat
         game: root.game
         unlocked: root.unlocked
+    }
+
+    Optional {
+        active: root.scene.bossEvent.active
+
+        BossEventScreen {
+            width: root.width
+            height: root.height
+            boss: root.scene.bossEvent
+            onHit: fight.flinchEventMonster()
+        }
     }
 }

@@ -9,6 +9,8 @@
 #include "economy/managers/IncomePools.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/achievements/AchievementManager.h"
+#include "events/package/LoadEvent.h"
+#include "events/weaponry/SendScore.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/nests/LogicEgg.h"
@@ -69,6 +71,11 @@ struct Scene::Services {
     ShowPP privacyNotice;
     RateUsManager rateUs;
     Load remoteSettings;
+    ViewWA mergeEvent;
+    SendScore mergeScore;
+    ViewEvent serverEvent;
+    LoadEvent eventPackage;
+    BossEvent bossEvent;
     LogicExtraMoney moneyPool;
     LogicExtraMeat meatPool;
     LogicRubbyMadness rubyPool;

@@ -9,6 +9,9 @@
 #include "events/checklist/ViewCheckList.h"
 #include "events/fly/FlyManager.h"
 #include "events/wheel/ShowSpinOfWheel.h"
+#include "events/boss/BossEvent.h"
+#include "events/package/ViewEvent.h"
+#include "events/weaponry/ViewWA.h"
 #include "inventory/nests/Incubator.h"
 #include "kit/widgets/LoadingWheel.h"
 #include "shell/effects/CurtainManager.h"
@@ -56,6 +59,9 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::FlyManager* flies READ(Find<FlyManager>) CONSTANT)
     Q_PROPERTY(corvana::LowerMenu* menu READ(Find<LowerMenu>) CONSTANT)
     Q_PROPERTY(corvana::ResourceSpawner* resources READ(Find<ResourceSpawner>) CONSTANT)
+    Q_PROPERTY(corvana::ViewWA* mergeEvent READ(Find<ViewWA>) CONSTANT)
+    Q_PROPERTY(corvana::ViewEvent* serverEvent READ(Find<ViewEvent>) CONSTANT)
+    Q_PROPERTY(corvana::BossEvent* bossEvent READ(Find<BossEvent>) CONSTANT)
     Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)
     Q_PROPERTY(corvana::CurtainManager* curtains READ(Find<CurtainManager>) CONSTANT)
     Q_PROPERTY(corvana::LoadingWheel* loadingWheel READ(Find<LoadingWheel>) CONSTANT)

@@ -4,6 +4,7 @@
 #include "core/monsters/MonstarsManager.h"
 #include "economy/rewards/RewardCard.h"
 #include "economy/rewards/ViewRewardList.h"
+#include "events/weaponry/ShowWAPanelFirst.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Lifecycle.h"
@@ -164,6 +165,8 @@ void GameTest::PassGreetings()
         GameIntro::Instance->ClickNext();
         Frame(0.35);
     }
+    if (auto* promotion = Panel<ShowWAPanelFirst>())
+        promotion->Close();
     Settle();
 }
 
@@ -176,6 +179,8 @@ void GameTest::StartAt(int level, const std::function<void()>& prepare)
     const auto features = QMetaEnum::fromType<NewUnlock::UnlockElementEnum>();
     for (int feature = 0; feature < features.keyCount(); ++feature)
         GameData.newUnlocked[features.key(feature)] = true;
+    if (GameData.wAData)
+        GameData.wAData->Promo = false;
     if (prepare)
         prepare();
     Quit();

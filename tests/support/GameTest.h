@@ -29,7 +29,8 @@ protected:
     void Launch();
     /// A new game, past everything that greets a new player.
     void Start();
-    /// A loaded game whose save is a new game's at that level, as changed by `prepare`. No unlock is announced.
+    /// A loaded game whose save is a new game's at that level, as changed by `prepare`. No unlock or event is
+    /// announced.
     void StartAt(int level, const std::function<void()>& prepare = {});
     /// Closes the window as a player would, with the final save.
     void Quit();

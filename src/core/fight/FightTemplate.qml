@@ -12,6 +12,10 @@ Item {
     property bool lively: true
     readonly property MonsterLevel view: game.fight.view
 
+    function flinchEventMonster() {
+        eventMonster.squashTo(0.15);
+    }
+
     Picture {
         anchors.fill: parent
         name: root.view.background
@@ -33,6 +37,8 @@ Item {
     }
 
     SquashingPicture {
+        id: eventMonster
+
         objectName: "eventMonster"
         x: body.x
         y: body.y

@@ -4,6 +4,7 @@
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "events/checklist/CheckListGenerateWeeklyTask.h"
 #include "events/wheel/ShowSpinOfWheel.h"
+#include "events/weaponry/WARewards.h"
 #include "inventory/items/BackpackManager.h"
 #include "shell/ads/AdManager.h"
 
@@ -42,6 +43,8 @@ void Game::DailyUpdate()
     GameData.CalendarNewDay = 1;
     RenewFlyingRewards();
     AdManager::Instance->dailyAds = 0;
+    if (GameData.wAData)
+        WARewards::RenewPackages(*GameData.wAData);
 }
 
 void Game::WeeklyUpdate()

@@ -3,6 +3,7 @@
 #include "core/offline/ViewOffline.h"
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
+#include "events/weaponry/ShowWAPanelFirst.h"
 #include "platform/Clock.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/rating/RateUsManager.h"
@@ -50,6 +51,11 @@ void Game::ShowWAFirst()
 {
     if (!GameData.wAData || !GameData.wAData->Promo || GameData.Level <= PromotionAboveLevel)
         return;
+    // A record that no window has been bound to has no dates, and nothing to promote.
+    if (Clock::UtcNow() >= GameData.wAData->EventEnd)
+        return;
+    GameData.wAData->Promo = false;
+    PanelManager::Instance->Open<ShowWAPanelFirst>();
 }
 
 } // namespace corvana

@@ -1,0 +1,77 @@
+#include "server/LocalServer.h"
+#include "server/routes/Routes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+namespace corvana::server {
+
+namespace {
+
+constexpr int BossUpdateFrame = 1;
+constexpr int BossClickFrame = 2;
+/// Far more than ten fingers can do between two reports.
+constexpr int MaxReportedDamage = 1000;
+
+/// Puts a new boss in the place of one whose time is up. A beaten boss stays down until then.
+void RenewBoss(LocalServer& server)
+{
+    const qint64 now = server.Now().ToUnixSeconds();
+    const int health = std::max(1, server.Setting("BossHealth", 100'000).toInt());
+    const qint64 minutes = std::max(1, server.Setting("BossMinutes", 24 * 60).toInt());
+    server.GetStore().Execute("DELETE FROM eventBoss WHERE endsAt <= ?", now);
+    server.GetStore().Execute("INSERT OR IGNORE INTO eventBoss (id, health, endsAt) VALUES (1, ?, ?)", health,
+                              now + minutes * 60);
+}
+
+Json BossUpdate(LocalServer& server)
+{
+    const Row boss = server.GetStore().First("SELECT health, endsAt FROM eventBoss").value();
+    return Json::Object({
+        {"type", BossUpdateFrame},
+        {"bossHealth", boss.Int("health")},
+        {"timeLeft", boss.Long("endsAt") - server.Now().ToUnixSeconds()},
+    });
+}
+
+void AddBossSocket(LocalServer& server)
+{
+    server.GetStore().Execute(R"(CREATE TABLE IF NOT EXISTS eventBoss (
+        id INTEGER PRIMARY KEY, health INTEGER NOT NULL, endsAt INTEGER NOT NULL))");
+
+    SocketChannel& fighters = server.Socket("ev/");
+    fighters.onOpen = [&server, &fighters](SocketChannel::Connection& fighter) {
+        RenewBoss(server);
+        fighters.Send(fighter, BossUpdate(server));
+    };
+    fighters.onFrame = [&server, &fighters](SocketChannel::Connection& fighter, const Request& frame) {
+        Require(frame.Int("type") == BossClickFrame, "Only hits are taken.");
+        fighter.UserId = frame.UserId();
+        RenewBoss(server);
+        server.GetStore().Execute("UPDATE eventBoss SET health = MAX(0, health - ?)",
+                                  frame.Int("damage", 1, MaxReportedDamage));
+        fighters.SendToAll(BossUpdate(server));
+    };
+}
+
+Reply EventPackage(const LocalServer& server)
+{
+    QFile file(QDir(server.DataFolder()).filePath("event.zip"));
+    Require(file.open(QIODevice::ReadOnly), "There is no event.", 404);
+    Reply reply = Reply::Bytes(file.readAll(), "application/zip");
+    // A game downloads the package again only when its name has changed.
+    const QByteArray digest = QCryptographicHash::hash(reply.Body, QCryptographicHash::Sha256).toHex().first(16);
+    reply.Headers.emplace_back("Content-Disposition", "attachment; filename=\"event-" + digest + ".zip\"");
+    return reply;
+}
+
+} // namespace
+
+void AddServerEventRoutes(LocalServer& server)
+{
+    server.Get("v1/Event/Get.php", [&server](const Request&) { return EventPackage(server); });
+    AddBossSocket(server);
+}
+
+} // namespace corvana::server

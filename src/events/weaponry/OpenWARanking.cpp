@@ -1,0 +1,12 @@
+#include "events/weaponry/OpenWARanking.h"
+
+#include "persistence/requests/GameServer.h"
+
+namespace corvana {
+
+void OpenWARanking::Init()
+{
+    leaderboard_.FetchLeaderboard(GameServer::PostAsPlayer("v1/WA/GetLeaderboard.php"), "Weaponry ranking");
+}
+
+} // namespace corvana

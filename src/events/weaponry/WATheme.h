@@ -1,0 +1,16 @@
+#pragma once
+
+#include "events/weaponry/WAData.h"
+
+#include <QString>
+
+/// The titles and pictures of an event window. The server may name a theme that does not exist: it looks like Knife.
+namespace corvana::WATheme {
+
+QString TitleKey(WASprieType theme);
+/// Levels beyond the set show its last picture.
+QString GetSpriteForLevel(WASprieType theme, int level);
+/// Empty for Shield, which has no icon.
+QString Icon(WASprieType theme);
+
+} // namespace corvana::WATheme

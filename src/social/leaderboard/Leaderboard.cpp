@@ -1,0 +1,83 @@
+#include "social/leaderboard/Leaderboard.h"
+
+#include "base/Log.h"
+#include "core/state/GameData.h"
+#include "core/text/StringExtensions.h"
+#include "persistence/requests/GameServer.h"
+#include "social/leaderboard/ScoreRequests.h"
+#include "social/ranking/RankingManager.h"
+
+#include <QPointer>
+
+namespace corvana {
+
+void LeaderboardRow::Init(const PlayerData& ranking)
+{
+    numberValue = ranking.id;
+    numberIcon = RankingManager::MedalOf(ranking.id);
+    scoreValue = StringExtensions::NumberFormat(ranking.score);
+    levelValue = StringExtensions::NumberFormat(ranking.level);
+    SetPlayer({.userID = ranking.userID, .userName = ranking.name, .flag = ranking.flag, .image = ranking.imageID});
+}
+
+Task<> Leaderboard::FetchLeaderboard(HttpRequest request, QString subject)
+{
+    const int fetch = ++newestFetch_;
+    message.onReload.Set(this, [this, request, subject] { FetchLeaderboard(request, subject); });
+    message.Disable();
+    loaded_ = false;
+    rows_.Clear();
+    emit changed();
+
+    request = ScoreRequests::WithRetries(request, subject, [self = QPointer(this), fetch] {
+        if (self && fetch == self->newestFetch_)
+            self->ShowError("Ranking.error404");
+    });
+    const auto reply = co_await GameServer::Ask<std::optional<LeaderboardData>>(request);
+    if (fetch != newestFetch_)
+        co_return;
+    if (reply.IsSuccess() && reply.data) {
+        Show(*reply.data);
+        co_return;
+    }
+
+    if (reply.IsSuccess() || !reply.parseError.isEmpty()) {
+        ShowError("Ranking.error405");
+        Log::Error("JSON parse error: " + (reply.IsSuccess() ? "The reply has no data." : reply.parseError));
+    } else if (reply.http.Ok()) {
+        ShowError("Ranking.error404");
+        Log::Error(reply.message.isEmpty() ? "Unknown error" : reply.message);
+    }
+    Log::Error("Failed after multiple attempts");
+}
+
+void Leaderboard::Show(const LeaderboardData& data)
+{
+    message.Disable();
+    for (std::optional<PlayerData> player : data.topPlayers) {
+        if (!player)
+            continue;
+        player->id = rows_.Count() + 1;
+        auto* row = new LeaderboardRow;
+        row->Init(*player);
+        rows_.Append(row);
+    }
+    playerData.Init({
+        .id = data.playerRank,
+        .userID = GameData.userID,
+        .name = GameData.userName,
+        .imageID = GameData.LordIconID,
+        .score = data.playerScore,
+        .level = data.playerLevel,
+        .flag = GameData.flag,
+    });
+    loaded_ = true;
+    emit changed();
+}
+
+void Leaderboard::ShowError(const QString& key)
+{
+    message.SetMessage(key, FromInternetMessage::Type::Error, true);
+}
+
+} // namespace corvana
