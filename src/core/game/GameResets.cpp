@@ -3,8 +3,8 @@
 #include "core/state/GameData.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "events/checklist/CheckListGenerateWeeklyTask.h"
-#include "events/wheel/ShowSpinOfWheel.h"
 #include "events/weaponry/WARewards.h"
+#include "events/wheel/ShowSpinOfWheel.h"
 #include "inventory/items/BackpackManager.h"
 #include "shell/ads/AdManager.h"
 
