@@ -67,6 +67,7 @@ Item {
         x: 10
         y: 116
         spacing: 20
+        visible: !root.scene.bossEvent.active
 
         SideButton {
             objectName: "calendarButton"
@@ -89,7 +90,6 @@ Item {
             visible: root.unlocked.spinOfWheel
             model: root.scene.wheelButton
         }
-        visible: !root.scene.bossEvent.active
     }
 
     // Purple SideButtons, for events and bonuses.
@@ -108,6 +108,14 @@ Item {
             captionPhrase: "WA.Button"
             count: root.scene.mergeEvent.count
             onClicked: root.scene.mergeEvent.OpenWeaponryAppreciation()
+        }
+        SideButton {
+            objectName: "serverEvent"
+            visible: root.scene.serverEvent.shown
+            tone: "purple"
+            icon: root.scene.serverEvent.logo
+            caption: root.scene.serverEvent.timer
+            onClicked: root.scene.menu.OpenEventPanel()
         }
         BonusTimeButton {
             visible: root.game.started

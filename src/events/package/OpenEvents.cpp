@@ -1,8 +1,8 @@
 #include "events/package/OpenEvents.h"
 
-#include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/Timer.h"
+#include "events/boss/BossEvent.h"
 #include "platform/Clock.h"
 
 namespace corvana {
@@ -15,9 +15,7 @@ OpenEvents::OpenEvents()
 
 void OpenEvents::HandleEvent()
 {
-    Game::Instance->SetEventMonster();
-    Game::Instance->ShowMonster(false);
-    Game::Instance->ShowEvent(true);
+    BossEvent::Instance->Start();
     Close();
 }
 
