@@ -1,0 +1,189 @@
+#include "core/game/Game.h"
+#include "events/package/EventArchive.h"
+#include "platform/Clock.h"
+#include "platform/GZip.h"
+#include "platform/Pictures.h"
+#include "platform/Storage.h"
+#include "platform/WebSocket.h"
+#include "platform/ZipArchive.h"
+#include "server/LocalServer.h"
+#include "support/GameTest.h"
+
+#include <QDataStream>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+namespace corvana {
+namespace {
+
+using testing::Contains;
+
+struct ZipEntry {
+    QByteArray path;
+    QByteArray content = {};
+    std::optional<quint32> declaredSize = {};
+};
+
+/// Written by hand, since no library makes an archive that lies.
+QByteArray Zip(const std::vector<ZipEntry>& entries)
+{
+    const auto numbers = [](auto... values) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        (stream << ... << values);
+        return bytes;
+    };
+    QByteArray files;
+    QByteArray directory;
+    for (const ZipEntry& entry : entries) {
+        // A GZip stream is ten bytes of header, the deflated data, the checksum and the size.
+        const QByteArray gzip = GZip::Compress(entry.content);
+        const QByteArray deflated = gzip.sliced(10).chopped(8);
+        const QByteArray facts = numbers(quint16(20), quint16(0), quint16(8), quint32(0)) + gzip.last(8).first(4) +
+                                 numbers(quint32(deflated.size()), entry.declaredSize.value_or(entry.content.size()),
+                                         quint16(entry.path.size()), quint16(0));
+        directory +=
+            "PK\1\2" + numbers(quint16(20)) + facts + QByteArray(10, 0) + numbers(quint32(files.size())) + entry.path;
+        files += "PK\3\4" + facts + entry.path + deflated;
+    }
+    const auto count = quint16(entries.size());
+    return files + directory + "PK\5\6" +
+           numbers(quint32(0), count, count, quint32(directory.size()), quint32(files.size()), quint16(0));
+}
+
+TEST(EventArchive, HostileArchivesAreRefusedAndWriteNothingOutsideTheirFolder)
+{
+    const QTemporaryDir home;
+    const QByteArray half(EventArchive::MaxBytes / 2, 0);
+    const std::string unsafe = "Unsafe path in event archive.";
+    const std::string tooLarge = "Event archive is too large after extraction.";
+    const auto folders = [](int count) {
+        std::vector<ZipEntry> entries;
+        for (int index = 0; index < count; ++index)
+            entries.push_back({QByteArray::number(index) + '/'});
+        return entries;
+    };
+    const std::pair<std::vector<ZipEntry>, std::string> archives[] = {
+        {folders(256), ""},
+        {folders(257), "Event archive contains too many files."},
+        {{{"../x", "x"}}, unsafe},
+        {{{"a/../../EventData2/x", "x"}}, unsafe},
+        {{{home.filePath("x").toUtf8(), "x"}}, unsafe},
+        {{{"a", half}, {"deep/b", half}}, ""},
+        {{{"a", half}, {"b", half + 'x'}}, tooLarge},
+        {{{"bomb", half + half + half, 10}}, tooLarge},
+    };
+    for (const auto& [entries, refusal] : archives) {
+        SCOPED_TRACE(entries.front().path.toStdString());
+        const QTemporaryDir download;
+        const QString folder = home.filePath("EventData");
+        Storage::Write(download.filePath("event.zip"), Zip(entries));
+        std::string error;
+        try {
+            EventArchive::ExtractZipSafely(download.filePath("event.zip"), folder);
+        } catch (const ZipError& refused) {
+            error = refused.what();
+        }
+        EXPECT_EQ(error, refusal);
+
+        quint64 written = 0;
+        for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+            written += files.nextFileInfo().size();
+        EXPECT_LE(written, EventArchive::MaxBytes);
+        QDir(folder).removeRecursively();
+        EXPECT_TRUE(QDir(home.path()).isEmpty());
+    }
+}
+
+class ServerEvent : public GameTest {
+protected:
+    void Publish(const std::vector<ZipEntry>& package)
+    {
+        Storage::Write(Server().DataFolder() + "/event.zip", Zip(package));
+    }
+
+    static std::vector<ZipEntry> Package(int version = 1)
+    {
+        const QString description = R"({"Id":1,"Version":%1,"Type":0,"StartEvent":%2,"Duration":72,"Reward":{},
+            "Title":[{"pl":"Król smoków"},{"en":"The Dragon King"}],
+            "Description":[{"en":"He has woken, and no lord can beat him alone. Join the others!"}]})";
+        const QByteArray monster = Storage::Read(Storage::AssetPath("pictures/monsters/35.png")).value();
+        return {
+            {"data.json", description.arg(version).arg(Clock::UtcNow().ToUnixSeconds()).toUtf8()},
+            {"eventIcon.png", monster},
+            {"eventMonster.png", monster},
+            {"eventLogo.jpg", Pictures::EncodeJpeg(Pictures::Get("scenes/expedition"))},
+        };
+    }
+
+    int Downloads() const { return std::ranges::count(RequestsTo("v1/Event/Get.php"), "GET", &HttpRequest::Method); }
+};
+
+TEST_F(ServerEvent, ThePackageIsDownloadedOnlyWhenItHasChanged)
+{
+    Start();
+    EXPECT_FALSE(Shows("serverEvent"));
+
+    Publish(Package());
+    Restart();
+    EXPECT_TRUE(Shows("serverEvent"));
+    EXPECT_EQ(GameData.eventTitle, "The Dragon King");
+    Restart(73 * 3600);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_FALSE(Shows("serverEvent")) << "it has ended";
+
+    Publish(Package(0));
+    Restart();
+    EXPECT_EQ(Downloads(), 2);
+    EXPECT_FALSE(Shows("serverEvent")) << "version 0 is refused";
+
+    Publish({{"../x", "x"}});
+    Restart();
+    EXPECT_THAT(LogLines, Contains("Błąd podczas przetwarzania wydarzenia: Unsafe path in event archive."));
+}
+
+TEST_F(ServerEvent, TwoPlayersWearDownOneBoss)
+{
+    Storage::Write(Server().DataFolder() + "/settings.ini", "BossHealth=900\n");
+    Publish(Package());
+    StartAt(8);
+    Screenshot("ServerEventButton");
+    const auto join = [this] {
+        Click("serverEvent");
+        Click("OpenEvents/start");
+    };
+    const auto awaitHealth = [this](const QString& health) { WaitFor([&] { return TextOf("bossHealth") == health; }); };
+    join();
+    awaitHealth("900");
+
+    WebSocket bob;
+    ASSERT_EQ(Await(bob.Connect(GameData.EventServerURL)), "");
+    const auto bobHits = [&bob](int damage) {
+        bob.Send(QString(R"({"type":2,"userID":"BOB0000000000002","damage":%1})").arg(damage));
+    };
+    bobHits(-500);
+    bobHits(200);
+    const Decimal monsterHealth = GameData.currentMonsterHP;
+    for (int tap = 0; tap < 3; ++tap)
+        Tap("bossEvent");
+    awaitHealth("670");
+    EXPECT_EQ(GameData.currentMonsterHP, monsterHealth);
+    Pass(0.2);
+    Screenshot("BossEvent");
+
+    Click("bossEvent/back");
+    EXPECT_TRUE(Shows("monster"));
+    bobHits(1000);
+    join();
+    awaitHealth("0");
+    EXPECT_TRUE(ShowsText("The boss has been defeated!"));
+
+    JumpClock(73 * 3600);
+    Pass(0.6);
+    EXPECT_FALSE(Shows("bossEvent"));
+    EXPECT_TRUE(GameData.ShowMonster);
+}
+
+} // namespace
+} // namespace corvana
