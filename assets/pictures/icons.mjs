@@ -127,7 +127,7 @@ const controls = () => ({
     copy: [rect(14, 8, 72, 86, 12, '#9fb0cf'), rect(40, 32, 74, 88, 12, '#fff', ink(4)),
         line('M58 58h38M58 76h38M58 94h22', '#9fb0cf', 6)],
     block: [circle(64, 64, 48, '#fff', stroke('#e8203c', 17)), line('M32 32l64 64', '#e8203c', 17)],
-    gear: cog(),
+    gear: badged(heroSword(), heroShield()),
     settings: cog(),
     padlock: props.padlock(),
     padlockOpen: props.padlock(true),

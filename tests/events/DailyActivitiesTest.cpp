@@ -152,7 +152,7 @@ TEST_F(DailyActivities, AnAchievementPaysOneStarAPress)
 TEST_F(DailyActivities, TheEventsPanelCountsDownAndSwapsTheMonster)
 {
     StartAt(6);
-    GameData.eventTitle = "The <b>Ember</b> King";
+    GameData.eventTitle = "The Ember King";
     GameData.eventDesc = "An ancient dragon has woken beneath the mountain. All lords strike the same foe!";
     GameData.eventLogo = "scenes/intro-1";
     GameData.eventMonster = "monsters/17";

@@ -9,7 +9,7 @@ Tile {
     required property CheckListTask row
 
     objectName: "task"
-    height: 82
+    height: 80
     padding: 7
     tone: row.claimed ? "mint" : row.canClaim ? "lemon" : "paper"
 

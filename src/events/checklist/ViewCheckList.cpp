@@ -33,7 +33,7 @@ void ViewCheckList::Check()
 void ViewCheckList::HandleOpen()
 {
     QPointer<OpenCheckList> panel;
-    LowerMenu::Instance->OpenPanel(panel);
+    LowerMenu::Instance->OpenCheckListPanel(panel);
     panel->OnBeforClose.Set(this, [this] { Check(); });
 }
 

@@ -15,7 +15,7 @@ void ShowSpinOfWheel::Init()
 void ShowSpinOfWheel::Open()
 {
     QPointer<OpenSpinOfWheel> panel;
-    LowerMenu::Instance->OpenPanel(panel);
+    LowerMenu::Instance->OpenSpinOfWheelPanel(panel);
     panel->OnBeforClose.Set(this, [this] { Init(); });
 }
 

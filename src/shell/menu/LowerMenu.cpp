@@ -3,7 +3,9 @@
 #include "core/state/GameData.h"
 #include "dungeons/center/OpenAdventurerCenter.h"
 #include "economy/managers/OpenManagersPanel.h"
+#include "events/checklist/OpenCheckList.h"
 #include "events/package/OpenEvents.h"
+#include "events/wheel/OpenSpinOfWheel.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/heroes/OpenHerosPanel.h"
 #include "platform/Clock.h"
@@ -42,6 +44,16 @@ void LowerMenu::OpenWeaponPanel()
 void LowerMenu::OpenEventPanel()
 {
     OpenPanel(openE);
+}
+
+void LowerMenu::OpenCheckListPanel(QPointer<OpenCheckList>& remembered)
+{
+    OpenPanel(remembered);
+}
+
+void LowerMenu::OpenSpinOfWheelPanel(QPointer<OpenSpinOfWheel>& remembered)
+{
+    OpenPanel(remembered);
 }
 
 void LowerMenu::OpenManagersPanel()

@@ -13,9 +13,11 @@ namespace corvana {
 class OpenAdventurerCenter;
 class OpenBackpackPanel;
 class OpenChat;
+class OpenCheckList;
 class OpenEvents;
 class OpenHerosPanel;
 class OpenManagersPanel;
+class OpenSpinOfWheel;
 
 /// The navigation bar: each button closes whatever is open and toggles its own main panel.
 class LowerMenu : public QObject, public Service<LowerMenu> {
@@ -50,6 +52,8 @@ public:
     Q_INVOKABLE void OpenHeroPanel();
     void OpenWeaponPanel();
     Q_INVOKABLE void OpenEventPanel();
+    void OpenCheckListPanel(QPointer<OpenCheckList>& remembered);
+    void OpenSpinOfWheelPanel(QPointer<OpenSpinOfWheel>& remembered);
     Q_INVOKABLE void OpenManagersPanel();
     Q_INVOKABLE void OpenShopPanel();
 
