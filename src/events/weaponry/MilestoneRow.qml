@@ -62,7 +62,7 @@ Tile {
         }
         GameButton {
             objectName: "claim"
-            implicitWidth: 112
+            implicitWidth: 124
             implicitHeight: 52
             enabled: root.row.reached
             tone: root.row.claimed ? "green" : "orange"
