@@ -8,8 +8,10 @@ void AddRoutes(LocalServer& server)
 {
     Players::CreateTable(server);
 
+    AddAccountRoutes(server);
     AddAnalyticsRoutes(server);
     AddAvatarRoutes(server);
+    AddBugReportRoutes(server);
     AddChatHistoryRoutes(server);
     AddChatSocket(server);
     AddGameSettingRoutes(server);

@@ -7,8 +7,10 @@ class LocalServer;
 /// Adds every feature's tables and routes.
 void AddRoutes(LocalServer& server);
 
+void AddAccountRoutes(LocalServer& server);
 void AddAnalyticsRoutes(LocalServer& server);
 void AddAvatarRoutes(LocalServer& server);
+void AddBugReportRoutes(LocalServer& server);
 void AddChatHistoryRoutes(LocalServer& server);
 void AddChatSocket(LocalServer& server);
 void AddGameSettingRoutes(LocalServer& server);

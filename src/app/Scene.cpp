@@ -19,6 +19,8 @@
 #include "persistence/remote/Load.h"
 #include "persistence/remote/UpdateChecker.h"
 #include "persistence/save/GameSaveManager.h"
+#include "shell/account/AccountDeletion.h"
+#include "shell/account/SignInManager.h"
 #include "shell/ads/AdManager.h"
 #include "shell/ads/GDPRConsentManager.h"
 #include "shell/analytics/AnalyticsService.h"
@@ -63,6 +65,8 @@ struct Scene::Services {
     GlobalMessageManager globalMessages;
     PlayerUpdateLevel milestones;
     UpdateChecker updates;
+    SignInManager signIn;
+    AccountDeletion accountDeletion;
     SendLordData profile;
     RankingSender ranking;
 

@@ -124,6 +124,7 @@ void EnableWallet(Hud* hud)
 
 Task<> Game::Start()
 {
+    GameData.Language = Language::Load("Language.Code");
     GameData.LanguageCode = Device::RegionCode();
     ViewSplash::SetActive();
     CameraManager::Instance->SetCamera(CameraManager::CameraType::GUI);

@@ -5,6 +5,7 @@
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
 #include "platform/Clock.h"
+#include "platform/Phrases.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,10 @@ constexpr AchievementRow AchievementTable[] = {
 AchievementManager::AchievementManager()
 {
     InitializeAchievements();
+    Phrases::OnChanged().Add(this, [this] {
+        for (const AchievementRow& row : AchievementTable)
+            Find(row.ID)->Name = Language::Load(row.NameKey);
+    });
     Clock::Every(this, 1, [this] {
         if (Game::Instance && Game::Instance->gameStarted)
             SetAchievement();

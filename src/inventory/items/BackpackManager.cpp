@@ -58,10 +58,12 @@ void BackpackManager::Init()
 
 void BackpackManager::LoadLanguage()
 {
-    for (const BackpackPtr& row : items) {
-        row->Name = Language::Load("Backpack/Item" + QString::number(row->ID));
-        row->Desc = Language::Load("Item/desc." + QString::number(row->ID));
-    }
+    const auto translate = [](const BackpackPtr& item) {
+        item->Name = Language::Load("Backpack/Item" + QString::number(item->ID));
+        item->Desc = Language::Load("Item/desc." + QString::number(item->ID));
+    };
+    std::ranges::for_each(items, translate);
+    std::ranges::for_each(itemsInBackpack, translate);
 }
 
 QString BackpackManager::GetSprite(BacpackItemEnum code)

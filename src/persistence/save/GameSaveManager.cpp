@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "platform/Network.h"
+#include "platform/Settings.h"
 #include "shell/panels/MessageBox.h"
 #include "shell/panels/PanelManager.h"
 #include "social/profile/SendLordData.h"
@@ -39,6 +40,20 @@ Task<bool> GameSaveManager::LoadGameFileAsync(std::function<void()> onLoad)
         OnLoadGame();
     };
     co_return co_await loadGame->LoadGameData(complete);
+}
+
+Task<bool> GameSaveManager::LoadOtherAccountAsync(QString userId, std::function<void()> onLoad)
+{
+    // A save in between would write the old account's id back.
+    const Semaphore::Slot slot = co_await HoldSaves();
+    const QString previous = Settings::GetString(LoadGame::UserIdSetting);
+    Settings::SetString(LoadGame::UserIdSetting, userId);
+    const bool loaded = co_await LoadGameFileAsync(onLoad);
+    if (!loaded && previous.isEmpty())
+        Settings::DeleteKey(LoadGame::UserIdSetting);
+    else if (!loaded)
+        Settings::SetString(LoadGame::UserIdSetting, previous);
+    co_return loaded;
 }
 
 SaveDataResult::ResultEnum GameSaveManager::LastLoadStatus() const

@@ -28,11 +28,18 @@ public:
 
     /// True when a save was found and applied. `onLoad` runs just before `onLoadGame`.
     Task<bool> LoadGameFileAsync(std::function<void()> onLoad = {});
+    /// Makes that account the device's and loads it, while saves wait. After a failure all is as before.
+    Task<bool> LoadOtherAccountAsync(QString userId, std::function<void()> onLoad);
     SaveDataResult::ResultEnum LastLoadStatus() const;
     void OnLoadGame();
 
     /// One whole save; it waits its turn behind any save that is under way.
     Task<> SaveNowAsync();
+    /// Waits for any save that is under way; no other starts while the slot is kept.
+    Task<Semaphore::Slot> HoldSaves() { return saveSemaphore.Acquire(); }
+    /// Ends all saving and loading for the rest of the run.
+    void Stop() { forceClose = true; }
+    bool HasStopped() const { return forceClose; }
 
     /// Opens the no-internet box, which offers to quit without saving or to try again.
     void HandleNoInternet();

@@ -19,6 +19,9 @@ Item {
     ConsentPrompt {
         id: consentPrompt
     }
+    AccountPrompt {
+        id: accountPrompt
+    }
     Optional {
         active: imageBrowser.shown
 
@@ -35,6 +38,15 @@ Item {
             width: root.width
             height: root.height
             selection: cropSelection
+        }
+    }
+    Optional {
+        active: accountPrompt.shown
+
+        AccountChooser {
+            width: root.width
+            height: root.height
+            prompt: accountPrompt
         }
     }
     Optional {

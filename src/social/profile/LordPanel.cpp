@@ -12,6 +12,7 @@
 #include "shell/look/UIManager.h"
 #include "shell/menu/LowerMenu.h"
 #include "shell/panels/PanelManager.h"
+#include "shell/settings/ViewSetting.h"
 #include "shell/sound/SoundManager.h"
 #include "social/profile/EditFlag.h"
 #include "social/profile/EditLordIcon.h"
@@ -118,6 +119,7 @@ void LordPanel::HandlePM()
 void LordPanel::HandleSetting()
 {
     SoundManager::Play(SoundManager::Open);
+    PanelManager::Instance->Open<ViewSetting>();
 }
 
 void LordPanel::HandleOpenAchievement()
