@@ -67,6 +67,7 @@ TEST_F(Account, IsRecoveredOnASecondInstallationAndDeletedForGood)
     const QString ann = LinkThenMove();
     const QString photo = Storage::DataPath(DownloadImage::IMAGE_FILENAME);
     Storage::Write(photo, "the new player's photo");
+    ASSERT_NE(GameData.Damage, annsDamage);
     OpenSetting("account");
     Screenshot("ViewConnectAccounts-unlinked");
     PressLinkButton();

@@ -24,10 +24,19 @@ void ViewConnectAccounts::HandleGoogle()
     if (IsWaiting())
         return;
     SoundManager::Play(SoundManager::Click);
-    if (IsLinked())
-        SignInManager::Instance->GoogleSingOut();
-    else
-        SignInManager::Instance->GoogleSignInClick();
+    LinkOrUnlink();
+}
+
+Task<> ViewConnectAccounts::LinkOrUnlink()
+{
+    SignInManager& signIn = *SignInManager::Instance;
+    try {
+        const Task<> step = IsLinked() ? signIn.GoogleSingOut() : signIn.GoogleSignInClick();
+        co_await step;
+    } catch (const std::exception& error) {
+        Log::Error(QString("Error during Google auth: %1").arg(error.what()));
+        MessageBox::ShowError("Error", "Google Login - Connection failed");
+    }
 }
 
 Task<> ViewConnectAccounts::Reload(QString userID)

@@ -32,6 +32,7 @@ private:
     static QString LordName();
     static QString LordPicture();
 
+    Task<> LinkOrUnlink();
     Task<> Reload(QString userID);
 };
 
