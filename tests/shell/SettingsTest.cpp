@@ -47,9 +47,12 @@ TEST_F(SettingsMenu, ALanguageAppliesAtOnceAsItWouldAfterARestart)
         backpack.itemsInBackpack.push_back(backpack.items.front()->Clone());
     });
     const auto keptTexts = [this] {
-        return QStringList{GameData.Language, BackpackManager::Instance->itemsInBackpack.front()->Name,
+        return QStringList{GameData.Language,
+                           BackpackManager::Instance->itemsInBackpack.front()->Name,
                            AchievementManager::Instance->Find(AchievementEnum::TapMonster)->Name,
-                           Game::Instance->hud->levelText, TextOf("LordPanel"), TextOf("ViewSetting")};
+                           Game::Instance->hud->levelText,
+                           TextOf("LordPanel"),
+                           TextOf("ViewSetting")};
     };
     const auto choose = [this](const QString& language) {
         Click("ViewLanguage/" + language);

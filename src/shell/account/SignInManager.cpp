@@ -14,6 +14,7 @@
 #include "shell/look/UIManager.h"
 #include "shell/panels/MessageBox.h"
 #include "shell/panels/PanelManager.h"
+#include "social/chat/LogicChatNew.h"
 
 namespace corvana {
 
@@ -66,6 +67,8 @@ void ForgetPreviousPlayer()
     Storage::Remove(Storage::DataPath(DownloadImage::IMAGE_FILENAME));
     UIManager::Instance->lordImage.clear();
     ServerClient::ItemIndividualQueue.clear();
+    LogicChatNew::Self->counterIndividual = 0;
+    LogicChatNew::Self->UpdatStatus();
     PanelManager::Instance->CloseICannotDestroy();
 }
 

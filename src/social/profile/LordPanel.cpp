@@ -119,7 +119,8 @@ void LordPanel::HandlePM()
 void LordPanel::HandleSetting()
 {
     SoundManager::Play(SoundManager::Open);
-    PanelManager::Instance->Open<ViewSetting>();
+    PanelManager::Instance->Open<ViewSetting>()->OnBeforClose.Set(this,
+                                                                  [] { SoundManager::Play(SoundManager::Close); });
 }
 
 void LordPanel::HandleOpenAchievement()
