@@ -91,6 +91,11 @@ Request Request::PairSwapped(const QString& name) const
     return FromJson(Scrambler::SwapPairs(Scrambler::FromBase64(WholeText(name))));
 }
 
+Request Request::CodePointSwapped(const QString& name) const
+{
+    return FromJson(Scrambler::SwapCodePoints(Scrambler::FromBase64(WholeText(name))));
+}
+
 QString Request::WholeText(const QString& name) const
 {
     Require(Has(name), name + " is missing.");

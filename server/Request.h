@@ -42,6 +42,8 @@ public:
     Request Scrambled(const QString& name = "data") const;
     /// A JSON object under the exchange of neighbouring UTF-16 units and Base64.
     Request PairSwapped(const QString& name = "data") const;
+    /// The same with whole code points exchanged.
+    Request CodePointSwapped(const QString& name = "data") const;
 
 private:
     QString WholeText(const QString& name) const;

@@ -14,10 +14,12 @@ void AddRoutes(LocalServer& server)
     AddBugReportRoutes(server);
     AddChatHistoryRoutes(server);
     AddChatSocket(server);
+    AddFriendRoutes(server);
     AddGameSettingRoutes(server);
     AddGiftCodeRoutes(server);
     AddMilestoneRoutes(server);
     AddMergeEventRoutes(server);
+    AddLetterRoutes(server);
     AddProfileRoutes(server);
     AddRankingRoutes(server);
     AddSaveRoutes(server);

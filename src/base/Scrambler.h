@@ -21,6 +21,15 @@ inline QString SwapPairs(QString text)
     return text;
 }
 
+/// Like SwapPairs, but an emoji moves as a whole. The text must hold no unpaired surrogate.
+inline QString SwapCodePoints(const QString& text)
+{
+    std::u32string points = text.toStdU32String();
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+        std::swap(points[i], points[i + 1]);
+    return QString::fromStdU32String(points);
+}
+
 inline QString ToBase64(const QString& text)
 {
     return QString::fromLatin1(text.toUtf8().toBase64());

@@ -5,6 +5,7 @@
 #include "core/wallet/CurrencyManager.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
+#include "social/friends/ServerFriends.h"
 
 namespace corvana {
 
@@ -43,6 +44,8 @@ void LogicAdventurerCenter::HandleGameLoaded()
     CountExpeditionBadge();
     EndExpeditionIfDue();
     Game::Instance->SetShopCounterBox();
+    if (!GameData.userID.isEmpty())
+        ServerFriends::CheckInvitations();
 }
 
 void LogicAdventurerCenter::UpdateGUI()

@@ -7,6 +7,7 @@
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
+#include "social/friends/OpenFriends.h"
 
 namespace corvana {
 
@@ -49,6 +50,7 @@ void OpenAdventurerCenter::HandleIncubator()
 void OpenAdventurerCenter::HandleFriends()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->SlideIn<OpenFriends>();
 }
 
 void OpenAdventurerCenter::HandleExpedition()

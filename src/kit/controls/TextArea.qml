@@ -74,7 +74,9 @@ Plate {
                 const excess = length - root.maximumLength;
                 if (excess > 0) {
                     const end = Math.max(cursorPosition, excess);
-                    remove(end - excess, end);
+                    // An emoji is two units long, and goes as a whole.
+                    const splitsPair = /[\udc00-\udfff]/.test(text.charAt(end - excess));
+                    remove(end - excess - (splitsPair ? 1 : 0), end);
                 }
                 const isNews = text !== reported && !filledByOwner;
                 reported = text;

@@ -7,6 +7,10 @@
 #include "shell/sound/SoundManager.h"
 #include "social/chat/OpenChat.h"
 #include "social/players/ReportUser.h"
+#include "core/text/Language.h"
+#include "social/announcements/GlobalMessageManager.h"
+#include "social/friends/AddFriend.h"
+#include "social/letters/ViewSendPM.h"
 
 namespace corvana {
 
@@ -33,13 +37,24 @@ void ViewPlayer::HandleChat()
 void ViewPlayer::HandleLetter()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->Open<ViewSendPM>(userData);
     Close();
 }
 
 void ViewPlayer::HandleAddFriend()
 {
     SoundManager::Play(SoundManager::Click);
+    AddFriend::SendDataAsync(userData.userID, [invitedID = userData.userID] { Fallback(invitedID); });
     Close();
+}
+
+void ViewPlayer::Fallback(const QString& invitedID)
+{
+    GlobalMessageManager::Self->SendLocalMessage(Language::Load("Lord.InvitationSend"));
+    GlobalMessageManager::SendMessageToServer({.user = UserData{.userID = GameData.userID, .userName = GameData.userName},
+                                               .recipientID = invitedID,
+                                               .msgType = ChatMessageType::FriendInvitation,
+                                               .type = ServerMessageType::MessageIndividual});
 }
 
 void ViewPlayer::HandleSendGift()

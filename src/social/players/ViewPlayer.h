@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE void HandleEnlarge();
 
 private:
+    /// Tells both players of an invitation that the server has taken. The card is usually gone by then.
+    static void Fallback(const QString& invitedID);
+
     QString PlayerName() const { return userData.userName; }
     QString Flag() const;
     QString GenderIcon() const;

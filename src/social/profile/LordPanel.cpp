@@ -19,6 +19,7 @@
 #include "social/profile/EditLordName.h"
 #include "social/profile/SendLordData.h"
 #include "social/ranking/OpenRankingList.h"
+#include "social/letters/ViewPMList.h"
 
 namespace corvana {
 
@@ -114,6 +115,7 @@ void LordPanel::HandleCopy()
 void LordPanel::HandlePM()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->Open<ViewPMList>();
 }
 
 void LordPanel::HandleSetting()

@@ -1,0 +1,148 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Social
+
+MainPanel {
+    id: root
+
+    required property OpenFriends panel
+    readonly property bool friendsShown: panel.tabs.currentPageIndex === 0
+
+    titlePhrase: "Friends.Title"
+    icon: "icons/u_friends"
+
+    ColumnLayout {
+        spacing: 0
+
+        TabStrip {
+            Layout.fillWidth: true
+            model: root.panel.tabs
+            news: [root.panel.requests.count > 0]
+            tabs: [
+                { icon: "icons/u_friends", phrase: "Friends.Title" },
+                { icon: "icons/block", phrase: "Friends.Blocked" }
+            ]
+        }
+        Card {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            padding: 12
+
+            ColumnLayout {
+                anchors.fill: parent
+                visible: root.friendsShown
+                spacing: 6
+
+                SectionTitle {
+                    Layout.fillWidth: true
+                    visible: requests.visible
+                    phrase: "Friends.Invitations"
+                }
+                ListPane {
+                    id: requests
+
+                    objectName: "requests"
+                    Layout.fillWidth: true
+                    // Half a row shows that there are more.
+                    implicitHeight: Math.min(root.panel.requests.count, 2.5) * 90 - spacing
+                    visible: root.panel.requests.count > 0
+                    spacing: 6
+                    model: root.panel.requests
+
+                    delegate: FriendTile {
+                        id: request
+
+                        objectName: row.name
+                        tone: "lemon"
+                        detail: Words.of("Friends.WantsToJoin")
+
+                        IconButton {
+                            objectName: "decline"
+                            enabled: !request.row.answering
+                            tone: "red"
+                            glyph: "cross"
+                            onClicked: request.row.Reject()
+                        }
+                        IconButton {
+                            objectName: "accept"
+                            enabled: !request.row.answering
+                            tone: "green"
+                            glyph: "check"
+                            onClicked: request.row.Accept()
+                        }
+                    }
+                }
+                SectionTitle {
+                    Layout.fillWidth: true
+                    visible: requests.visible
+                    phrase: "Friends.Yours"
+                }
+                ListPane {
+                    objectName: "friends"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 6
+                    model: root.panel.friends
+
+                    delegate: FriendTile {
+                        id: companion
+
+                        objectName: row.name
+                        detail: row.lastOnline
+
+                        StatChip {
+                            width: 104
+                            icon: "icons/battle"
+                            text: companion.row.level
+                            textColor: Theme.gold
+                        }
+                    }
+
+                    NobodyHere {
+                        objectName: "noFriends"
+                        visible: root.panel.friends.count === 0
+                        icon: "icons/handshake"
+                        phrase: "Friends.None"
+                    }
+                }
+            }
+            ListPane {
+                objectName: "blocked"
+                anchors.fill: parent
+                visible: !root.friendsShown
+                spacing: 6
+                model: root.panel.blocked
+
+                delegate: FriendTile {
+                    id: outcast
+
+                    objectName: row.name
+                    detail: Words.of("Friends.Muted")
+
+                    GameButton {
+                        objectName: "unblock"
+                        width: 136
+                        height: 50
+                        tone: "blue"
+                        phrase: "Friends.Unblock"
+                        onClicked: outcast.row.Remove()
+                    }
+                }
+
+                NobodyHere {
+                    objectName: "nobodyBlocked"
+                    visible: root.panel.nobodyBlocked
+                    icon: "icons/shield"
+                    phrase: "Friends.NobodyBlocked"
+                }
+            }
+        }
+    }
+    HintWell {
+        icon: root.friendsShown ? "icons/addFriend" : "icons/mute"
+        phrase: root.friendsShown ? "Friends.InviteHint" : "Friends.BlockHint"
+    }
+}
