@@ -29,8 +29,9 @@ Reply Invite(LocalServer& server, const QString& sender, const QString& receiver
         return Reply::Status("error", "This player cannot be invited.");
 
     Store& store = server.GetStore();
-    const std::optional<Row> known = store.First(
-        "SELECT accepted FROM friendships WHERE (senderID, receiverID) IN (VALUES (?1, ?2), (?2, ?1))", sender, receiver);
+    const std::optional<Row> known =
+        store.First("SELECT accepted FROM friendships WHERE (senderID, receiverID) IN (VALUES (?1, ?2), (?2, ?1))",
+                    sender, receiver);
     if (known)
         return Reply::Status(known->Int("accepted") ? "friend" : "exists");
     store.Execute("INSERT INTO friendships (senderID, receiverID) VALUES (?, ?)", sender, receiver);
@@ -79,7 +80,8 @@ void AddFriendRoutes(LocalServer& server)
     server.Post("v1/Friend/AcceptingDecliningInvitations.php", [&store](const Request& request) {
         const QString action = request.Text("action");
         Require(action == "accept" || action == "decline", "There is no such answer.");
-        const Sql change = action == "accept" ? Sql("UPDATE friendships SET accepted = 1") : Sql("DELETE FROM friendships");
+        const Sql change =
+            action == "accept" ? Sql("UPDATE friendships SET accepted = 1") : Sql("DELETE FROM friendships");
         const int answered = store.Execute(change + "WHERE NOT accepted AND senderID = ? AND receiverID = ?",
                                            request.UserId("receiverID"), request.UserId());
         return answered > 0 ? Reply::Success() : Reply::Status("error", "There is no such invitation.");

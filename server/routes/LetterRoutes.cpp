@@ -43,9 +43,9 @@ void AddLetterRoutes(LocalServer& server)
 
     // A "read" that arrives after the "delete" must not bring the letter back.
     server.Post("v1/PM/PMStatus.php", [&store](const Request& request) {
-        const int changed = store.Execute("UPDATE letters SET status = MAX(status, ?) WHERE id = ? AND recipientID = ?",
-                                          request.Int("status", LetterRead, LetterDeleted), request.Long("id"),
-                                          request.UserId());
+        const int changed =
+            store.Execute("UPDATE letters SET status = MAX(status, ?) WHERE id = ? AND recipientID = ?",
+                          request.Int("status", LetterRead, LetterDeleted), request.Long("id"), request.UserId());
         Require(changed > 0, "There is no such letter.", 404);
         return Reply::Success();
     });

@@ -1,3 +1,4 @@
+#include "platform/Phrases.h"
 #include "server/LocalServer.h"
 #include "social/friends/OpenFriends.h"
 #include "social/players/ViewPlayer.h"
@@ -144,6 +145,7 @@ TEST_F(FriendsTest, BlockedPlayersAreListedAndUnblocked)
     StartAt(30);
     OtherPlayer bob(Server(), "Loud Larry", 5);
     GameData.BlockUser = {bob.Id(), "GONE000000000000"};
+    Phrases::SetCurrentLanguage("Polish");
 
     OpenFromCentre();
     Screenshot("OpenFriends-empty");

@@ -86,7 +86,8 @@ TEST_F(LettersTest, LettersAreReadDeletedAndPagedWithoutLosingOne)
     for (int day = 1; day <= 21; ++day)
         Write(day % 2 ? ann : bob, QString("Cave diary, day %1").arg(day));
     Write(bob, "<b>Odd</b>\n" + QString(48, 'W'), QString("<i>x</i>\n").repeated(56));
-    Write(ann, "A dragon egg for you 🐉", "I found two in the third cave, and one nest is all I have.\n\nCome and get it!");
+    Write(ann, "A dragon egg for you 🐉",
+          "I found two in the third cave, and one nest is all I have.\n\nCome and get it!");
 
     OpenInbox();
     EXPECT_EQ(RowCount(), 20);
@@ -113,10 +114,7 @@ TEST_F(LettersTest, LettersAreReadDeletedAndPagedWithoutLosingOne)
     Click("delete");
     EXPECT_EQ(RowCount(), 19);
 
-    for (int turn = 0; turn < 4; ++turn) {
-        Scroll("ViewPMList/letters", 20);
-        Pass(0.5);
-    }
+    Scroll("ViewPMList/letters", 22);
     EXPECT_EQ(RowCount(), 22);
     EXPECT_EQ(RequestsTo(InboxPath).size(), 3u);
 
@@ -147,8 +145,7 @@ TEST_F(LettersTest, AnEmptyOrFailingInboxSaysSoAndReloadsFromTheStart)
     Click("reload");
     Pass(0.5);
     Script(InboxPath, 500, "");
-    Scroll("ViewPMList/letters", 40);
-    Pass(1);
+    Scroll("ViewPMList/letters", 18);
     EXPECT_TRUE(ShowsText("could not be downloaded"));
 
     Script(InboxPath, {});

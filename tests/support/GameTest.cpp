@@ -374,6 +374,8 @@ void GameTest::Scroll(const QString& path, int notches)
     const QPoint point = Reach(path);
     for (int notch = 0; notch < std::abs(notches); ++notch) {
         QWheelEvent turn(point, point, {}, QPoint(0, notches > 0 ? -120 : 120), {}, {}, Qt::NoScrollPhase, false);
+        // A list ignores a notch that comes no later than the one before.
+        turn.setTimestamp(QTest::lastMouseTimestamp += 300);
         QCoreApplication::sendEvent(&GetScreen().Window(), &turn);
         Pass(0.3);
         GetScreen().Draw();

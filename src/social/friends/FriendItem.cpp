@@ -38,7 +38,8 @@ QString FriendItem::PlayerLastOnline() const
 {
     if (!Player().lastOnline)
         return {};
-    return StringExtensions::ReplaceValue(Language::Load("Friends.LastOnline"), Timer::FormatTime(*Player().lastOnline));
+    return StringExtensions::ReplaceValue(Language::Load("Friends.LastOnline"),
+                                          Timer::FormatTime(*Player().lastOnline));
 }
 
 QString FriendItem::PlayerGenre() const

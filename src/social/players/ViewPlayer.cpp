@@ -1,16 +1,16 @@
 #include "social/players/ViewPlayer.h"
 
 #include "core/state/GameData.h"
+#include "core/text/Language.h"
 #include "platform/Device.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
-#include "social/chat/OpenChat.h"
-#include "social/players/ReportUser.h"
-#include "core/text/Language.h"
 #include "social/announcements/GlobalMessageManager.h"
+#include "social/chat/OpenChat.h"
 #include "social/friends/AddFriend.h"
 #include "social/letters/ViewSendPM.h"
+#include "social/players/ReportUser.h"
 
 namespace corvana {
 
@@ -51,10 +51,11 @@ void ViewPlayer::HandleAddFriend()
 void ViewPlayer::Fallback(const QString& invitedID)
 {
     GlobalMessageManager::Self->SendLocalMessage(Language::Load("Lord.InvitationSend"));
-    GlobalMessageManager::SendMessageToServer({.user = UserData{.userID = GameData.userID, .userName = GameData.userName},
-                                               .recipientID = invitedID,
-                                               .msgType = ChatMessageType::FriendInvitation,
-                                               .type = ServerMessageType::MessageIndividual});
+    GlobalMessageManager::SendMessageToServer(
+        {.user = UserData{.userID = GameData.userID, .userName = GameData.userName},
+         .recipientID = invitedID,
+         .msgType = ChatMessageType::FriendInvitation,
+         .type = ServerMessageType::MessageIndividual});
 }
 
 void ViewPlayer::HandleSendGift()

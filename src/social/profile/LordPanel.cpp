@@ -14,12 +14,12 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/settings/ViewSetting.h"
 #include "shell/sound/SoundManager.h"
+#include "social/letters/ViewPMList.h"
 #include "social/profile/EditFlag.h"
 #include "social/profile/EditLordIcon.h"
 #include "social/profile/EditLordName.h"
 #include "social/profile/SendLordData.h"
 #include "social/ranking/OpenRankingList.h"
-#include "social/letters/ViewPMList.h"
 
 namespace corvana {
 
