@@ -14,7 +14,7 @@ Item {
     required property TurningOnGameElements unlocked
 
     implicitWidth: Theme.sceneWidth
-    implicitHeight: 94
+    implicitHeight: Theme.lowerMenuHeight
 
     Plate {
         x: -8

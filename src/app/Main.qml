@@ -47,6 +47,11 @@ Window {
                 panels: root.scene.panels
                 resources: root.scene.resources
                 menuShown: root.scene.menu.backgroundShown
+
+                MainBars {
+                    anchors.fill: parent
+                    scene: root.scene
+                }
             }
             NewUnlockLayer {
                 anchors.fill: parent

@@ -9,7 +9,7 @@ import Corvana.Social
 import Corvana.Economy
 import Corvana.Inventory
 
-// The fight, and everything that the player reaches from it.
+// The fight, and the buttons and messages around it.
 Item {
     id: root
 
@@ -139,30 +139,9 @@ Item {
     FlyManagerTemplate {
         objectName: "sky"
         manager: root.scene.flies
-        y: topBar.height
+        y: Theme.topBarHeight
         width: root.width
-        height: lowerBar.y - y
-    }
-
-    TopBar {
-        id: topBar
-
-        hud: root.game.hud
-        spawner: root.scene.resources
-        lordEnabled: root.game.started
-        lordAlert: root.scene.lordButton.itsNew
-        onLordClicked: root.scene.lordButton.OpenPanel()
-    }
-
-    LowerBar {
-        id: lowerBar
-
-        anchors.bottom: parent.bottom
-        visible: !root.scene.bossEvent.active
-        menu: root.scene.menu
-        unreadChat: root.scene.unreadChat
-        game: root.game
-        unlocked: root.unlocked
+        height: root.height - Theme.lowerMenuHeight - y
     }
 
     Optional {

@@ -1,15 +1,17 @@
 import QtQuick
+import Corvana.Kit
 import Corvana.Shell
 
-// The three layers above a screen: main panels between its bars, dialogs, and flying effects.
+// The layers above a screen: main panels, the bars that frame them (the children), dialogs, and flying effects.
 Item {
     id: root
 
+    default property alias bars: bars.data
     required property PanelManager panels
     required property ResourceSpawner resources
     property bool dungeon: false
-    property real topBarHeight: 96
-    property real lowerMenuHeight: 94
+    property real topBarHeight: Theme.topBarHeight
+    property real lowerMenuHeight: Theme.lowerMenuHeight
     property bool menuShown: true
     readonly property bool covering: main.visibleChildren.length + dialogs.visibleChildren.length > 0
     readonly property alias effects: effects
@@ -23,6 +25,11 @@ Item {
         anchors.fill: parent
         anchors.topMargin: root.topBarHeight
         anchors.bottomMargin: root.menuShown ? root.lowerMenuHeight : 0
+    }
+    Item {
+        id: bars
+
+        anchors.fill: parent
     }
     Item {
         id: dialogs

@@ -6,6 +6,8 @@ import QtQuick
 QtObject {
     readonly property int sceneWidth: 540
     readonly property int sceneHeight: 960
+    readonly property int topBarHeight: 96
+    readonly property int lowerMenuHeight: 94
     readonly property int gap: 10
     readonly property int padding: 14
     readonly property int radius: 16

@@ -18,6 +18,9 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        // A main panel's backdrop reaches under the bars.
+        anchors.topMargin: -Theme.topBarHeight
+        anchors.bottomMargin: -Theme.lowerMenuHeight
         color: Theme.backdrop
         opacity: root.control.backdropShown ? root.backdropOpacity : 0
 
