@@ -15,6 +15,7 @@ void AddRoutes(LocalServer& server)
     AddChatHistoryRoutes(server);
     AddChatSocket(server);
     AddFriendRoutes(server);
+    AddDungeonRoutes(server);
     AddGameSettingRoutes(server);
     AddGiftCodeRoutes(server);
     AddMilestoneRoutes(server);

@@ -14,6 +14,7 @@ void AddBugReportRoutes(LocalServer& server);
 void AddChatHistoryRoutes(LocalServer& server);
 void AddChatSocket(LocalServer& server);
 void AddFriendRoutes(LocalServer& server);
+void AddDungeonRoutes(LocalServer& server);
 void AddGameSettingRoutes(LocalServer& server);
 void AddGiftCodeRoutes(LocalServer& server);
 void AddMilestoneRoutes(LocalServer& server);

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.App
 import Corvana.Core
+import Corvana.Dungeons
 import Corvana.Kit
 import Corvana.Shell
 
@@ -66,10 +67,24 @@ Window {
             anchors.fill: parent
             visible: root.scene.camera.showsDungeon
 
+            Optional {
+                active: root.scene.camera.showsDungeon
+
+                CaveScreen {
+                    width: stage.width
+                    height: stage.height
+                    map: root.scene.caveMap
+                    fight: root.scene.caveFight
+                    spawner: root.scene.resources
+                    onMonsterTapped: root.scene.game.Click()
+                }
+            }
             PanelLayers {
                 panels: root.scene.panels
                 resources: root.scene.resources
                 dungeon: true
+                topBarHeight: 0
+                lowerMenuHeight: 0
             }
             CurtainTemplate {
                 curtain: root.scene.curtains.caveCurtain

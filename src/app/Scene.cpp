@@ -33,6 +33,8 @@
 #include "social/emoticons/EmoticonManager.h"
 #include "social/profile/SendLordData.h"
 #include "social/ranking/RankingSender.h"
+#include "dungeons/scores/DungeonCaveScoreSave.h"
+#include "dungeons/scores/DungeonSendScore.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -90,6 +92,10 @@ struct Scene::Services {
     ResourceSpawner resources;
     ParticleManager weather;
     CurtainManager curtains;
+    DungeonSendScore caveScoreSender;
+    DungeonCaveScoreSave caveScores;
+    DungeonManager caveFight;
+    DungeonPanel caveMap;
     LogicAdventurerCenter adventurerCenter;
 
     GameTimeManager time;

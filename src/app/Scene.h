@@ -25,6 +25,8 @@
 #include "social/announcements/GlobalMessageManager.h"
 #include "social/chat/LogicChatNew.h"
 #include "social/profile/OpenLordPanel.h"
+#include "dungeons/caves/DungeonPanel.h"
+#include "dungeons/fight/DungeonManager.h"
 
 #include <QObject>
 
@@ -64,6 +66,8 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::BossEvent* bossEvent READ(Find<BossEvent>) CONSTANT)
     Q_PROPERTY(corvana::ParticleManager* weather READ(Find<ParticleManager>) CONSTANT)
     Q_PROPERTY(corvana::CurtainManager* curtains READ(Find<CurtainManager>) CONSTANT)
+    Q_PROPERTY(corvana::DungeonPanel* caveMap READ(Find<DungeonPanel>) CONSTANT)
+    Q_PROPERTY(corvana::DungeonManager* caveFight READ(Find<DungeonManager>) CONSTANT)
     Q_PROPERTY(corvana::LoadingWheel* loadingWheel READ(Find<LoadingWheel>) CONSTANT)
 
 public:

@@ -3,7 +3,6 @@
 #include "core/fight/DefeatedHolder.h"
 #include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
-#include "core/numbers/RandomUtils.h"
 #include "core/state/GameData.h"
 #include "core/unlocks/TurningOnGameElements.h"
 #include "core/wallet/CurrencyManager.h"
@@ -11,6 +10,7 @@
 #include "events/train/TicketSystem.h"
 #include "shell/sound/SoundManager.h"
 #include "social/announcements/PlayerUpdateLevel.h"
+#include "core/fight/CriticalHit.h"
 
 #include <algorithm>
 
@@ -27,15 +27,6 @@ constexpr int LostBossSetback = 10;
 float FullBossTime()
 {
     return static_cast<float>(GameData.MaxBosTime + GameData.BossTimeItem);
-}
-
-Decimal RollCritical(const Decimal& damage)
-{
-    if (RandomUtils::GetRandomNumber() >= static_cast<double>(GameData.Critical))
-        return damage;
-    const auto& factors = GameData.CriticalHitMultiItemArray;
-    const int level = std::clamp(GameData.criticalMultiplier, 0, static_cast<int>(factors.size()) - 1);
-    return damage * Decimal::FromFloat(factors[level]);
 }
 
 } // namespace
@@ -125,7 +116,7 @@ void MonsterLogic::ApplyDamage(Decimal damage, bool automatic)
     if ((IsBoss() && bossState == BossState::Lost) || GameData.currentMonsterHP <= 0)
         return;
 
-    damage = RollCritical(damage);
+    damage = RollCritical(damage, GameData.Critical);
     GameData.currentMonsterHP -= damage;
     if (GameData.currentMonsterHP <= 0) {
         GameData.currentMonsterHP = 0;

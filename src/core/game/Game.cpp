@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "platform/Phrases.h"
+#include "dungeons/fight/DungeonManager.h"
 
 namespace corvana {
 
@@ -84,6 +85,8 @@ void Game::Click()
 {
     if (IsMainFightShown())
         monsterLogic->Click();
+    else
+        DungeonManager::instance->AddDamage(false);
 }
 
 void Game::ClickUpdate()
@@ -96,6 +99,8 @@ void Game::AddDamage(const Decimal& percent)
 {
     if (IsMainFightShown())
         monsterLogic->AddDamage(percent);
+    else
+        DungeonManager::instance->AddDamage(percent);
 }
 
 void Game::GoNextLevelMonster()

@@ -6,29 +6,23 @@
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
 #include "social/friends/ServerFriends.h"
+#include "dungeons/expeditions/Expedition.h"
 
 namespace corvana {
 
 namespace {
 
-bool IsExpeditionAway()
-{
-    return GameData.expeditionStatus == ExpeditionStatusEum::Travel;
-}
-
 void EndExpeditionIfDue()
 {
-    if (!IsExpeditionAway() || Clock::UtcNow() < GameData.expeditionTime.AddHours(GameData.timeExpedition))
-        return;
-    GameData.expeditionStatus = ExpeditionStatusEum::EndTravel;
-    GameData.expeditionCount = 1;
+    if (Expedition::EndIfDue())
+        GameData.expeditionCount = 1;
 }
 
 /// The badge invites the player to the next journey, so it shows only while there is meat for one.
 void CountExpeditionBadge()
 {
-    const bool affordable = CurrencyManager::Instance->Meat() >= GameData.expeditionLevel * 50 + 150;
-    GameData.expeditionCount = !IsExpeditionAway() && affordable ? 1 : 0;
+    const bool affordable = CurrencyManager::Instance->Meat() >= Expedition::MeatPrice();
+    GameData.expeditionCount = !Expedition::Is(ExpeditionStatusEum::Travel) && affordable ? 1 : 0;
 }
 
 } // namespace

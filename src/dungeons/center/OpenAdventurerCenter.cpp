@@ -8,6 +8,7 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
 #include "social/friends/OpenFriends.h"
+#include "dungeons/expeditions/OpenExpeditionPanel.h"
 
 namespace corvana {
 
@@ -56,6 +57,7 @@ void OpenAdventurerCenter::HandleFriends()
 void OpenAdventurerCenter::HandleExpedition()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->SlideIn<OpenExpeditionPanel>();
 }
 
 void OpenAdventurerCenter::HandleDungeon()

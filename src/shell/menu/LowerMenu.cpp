@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
 #include "social/chat/OpenChat.h"
+#include "dungeons/expeditions/OpenExpeditionPanel.h"
 
 namespace corvana {
 
@@ -64,6 +65,11 @@ void LowerMenu::OpenManagersPanel()
 void LowerMenu::OpenShopPanel()
 {
     OpenPanel(openA);
+}
+
+void LowerMenu::OpenExpeditionPanel()
+{
+    OpenPanel(openExp);
 }
 
 void LowerMenu::CheckBackground()

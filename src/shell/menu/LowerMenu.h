@@ -11,6 +11,7 @@
 namespace corvana {
 
 class OpenAdventurerCenter;
+class OpenExpeditionPanel;
 class OpenBackpackPanel;
 class OpenChat;
 class OpenCheckList;
@@ -56,6 +57,7 @@ public:
     void OpenSpinOfWheelPanel(QPointer<OpenSpinOfWheel>& remembered);
     Q_INVOKABLE void OpenManagersPanel();
     Q_INVOKABLE void OpenShopPanel();
+    void OpenExpeditionPanel();
 
 signals:
     void changed();
@@ -71,6 +73,7 @@ private:
     QPointer<OpenEvents> openE;
     QPointer<corvana::OpenManagersPanel> openMP;
     QPointer<OpenAdventurerCenter> openA;
+    QPointer<corvana::OpenExpeditionPanel> openExp;
     QPointer<corvana::OpenBackpackPanel> openBP;
     bool backgroundShown_ = false;
 };

@@ -1,0 +1,134 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Corvana.Kit
+import Corvana.Shell
+import Corvana.Dungeons
+
+Dialog {
+    id: root
+
+    required property OpenDungeonPanel panel
+
+    component PetStat: StatChip {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        visible: text !== ""
+    }
+
+    title: Words.withValue("Dungeon.Cave.Level2", panel.caveLevel)
+    windowWidth: 500
+
+    Well {
+        Layout.fillWidth: true
+        implicitHeight: 200
+        padding: 3
+
+        Picture {
+            anchors.fill: parent
+            name: "backgrounds/cave"
+            fill: Picture.Crop
+            radius: 16
+        }
+        Picture {
+            anchors.centerIn: parent
+            name: root.panel.caveImage
+            size: 200
+        }
+        IconButton {
+            objectName: "leaderboard"
+            x: parent.width - width - 22
+            y: parent.height - height - 22
+            tone: "gold"
+            icon: "icons/trophy"
+            captionPhrase: "Dungeon.Ranking"
+            size: 72
+            onClicked: root.panel.OpenLeaderboard()
+        }
+    }
+    Card {
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.gap
+
+            SectionTitle {
+                Layout.fillWidth: true
+                phrase: "Dungeon.Cave.Pets"
+            }
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 22
+
+                Repeater {
+                    model: root.panel.pets.length
+
+                    DungeonSelectedPet {
+                        required property int index
+
+                        objectName: "pet" + index
+                        look: root.panel.pets[index]
+                        onClicked: root.panel.SelectPet(index)
+                    }
+                }
+            }
+            GridLayout {
+                objectName: "stats"
+                columns: 2
+                rowSpacing: 8
+                columnSpacing: 8
+
+                PetStat {
+                    objectName: "damage"
+                    icon: "icons/damage"
+                    captionPhrase: "Item.Damage"
+                    text: root.panel.damageAttr
+                }
+                PetStat {
+                    icon: "icons/dps"
+                    captionPhrase: "Item.DPS"
+                    text: root.panel.dpsAttr
+                }
+                PetStat {
+                    icon: "icons/critical"
+                    captionPhrase: "Item.Critical"
+                    text: root.panel.criticalAttr
+                }
+                PetStat {
+                    icon: "icons/defence"
+                    captionPhrase: "Item.Defence"
+                    text: root.panel.shieldAttr
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                phrase: "Dungeon.Cave.PetsHint"
+                size: Theme.fontSmall
+                muted: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+    RowLayout {
+        spacing: Theme.gap
+
+        GameButton {
+            objectName: "reset"
+            implicitWidth: 190
+            implicitHeight: 66
+            tone: "blue"
+            phrase: "Dungeon.Cave.NewRun"
+            size: Theme.fontHeading
+            onClicked: root.panel.StartRun(true)
+        }
+        GameButton {
+            objectName: "start"
+            Layout.fillWidth: true
+            implicitHeight: 66
+            icon: "icons/battle"
+            phrase: root.panel.resumable ? "UI.Resume" : "UI.Start"
+            onClicked: root.panel.StartRun(false)
+        }
+    }
+}

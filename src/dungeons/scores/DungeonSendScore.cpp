@@ -1,0 +1,15 @@
+#include "dungeons/scores/DungeonSendScore.h"
+
+#include "persistence/requests/GameServer.h"
+#include "social/leaderboard/ScoreRequests.h"
+
+namespace corvana {
+
+Task<bool> DungeonSendScore::SendScore(int caveLevel, std::int64_t score, int level)
+{
+    HttpRequest request = GameServer::PostAsPlayer("v1/Dungeon/SendScore.php");
+    request.Field("caveLevel", caveLevel).Field("level", level).Field("score", score);
+    return ScoreRequests::Send(request, "Dungeon score");
+}
+
+} // namespace corvana

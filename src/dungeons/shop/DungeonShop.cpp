@@ -1,0 +1,162 @@
+#include "dungeons/shop/DungeonShop.h"
+
+#include "core/state/GameData.h"
+#include "core/wallet/CurrencyManager.h"
+#include "inventory/items/BackpackManager.h"
+
+namespace corvana {
+
+namespace {
+
+using Code = BacpackItemEnum;
+
+// clang-format off
+constexpr DungeonShopItemData shopItemList[] = {
+    {Code::Money,             999,    1, 10},
+    {Code::Meat,              999,    2, 10},
+    {Code::Money200,           99,   20},
+    {Code::Money500,           50,   45},
+    {Code::Money1K,            10,   90},
+    {Code::Meat200,            99,   40},
+    {Code::Meat500,            50,   90},
+    {Code::Meat1K,             10,  170},
+    {Code::Ruby,               10,   20},
+    {Code::Time5,              99,    5},
+    {Code::Time15,             50,   14},
+    {Code::Time30,             10,   25},
+    {Code::Dynamite25,          5,  250},
+    {Code::TrainTicket,         5,   50},
+    {Code::EggRare,             5,  100},
+    {Code::EggLegendary,        1, 1500},
+    {Code::EggEpic,             1, 5000},
+    {Code::CommonFragment,     99,   10, 5},
+    {Code::RareFragment,       50,   50, 5},
+    {Code::LegendaryFragment,  10,  500},
+};
+// clang-format on
+
+DSID* FindStock(Code code)
+{
+    const auto found = std::ranges::find(GameData.Dungeon.Shop, static_cast<int>(code), &DSID::i);
+    return found == GameData.Dungeon.Shop.end() ? nullptr : &*found;
+}
+
+DSID& StockEntryOf(const DungeonShopItemData& good)
+{
+    DSID* known = FindStock(good.id);
+    return known ? *known : GameData.Dungeon.Shop.emplace_back(DSID{static_cast<int>(good.id), good.itemCount});
+}
+
+/// The class of an egg or of class fragments.
+ItemClass GetClass(Code code)
+{
+    static constexpr std::pair<Code, ItemClass> classes[] = {
+        {Code::EggRare, ItemClass::Rare},           {Code::RareFragment, ItemClass::Rare},
+        {Code::EggLegendary, ItemClass::Legendary}, {Code::LegendaryFragment, ItemClass::Legendary},
+        {Code::EggEpic, ItemClass::Epic},           {Code::EpicFragment, ItemClass::Epic},
+        {Code::EggMythical, ItemClass::Mythical},   {Code::MythicalFragment, ItemClass::Mythical},
+    };
+    const auto* found = std::ranges::find(classes, code, &std::pair<Code, ItemClass>::first);
+    return found == std::end(classes) ? ItemClass::Common : found->second;
+}
+
+std::optional<RewardTypeEnum> PackRewardType(Code code)
+{
+    if (IsMoneyPack(code))
+        return RewardTypeEnum::CashPack;
+    if (IsMeatPack(code))
+        return RewardTypeEnum::MeatPack;
+    if (IsRubyPack(code))
+        return RewardTypeEnum::RubiesPack;
+    if (IsDynamite(code))
+        return RewardTypeEnum::Dynamite25;
+    if (IsTimeItem(code))
+        return RewardTypeEnum::Time;
+    if (code == Code::TrainTicket)
+        return RewardTypeEnum::Ticket;
+    return std::nullopt;
+}
+
+RewardRows CreateItemReward(const BackpackPtr& entry, int units)
+{
+    const std::optional<RewardTypeEnum> type = entry ? PackRewardType(entry->Image) : std::nullopt;
+    if (!type)
+        return {};
+    return {{*type, entry->ItemClass, entry->ID, entry->BaseDamage * units}};
+}
+
+RewardRows Deliver(const DungeonShopItemData& good, int units)
+{
+    CurrencyManager& wallet = *CurrencyManager::Instance;
+    BackpackManager& backpack = *BackpackManager::Instance;
+    const int amount = units * good.value;
+    RewardRows rows;
+    if (good.id == Code::Meat) {
+        wallet.AddMeat(BigInt(amount));
+        rows.push_back({.RewardType = RewardTypeEnum::Meat, .Value = amount});
+    } else if (good.id == Code::Ruby) {
+        wallet.AddRubies(amount);
+        rows.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = amount});
+    } else if (good.id == Code::Money) {
+        wallet.AddDollars(amount);
+        rows.push_back({.RewardType = RewardTypeEnum::Money, .Value = amount});
+    } else if (good.id >= Code::CommonFragment && good.id <= Code::MythicalFragment) {
+        backpack.AddRandomItemToBackBack(&rows, GetClass(good.id), amount);
+    } else if (!IsEgg(good.id)) {
+        rows = CreateItemReward(backpack.AddConsumable(amount, good.id), units);
+    } else if (const BackpackPtr egg = backpack.AddEggToBackBack(amount, GetClass(good.id))) {
+        rows.push_back({RewardTypeEnum::Card, egg->ItemClass, egg->ID, amount});
+    }
+    return rows;
+}
+
+} // namespace
+
+int DungeonShop::Balance()
+{
+    const BackpackPtr coins = BackpackManager::Instance->FindOwned(Code::DungeonCoin);
+    return coins ? coins->Fragments.ToInt() : 0;
+}
+
+void DungeonShop::ReadBalance()
+{
+    GameData.Dungeon.Coins = Balance();
+}
+
+std::vector<DungeonShopItemData> DungeonShop::Goods()
+{
+    if (GameData.Dungeon.Shop.empty())
+        std::ranges::for_each(shopItemList, StockEntryOf);
+
+    std::vector<DungeonShopItemData> goods;
+    for (const DSID& entry : GameData.Dungeon.Shop) {
+        const auto* good = std::ranges::find(shopItemList, static_cast<Code>(entry.i), &DungeonShopItemData::id);
+        if (good != std::end(shopItemList))
+            goods.push_back(*good);
+    }
+    return goods;
+}
+
+int DungeonShop::StockOf(const DungeonShopItemData& good)
+{
+    const DSID* entry = FindStock(good.id);
+    return entry ? entry->c : good.itemCount;
+}
+
+int DungeonShop::MostUnitsOf(const DungeonShopItemData& good)
+{
+    return std::min(StockOf(good), Balance() / good.dungeonCoins);
+}
+
+RewardRows DungeonShop::Buy(const DungeonShopItemData& good, int units)
+{
+    if (units < 1 || units > MostUnitsOf(good))
+        return {};
+    BackpackManager& backpack = *BackpackManager::Instance;
+    backpack.RemoveFragments(backpack.FindOwned(Code::DungeonCoin), good.dungeonCoins * units);
+    ReadBalance();
+    StockEntryOf(good).c -= units;
+    return Deliver(good, units);
+}
+
+} // namespace corvana
