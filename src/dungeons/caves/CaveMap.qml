@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Corvana.Kit
 import Corvana.Dungeons
 
@@ -18,59 +17,57 @@ Item {
         name: "backgrounds/cave-map"
         fill: Picture.Crop
     }
-    ScrollPane {
-        id: pane
+    Flickable {
+        id: trail
 
         anchors.fill: parent
+        contentHeight: root.topMargin + root.map.shownCaves * root.stopHeight + 100
+        pixelAligned: true
+        boundsBehavior: Flickable.StopAtBounds
 
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: root.topMargin + root.map.shownCaves * root.stopHeight + 100
+        Repeater {
+            id: stops
 
-            Repeater {
-                id: stops
+            model: root.map.caves
 
-                model: root.map.caves
+            Item {
+                id: stop
 
-                Item {
-                    id: stop
+                required property CaveItem row
+                required property int index
+                // From the middle the trail turns left and right by turns; from a side it leads back.
+                readonly property int heading: row.side !== 0 ? -row.side : index % 4 === 1 ? -1 : 1
 
-                    required property CaveItem row
-                    required property int index
-                    // From the middle the trail turns left and right by turns; from a side it leads back.
-                    readonly property int heading: row.side !== 0 ? -row.side : index % 4 === 1 ? -1 : 1
+                x: (root.width - width) / 2 + row.side * root.positionOffset
+                y: root.topMargin + index * root.stopHeight
+                width: button.width
+                height: button.height
+                visible: index < root.map.shownCaves
 
-                    x: (root.width - width) / 2 + row.side * root.positionOffset
-                    y: root.topMargin + index * root.stopHeight
-                    width: button.width
-                    height: button.height
-                    visible: index < root.map.shownCaves
+                Repeater {
+                    model: stop.index + 1 < root.map.shownCaves ? 4 : 0
 
-                    Repeater {
-                        model: stop.index + 1 < root.map.shownCaves ? 4 : 0
+                    Plate {
+                        required property int index
 
-                        Plate {
-                            required property int index
-
-                            x: stop.width / 2 + stop.heading * (6 + index * 22) - width / 2
-                            y: stop.height + 20 + index * 17
-                            width: 22
-                            height: 14
-                            tone: stop.row.locked ? "frame" : "sand"
-                            radius: 7
-                            outline: 2
-                            lip: 2
-                            gloss: 0
-                        }
+                        x: stop.width / 2 + stop.heading * (6 + index * 22) - width / 2
+                        y: stop.height + 20 + index * 17
+                        width: 22
+                        height: 14
+                        tone: stop.row.locked ? "frame" : "sand"
+                        radius: 7
+                        outline: 2
+                        lip: 2
+                        gloss: 0
                     }
-                    CaveButton {
-                        id: button
+                }
+                CaveButton {
+                    id: button
 
-                        objectName: "cave" + stop.row.level
-                        cave: stop.row
-                        newest: stop.index === root.map.currentCave
-                        onClicked: stop.row.OnCaveClicked()
-                    }
+                    objectName: "cave" + stop.row.level
+                    cave: stop.row
+                    newest: stop.index === root.map.currentCave
+                    onClicked: stop.row.OnCaveClicked()
                 }
             }
         }
@@ -87,7 +84,7 @@ Item {
     }
     Connections {
         function onFocusRequested(index: int, duration: real) {
-            pane.focusOn(stops.itemAt(index), duration);
+            ScrollViewFocusFunctions.FocusOnItemTween(trail, stops.itemAt(index), duration);
         }
 
         target: root.map.caves

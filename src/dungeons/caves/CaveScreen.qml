@@ -76,7 +76,7 @@ Item {
             text: root.map.dungeonEnergyText
             tagged: true
             bold: true
-            size: 17
+            size: root.map.rested ? Theme.fontHeading : 17
             horizontalAlignment: Text.AlignHCenter
         }
     }

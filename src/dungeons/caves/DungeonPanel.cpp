@@ -114,7 +114,8 @@ void DungeonPanel::UpdateDungeonEnergy()
 {
     Dungeon& dungeon = GameData.Dungeon;
     dungeonEnergyText = QString("x%1").arg(dungeon.Energy);
-    if (dungeon.Energy < MAX_DUNGEON_ENERGY)
+    rested_ = dungeon.Energy >= MAX_DUNGEON_ENERGY;
+    if (!rested_)
         dungeonEnergyText += " <br>(<color=#80ed99>" + Timer::FormatTime(RegenerateEnergy(dungeon)) + "</color>)";
     emit changed();
 }

@@ -17,6 +17,7 @@ class DungeonPanel : public QObject, public Service<DungeonPanel> {
     Q_PROPERTY(int shownCaves MEMBER shownCaves_ NOTIFY changed)
     Q_PROPERTY(int currentCave READ GetCurrentCaveIndex NOTIFY changed)
     Q_PROPERTY(QString dungeonEnergyText MEMBER dungeonEnergyText NOTIFY changed)
+    Q_PROPERTY(bool rested MEMBER rested_ NOTIFY changed)
     Q_PROPERTY(bool exhausted READ IsExhausted NOTIFY changed)
     Q_PROPERTY(QString coins READ Coins NOTIFY changed)
 
@@ -58,6 +59,7 @@ private:
     RowModel* _caves = new RowModel(this);
     int shownCaves_ = 0;
     QString dungeonEnergyText;
+    bool rested_ = true; ///< The energy is full, so its text has no countdown.
     QPointer<OpenDungeonShop> openS;
 };
 

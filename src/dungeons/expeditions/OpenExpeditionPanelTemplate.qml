@@ -27,10 +27,11 @@ MainPanel {
             gray: root.panel.locked
         }
         Picture {
-            anchors.centerIn: parent
+            x: parent.width * 0.73 - width / 2
+            y: parent.height - height - 6
             visible: root.panel.locked || root.panel.finished
             name: root.panel.locked ? "icons/padlock" : "chests/gold-open"
-            size: 120
+            size: 132
 
             ImageRotation {}
         }
@@ -44,7 +45,7 @@ MainPanel {
                 burst.play();
             }
 
-            target: root.panel
+            target: root.control
         }
     }
     Well {
@@ -107,21 +108,27 @@ MainPanel {
                 Layout.fillWidth: true
                 phrase: "OpenExpedition.Rewards"
             }
-            Flow {
-                objectName: "rewards"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 4 * 100 + 3 * spacing
-                spacing: 6
+            Repeater {
+                model: [root.panel.rewards.slice(0, 4), root.panel.rewards.slice(4)]
 
-                Repeater {
-                    model: root.panel.rewards.length
+                Row {
+                    id: line
 
-                    RewardCard {
-                        required property int index
+                    required property var modelData
 
-                        width: 100
-                        look: root.panel.rewards[index]
-                        size: 70
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 10
+
+                    Repeater {
+                        model: line.modelData.length
+
+                        RewardCard {
+                            required property int index
+
+                            width: 100
+                            look: line.modelData[index]
+                            size: 70
+                        }
                     }
                 }
             }

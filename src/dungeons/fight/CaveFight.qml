@@ -115,7 +115,6 @@ Item {
                 visible: row.shown
                 tone: "purple"
                 icon: "icons/dynamite" + row.percent
-                caption: "-" + row.percent + "%"
                 size: 82
                 dimmed: root.fight.timedOut || root.exhausted
                 onClicked: row.CreateDynamite()
