@@ -10,6 +10,7 @@ MainPanel {
     id: root
 
     required property OpenExpeditionPanel panel
+    readonly property int rewardsPerLine: 4
 
     titlePhrase: "OpenExpedition.Title"
     icon: "icons/u_expedition"
@@ -109,24 +110,25 @@ MainPanel {
                 phrase: "OpenExpedition.Rewards"
             }
             Repeater {
-                model: [root.panel.rewards.slice(0, 4), root.panel.rewards.slice(4)]
+                model: Math.ceil(root.panel.rewards.length / root.rewardsPerLine)
 
                 Row {
                     id: line
 
-                    required property var modelData
+                    required property int index
+                    readonly property int first: index * root.rewardsPerLine
 
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 10
 
                     Repeater {
-                        model: line.modelData.length
+                        model: Math.min(root.rewardsPerLine, root.panel.rewards.length - line.first)
 
                         RewardCard {
                             required property int index
 
                             width: 100
-                            look: line.modelData[index]
+                            look: root.panel.rewards[line.first + index]
                             size: 70
                         }
                     }
