@@ -4,6 +4,8 @@
 #include "core/time/GameTimeManager.h"
 #include "core/wallet/CurrencyManager.h"
 #include "dungeons/center/LogicAdventurerCenter.h"
+#include "dungeons/scores/DungeonCaveScoreSave.h"
+#include "dungeons/scores/DungeonSendScore.h"
 #include "economy/chests/LogicFreeChest.h"
 #include "economy/giftcodes/GiftCodes.h"
 #include "economy/managers/IncomePools.h"
@@ -33,8 +35,6 @@
 #include "social/emoticons/EmoticonManager.h"
 #include "social/profile/SendLordData.h"
 #include "social/ranking/RankingSender.h"
-#include "dungeons/scores/DungeonCaveScoreSave.h"
-#include "dungeons/scores/DungeonSendScore.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

@@ -4,6 +4,8 @@
 #include "core/game/Game.h"
 #include "core/unlocks/NewUnlockManager.h"
 #include "core/unlocks/TurningOnGameElements.h"
+#include "dungeons/caves/DungeonPanel.h"
+#include "dungeons/fight/DungeonManager.h"
 #include "economy/bonustime/GUITimer.h"
 #include "events/boss/BossEvent.h"
 #include "events/calendar/ShowCalendar.h"
@@ -25,8 +27,6 @@
 #include "social/announcements/GlobalMessageManager.h"
 #include "social/chat/LogicChatNew.h"
 #include "social/profile/OpenLordPanel.h"
-#include "dungeons/caves/DungeonPanel.h"
-#include "dungeons/fight/DungeonManager.h"
 
 #include <QObject>
 

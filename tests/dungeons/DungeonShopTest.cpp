@@ -1,5 +1,5 @@
-#include "dungeons/CaveTest.h"
 #include "dungeons/shop/DungeonShop.h"
+#include "dungeons/CaveTest.h"
 #include "support/RulesTest.h"
 
 namespace corvana {

@@ -13,7 +13,8 @@ TEST_F(DungeonRoutes, KeepTheHighestScoreAndLevelOfEachPlayerAndCave)
         return Send(request.Field("level", level).Field("score", score)).Status;
     };
     const auto board = [this](const QString& userId, int cave) {
-        const Json reply = Ask(Post("v1/Dungeon/GetCaveLeaderboard.php").Field("userID", userId).Field("caveLevel", cave));
+        const Json reply =
+            Ask(Post("v1/Dungeon/GetCaveLeaderboard.php").Field("userID", userId).Field("caveLevel", cave));
         return reply["data"];
     };
     SetProfile(Ann, "Ann", 90);
@@ -29,7 +30,8 @@ TEST_F(DungeonRoutes, KeepTheHighestScoreAndLevelOfEachPlayerAndCave)
               R"({"id":1,"userID":"ANN0000000000001","name":"Ann","imageID":0,"score":5000000000,"level":9,"flag":0},)"
               R"({"id":2,"userID":"BOB0000000000002","name":"","imageID":0,"score":5000000000,"level":8,"flag":0}],)"
               R"("playerRank":2,"playerScore":5000000000,"playerLevel":8})");
-    EXPECT_EQ(board(Ann, 50).Write().toStdString(), R"({"topPlayers":[],"playerRank":0,"playerScore":0,"playerLevel":0})");
+    EXPECT_EQ(board(Ann, 50).Write().toStdString(),
+              R"({"topPlayers":[],"playerRank":0,"playerScore":0,"playerLevel":0})");
 }
 
 } // namespace

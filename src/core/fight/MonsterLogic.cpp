@@ -1,5 +1,6 @@
 #include "core/fight/MonsterLogic.h"
 
+#include "core/fight/CriticalHit.h"
 #include "core/fight/DefeatedHolder.h"
 #include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
@@ -10,7 +11,6 @@
 #include "events/train/TicketSystem.h"
 #include "shell/sound/SoundManager.h"
 #include "social/announcements/PlayerUpdateLevel.h"
-#include "core/fight/CriticalHit.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 #include "core/fight/MonsterLogic.h"
 #include "core/game/Hud.h"
 #include "core/state/GameData.h"
+#include "dungeons/fight/DungeonManager.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "events/checklist/CheckListGenerateWeeklyTask.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
 #include "platform/Phrases.h"
-#include "dungeons/fight/DungeonManager.h"
 
 namespace corvana {
 

@@ -3,10 +3,10 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
+#include "dungeons/expeditions/Expedition.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
 #include "social/friends/ServerFriends.h"
-#include "dungeons/expeditions/Expedition.h"
 
 namespace corvana {
 

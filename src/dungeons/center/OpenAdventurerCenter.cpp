@@ -1,6 +1,7 @@
 #include "dungeons/center/OpenAdventurerCenter.h"
 
 #include "core/game/Game.h"
+#include "dungeons/expeditions/OpenExpeditionPanel.h"
 #include "economy/shop/OpenShop.h"
 #include "inventory/nests/ViewIncubator.h"
 #include "shell/effects/CurtainManager.h"
@@ -8,7 +9,6 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
 #include "social/friends/OpenFriends.h"
-#include "dungeons/expeditions/OpenExpeditionPanel.h"
 
 namespace corvana {
 

@@ -88,7 +88,8 @@ void OpenExpeditionPanel::StartExpedition()
 
 void OpenExpeditionPanel::WatchAdForBoost()
 {
-    AdManager::Instance->Watch(this, [this] { RewardAd(); }, AdEventType::ExpeditionMinus30m);
+    AdManager::Instance->Watch(
+        this, [this] { RewardAd(); }, AdEventType::ExpeditionMinus30m);
 }
 
 void OpenExpeditionPanel::RewardAd()

@@ -153,7 +153,8 @@ void DungeonManager::PayCoin()
     ++GameData.Dungeon.Coins;
     BackpackManager::Instance->AddConsumable(1, BacpackItemEnum::DungeonCoin);
     if (const auto* source = qobject_cast<QQuickItem*>(coinSource_))
-        ResourceSpawner::Instance->SpawnDungeonCoin(source->mapToScene(source->boundingRect().center()), FlyingCoinCount);
+        ResourceSpawner::Instance->SpawnDungeonCoin(source->mapToScene(source->boundingRect().center()),
+                                                    FlyingCoinCount);
 }
 
 void DungeonManager::NextMonster()

@@ -7,7 +7,8 @@ namespace corvana {
 void OpenDungeonRanking::Init()
 {
     dungeonRankingDownload.FetchLeaderboard(
-        GameServer::PostAsPlayer("v1/Dungeon/GetCaveLeaderboard.php").Field("caveLevel", currentLevel), "Dungeon ranking");
+        GameServer::PostAsPlayer("v1/Dungeon/GetCaveLeaderboard.php").Field("caveLevel", currentLevel),
+        "Dungeon ranking");
 }
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include "core/state/GameData.h"
 #include "dungeons/center/OpenAdventurerCenter.h"
+#include "dungeons/expeditions/OpenExpeditionPanel.h"
 #include "economy/managers/OpenManagersPanel.h"
 #include "events/checklist/OpenCheckList.h"
 #include "events/package/OpenEvents.h"
@@ -11,7 +12,6 @@
 #include "platform/Clock.h"
 #include "shell/sound/SoundManager.h"
 #include "social/chat/OpenChat.h"
-#include "dungeons/expeditions/OpenExpeditionPanel.h"
 
 namespace corvana {
 
