@@ -2,6 +2,7 @@
 
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "inventory/items/BackpackManager.h"
 
 namespace corvana {
@@ -47,48 +48,9 @@ DSID& StockEntryOf(const DungeonShopItemData& good)
     return known ? *known : GameData.Dungeon.Shop.emplace_back(DSID{static_cast<int>(good.id), good.itemCount});
 }
 
-/// The class of an egg or of class fragments.
-ItemClass GetClass(Code code)
-{
-    static constexpr std::pair<Code, ItemClass> classes[] = {
-        {Code::EggRare, ItemClass::Rare},           {Code::RareFragment, ItemClass::Rare},
-        {Code::EggLegendary, ItemClass::Legendary}, {Code::LegendaryFragment, ItemClass::Legendary},
-        {Code::EggEpic, ItemClass::Epic},           {Code::EpicFragment, ItemClass::Epic},
-        {Code::EggMythical, ItemClass::Mythical},   {Code::MythicalFragment, ItemClass::Mythical},
-    };
-    const auto* found = std::ranges::find(classes, code, &std::pair<Code, ItemClass>::first);
-    return found == std::end(classes) ? ItemClass::Common : found->second;
-}
-
-std::optional<RewardTypeEnum> PackRewardType(Code code)
-{
-    if (IsMoneyPack(code))
-        return RewardTypeEnum::CashPack;
-    if (IsMeatPack(code))
-        return RewardTypeEnum::MeatPack;
-    if (IsRubyPack(code))
-        return RewardTypeEnum::RubiesPack;
-    if (IsDynamite(code))
-        return RewardTypeEnum::Dynamite25;
-    if (IsTimeItem(code))
-        return RewardTypeEnum::Time;
-    if (code == Code::TrainTicket)
-        return RewardTypeEnum::Ticket;
-    return std::nullopt;
-}
-
-RewardRows CreateItemReward(const BackpackPtr& entry, int units)
-{
-    const std::optional<RewardTypeEnum> type = entry ? PackRewardType(entry->Image) : std::nullopt;
-    if (!type)
-        return {};
-    return {{*type, entry->ItemClass, entry->ID, entry->BaseDamage * units}};
-}
-
 RewardRows Deliver(const DungeonShopItemData& good, int units)
 {
     CurrencyManager& wallet = *CurrencyManager::Instance;
-    BackpackManager& backpack = *BackpackManager::Instance;
     const int amount = units * good.value;
     RewardRows rows;
     if (good.id == Code::Meat) {
@@ -100,12 +62,12 @@ RewardRows Deliver(const DungeonShopItemData& good, int units)
     } else if (good.id == Code::Money) {
         wallet.AddDollars(amount);
         rows.push_back({.RewardType = RewardTypeEnum::Money, .Value = amount});
-    } else if (good.id >= Code::CommonFragment && good.id <= Code::MythicalFragment) {
-        backpack.AddRandomItemToBackBack(&rows, GetClass(good.id), amount);
-    } else if (!IsEgg(good.id)) {
-        rows = CreateItemReward(backpack.AddConsumable(amount, good.id), units);
-    } else if (const BackpackPtr egg = backpack.AddEggToBackBack(amount, GetClass(good.id))) {
-        rows.push_back({RewardTypeEnum::Card, egg->ItemClass, egg->ID, amount});
+    } else {
+        GrantItem(rows, good.id, amount);
+        if (IsDynamite(good.id))
+            rows.push_back(CreatePackReward(RewardTypeEnum::Dynamite25, good.id, units));
+        else if (good.id == Code::TrainTicket)
+            rows.push_back(CreatePackReward(RewardTypeEnum::Ticket, good.id, units));
     }
     return rows;
 }

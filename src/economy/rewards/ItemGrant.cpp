@@ -1,0 +1,66 @@
+#include "economy/rewards/ItemGrant.h"
+
+#include "inventory/items/BackpackManager.h"
+
+namespace corvana {
+
+namespace {
+
+/// The class of an egg or of class fragments.
+ItemClass GetClass(BacpackItemEnum code)
+{
+    using enum BacpackItemEnum;
+    switch (code) {
+    case RareFragment:
+    case EggRare:
+        return ItemClass::Rare;
+    case LegendaryFragment:
+    case EggLegendary:
+        return ItemClass::Legendary;
+    case EpicFragment:
+    case EggEpic:
+        return ItemClass::Epic;
+    case MythicalFragment:
+    case EggMythical:
+        return ItemClass::Mythical;
+    default:
+        return ItemClass::Common;
+    }
+}
+
+std::optional<RewardTypeEnum> PackRowType(BacpackItemEnum code)
+{
+    if (IsMoneyPack(code))
+        return RewardTypeEnum::CashPack;
+    if (IsMeatPack(code))
+        return RewardTypeEnum::MeatPack;
+    if (IsRubyPack(code))
+        return RewardTypeEnum::RubiesPack;
+    if (IsTimeItem(code))
+        return RewardTypeEnum::Time;
+    return std::nullopt;
+}
+
+} // namespace
+
+void GrantItem(RewardRows& rows, BacpackItemEnum code, int amount)
+{
+    BackpackManager& backpack = *BackpackManager::Instance;
+    if (code >= BacpackItemEnum::CommonFragment && code <= BacpackItemEnum::MythicalFragment) {
+        backpack.AddRandomItemToBackBack(&rows, GetClass(code), amount);
+    } else if (IsEgg(code)) {
+        if (const BackpackPtr egg = backpack.AddEggToBackBack(amount, GetClass(code)))
+            rows.push_back({RewardTypeEnum::Card, egg->ItemClass, egg->ID, amount});
+    } else if (backpack.AddConsumable(amount, code)) {
+        if (const std::optional<RewardTypeEnum> type = PackRowType(code))
+            rows.push_back(CreatePackReward(*type, code, amount));
+    }
+}
+
+RewardList CreatePackReward(RewardTypeEnum type, BacpackItemEnum code, int amount)
+{
+    const BackpackPtr item = BackpackManager::Instance->FindRow(code);
+    return item ? RewardList{type, item->ItemClass, item->ID, item->BaseDamage * amount} : RewardList();
+}
+
+} // namespace corvana
