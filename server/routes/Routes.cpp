@@ -14,8 +14,8 @@ void AddRoutes(LocalServer& server)
     AddBugReportRoutes(server);
     AddChatHistoryRoutes(server);
     AddChatSocket(server);
-    AddFriendRoutes(server);
     AddDungeonRoutes(server);
+    AddFriendRoutes(server);
     AddGameSettingRoutes(server);
     AddGiftCodeRoutes(server);
     AddMilestoneRoutes(server);
