@@ -175,6 +175,7 @@ void GameTest::StartAt(int level, const std::function<void()>& prepare)
     Launch();
     WaitFor([] { return Game::Instance->gameStarted; });
     GameData.Level = level;
+    GameData.lastTicketLevel = level;
     GameData.globalSubLevel = MonstarsManager::GetFullMonster(level).ID;
     const auto features = QMetaEnum::fromType<NewUnlock::UnlockElementEnum>();
     for (int feature = 0; feature < features.keyCount(); ++feature)
