@@ -21,6 +21,7 @@ void AddRoutes(LocalServer& server)
     AddMilestoneRoutes(server);
     AddMergeEventRoutes(server);
     AddLetterRoutes(server);
+    AddMarketplaceRoutes(server);
     AddProfileRoutes(server);
     AddRankingRoutes(server);
     AddSaveRoutes(server);

@@ -20,6 +20,7 @@ void AddGiftCodeRoutes(LocalServer& server);
 void AddMilestoneRoutes(LocalServer& server);
 void AddMergeEventRoutes(LocalServer& server);
 void AddLetterRoutes(LocalServer& server);
+void AddMarketplaceRoutes(LocalServer& server);
 void AddProfileRoutes(LocalServer& server);
 void AddRankingRoutes(LocalServer& server);
 void AddSaveRoutes(LocalServer& server);

@@ -17,6 +17,8 @@
 #include "inventory/items/BackpackManager.h"
 #include "inventory/nests/LogicEgg.h"
 #include "kit/Kit.h"
+#include "marketplace/trade/CheckIfSold.h"
+#include "marketplace/trade/TradeDesk.h"
 #include "persistence/chat/ServerClient.h"
 #include "persistence/remote/Load.h"
 #include "persistence/remote/UpdateChecker.h"
@@ -88,6 +90,8 @@ struct Scene::Services {
     GUITimer bonusTime;
     LogicEgg hatchedEggs;
     Incubator incubator;
+    TradeDesk tradeDesk;
+    CheckIfSold soldCheck;
     LowerMenu menu;
     ResourceSpawner resources;
     ParticleManager weather;

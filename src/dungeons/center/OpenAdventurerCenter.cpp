@@ -4,6 +4,7 @@
 #include "dungeons/expeditions/OpenExpeditionPanel.h"
 #include "economy/shop/OpenShop.h"
 #include "inventory/nests/ViewIncubator.h"
+#include "marketplace/list/OpenOnlineShop.h"
 #include "shell/effects/CurtainManager.h"
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/PanelManager.h"
@@ -72,6 +73,7 @@ void OpenAdventurerCenter::HandleDungeon()
 void OpenAdventurerCenter::HandleMarketplace()
 {
     SoundManager::Play(SoundManager::Click);
+    PanelManager::Instance->SlideIn<OpenOnlineShop>();
 }
 
 } // namespace corvana

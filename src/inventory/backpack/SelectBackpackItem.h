@@ -39,12 +39,14 @@ public:
     void EnableRemove(bool value);
     Q_INVOKABLE void Remove();
 
-private:
+protected:
     using Filter = std::function<bool(const Backpack&)>;
     enum class RemoveButton { Hidden, Shown };
 
-    RowModel* GetCells() { return &createdList; }
     void Fill(const std::vector<BackpackPtr>& source, RemoveButton removeButton, const Filter& matches);
+
+private:
+    RowModel* GetCells() { return &createdList; }
     QObject* CreateCell(const BackpackPtr& entry);
     void Choose(const BackpackPtr& entry);
 

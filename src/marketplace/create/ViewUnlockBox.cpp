@@ -1,0 +1,36 @@
+#include "marketplace/create/ViewUnlockBox.h"
+
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "core/wallet/CurrencyManager.h"
+#include "economy/shortage/ViewNotEnough.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+ViewUnlockBox::ViewUnlockBox(int hours, int rubies) : hours_(hours), cost(rubies)
+{
+    HelpKey = "Help.Marketplace.UnlockBox";
+}
+
+void ViewUnlockBox::HandleUnlock()
+{
+    SoundManager::Play(SoundManager::Click);
+    if (ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, cost)) {
+        CurrencyManager::Instance->SpendRubies(cost);
+        onUnlock();
+    }
+    Close();
+}
+
+QString ViewUnlockBox::Descrition() const
+{
+    return StringExtensions::ReplaceValue(Language::Load("OnlineShopConfirm.UnlockHour"), hours_);
+}
+
+QString ViewUnlockBox::CostText() const
+{
+    return StringExtensions::NumberFormat(cost);
+}
+
+} // namespace corvana

@@ -1,0 +1,78 @@
+#include "marketplace/list/OpenOnlineShop.h"
+
+#include "core/game/Game.h"
+#include "core/state/GameData.h"
+#include "inventory/items/BackpackManager.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+OpenOnlineShop::OpenOnlineShop()
+{
+    HelpKey = "Help.Marketplace";
+    tabs.OnPage.Set(this, [this](int index) { OnPage(index); });
+    Clock::Every(this, 0.5, [this] { UpdateNews(); });
+}
+
+void OpenOnlineShop::Init()
+{
+    tabs.ActivateTab(static_cast<int>(OnlineShopType::Buy));
+}
+
+void OpenOnlineShop::Close()
+{
+    if (!IsClosing())
+        SoundManager::Play(SoundManager::PanelClose);
+    PanelOpen::Close();
+}
+
+void OpenOnlineShop::HandleGear(bool open)
+{
+    SoundManager::Play(SoundManager::Click);
+    gear = open;
+    emit changed();
+}
+
+void OpenOnlineShop::HandleConfirm()
+{
+    HandleGear(false);
+    onlineShopDownload.FirstLoad();
+}
+
+void OpenOnlineShop::OnPage(int index)
+{
+    SoundManager::Play(SoundManager::Click);
+    page_ = static_cast<OnlineShopType>(index);
+    if (IsSelling())
+        ShowSell();
+    else
+        ShowBuy();
+    UpdateNews();
+    emit changed();
+}
+
+void OpenOnlineShop::ShowBuy()
+{
+    SoundManager::Play(SoundManager::Click);
+    onlineShopDownload.FirstLoad();
+}
+
+void OpenOnlineShop::ShowSell()
+{
+    SoundManager::Play(SoundManager::Click);
+    onlineShopDownload.ClearHolder();
+    onlineShopDownload.ShowMessageBox(false);
+    sellList_.Init();
+}
+
+void OpenOnlineShop::UpdateNews()
+{
+    const auto sales = std::ranges::count(BackpackManager::Instance->itemsToSell, SellStatus::Sold, &SBackpack::Sale);
+    tabs.SetNews(static_cast<int>(OnlineShopType::Sell), sales > 0);
+
+    // The badges count the sales that the player has not seen yet.
+    if (IsSelling() && std::exchange(GameData.marketCount, 0) != 0)
+        Game::Instance->SetShopCounterBox();
+}
+
+} // namespace corvana

@@ -1,0 +1,35 @@
+#include "marketplace/offers/OfferDialog.h"
+
+#include "core/numbers/NumberEncoder.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "core/text/Timer.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+namespace {
+
+QString ExpiryText(DateTime end)
+{
+    if (end <= Clock::UtcNow())
+        return Language::Load("Marketplace.OfferExpired");
+    return StringExtensions::ReplaceValue(Language::Load("Marketplace.OfferExpires"),
+                                          Timer::FormatTime((end - Clock::UtcNow()).WholeSeconds()));
+}
+
+} // namespace
+
+OfferDialog::OfferDialog(const MarketplaceData& offer)
+    : sellItem(offer), goods_(Goods::OfferedIn(offer)), price_(Goods::AskedIn(offer)),
+      goodsLook_(goods_.Look(NumberEncoder::FormatNumber(goods_.ShownAmount()))),
+      priceLook_(price_.Look(NumberEncoder::FormatNumber(price_.ShownAmount()))), TimeValue(ExpiryText(offer.dateTime))
+{
+}
+
+void OfferDialog::HandleShowItem()
+{
+    SoundManager::Play(SoundManager::Click);
+}
+
+} // namespace corvana

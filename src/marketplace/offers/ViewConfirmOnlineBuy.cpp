@@ -1,0 +1,42 @@
+#include "marketplace/offers/ViewConfirmOnlineBuy.h"
+
+#include "base/Log.h"
+#include "marketplace/trade/TradeDesk.h"
+#include "shell/look/UIManager.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+void ViewConfirmOnlineBuy::Init()
+{
+    HelpKey = "Help.Marketplace.Buy";
+    if (!goods_.Row)
+        Log::Warning("[ViewConfirmOnlineBuy] Init:itemToBuy = null");
+    else if (!price_.Row)
+        Log::Warning("[ViewConfirmOnlineBuy] Init:priceToBuy = null");
+
+    UIManager::Instance->DownloadUserIcon(this, sellItem.userID, sellItem.imageID, [this](const QString& picture) {
+        SellerIcon = picture;
+        emit changed();
+    });
+}
+
+void ViewConfirmOnlineBuy::HandleBuy()
+{
+    if (!CanBuy())
+        return;
+    SoundManager::Play(SoundManager::Click);
+    Buy();
+}
+
+Task<> ViewConfirmOnlineBuy::Buy()
+{
+    sent_ = true;
+    Hold();
+    const ServerStatus status = co_await TradeDesk::Instance->Buy(sellItem);
+    Release();
+    if (status != ServerStatus::Error)
+        Close();
+}
+
+} // namespace corvana

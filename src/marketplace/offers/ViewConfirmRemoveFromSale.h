@@ -1,0 +1,23 @@
+#pragma once
+
+#include "marketplace/offers/OfferDialog.h"
+
+namespace corvana {
+
+/// Shows one of the player's own offers, and withdraws it.
+class ViewConfirmRemoveFromSale : public corvana::OfferDialog {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("opened by PanelManager")
+
+public:
+    using OfferDialog::OfferDialog;
+
+    void Init() override;
+    Q_INVOKABLE void HandleRemove();
+
+private:
+    Task<> Remove();
+};
+
+} // namespace corvana

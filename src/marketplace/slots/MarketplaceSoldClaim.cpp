@@ -1,0 +1,44 @@
+#include "marketplace/slots/MarketplaceSoldClaim.h"
+
+#include "base/Log.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
+#include "marketplace/trade/Goods.h"
+#include "marketplace/trade/TradeDesk.h"
+#include "shell/sound/SoundManager.h"
+
+namespace corvana {
+
+void MarketplaceSoldClaim::Init(const MarketplaceData& item)
+{
+    const Goods asked = Goods::AskedIn(item);
+    if (!asked.Row)
+        Log::Warning("MarketplaceSoldClaim => Init:itemToBuy = null");
+    uuID_ = item.uuID;
+    price_ = asked.Look();
+    goods_ = Goods::OfferedIn(item).Look({});
+    emit changed();
+}
+
+void MarketplaceSoldClaim::SetBuyer(const QString& name)
+{
+    if (std::exchange(buyerName_, name) != name)
+        emit changed();
+}
+
+void MarketplaceSoldClaim::HandleGet()
+{
+    if (!TradeDesk::FindOwn(uuID_))
+        return;
+    SoundManager::Play(SoundManager::Click);
+    TradeDesk::Claim(uuID_);
+}
+
+QString MarketplaceSoldClaim::Soldtext() const
+{
+    if (buyerName_.isEmpty())
+        return Language::Load("Marketplace.SoldToUnknown");
+    return StringExtensions::ReplaceValue(Language::Load("Marketplace.Sold"), buyerName_);
+}
+
+} // namespace corvana

@@ -1,0 +1,127 @@
+#include "marketplace/trade/Goods.h"
+
+#include "core/numbers/NumberEncoder.h"
+#include "core/wallet/CurrencyManager.h"
+#include "inventory/items/BackpackManager.h"
+#include "inventory/items/ItemLooks.h"
+
+namespace corvana {
+
+namespace {
+
+/// Eggs and the fragments of eggs and classes have no reward row.
+RewardRows DescribeConsumable(const Backpack& item, const Decimal& amount)
+{
+    switch (item.consumableType) {
+    case ConsumableType::Ruby:
+        return {{RewardTypeEnum::RubiesPack, ItemClass::Common, item.ID, amount}};
+    case ConsumableType::Money:
+        return {{RewardTypeEnum::CashPack, ItemClass::Common, item.ID, amount}};
+    case ConsumableType::Meat:
+        return {{RewardTypeEnum::MeatPack, ItemClass::Common, item.ID, amount}};
+    case ConsumableType::TimeStone:
+        return {{RewardTypeEnum::Time, ItemClass::Common, 0, amount}};
+    default:
+        return {};
+    }
+}
+
+bool IsWalletCurrency(BacpackItemEnum code)
+{
+    return code == BacpackItemEnum::Money || code == BacpackItemEnum::Meat || code == BacpackItemEnum::Ruby;
+}
+
+/// A built piece has the same code as its fragments, and is never a payment.
+BackpackPtr StackToPayFrom(BacpackItemEnum code)
+{
+    for (const BackpackPtr& entry : BackpackManager::Instance->itemsInBackpack) {
+        if (entry->Image == code && entry->Stars == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Goods Goods::OfferedIn(const MarketplaceData& offer)
+{
+    return {BackpackManager::Instance->FindRow(offer.itemID), offer.itemValue, offer.itemStars};
+}
+
+Goods Goods::AskedIn(const MarketplaceData& offer)
+{
+    return {BackpackManager::Instance->FindRow(offer.priceID), offer.priceValue, offer.princeStars};
+}
+
+RewardRows Goods::Receive(Origin origin) const
+{
+    const bool onlyAdd = origin != Origin::Bought;
+    if (Row->Image == BacpackItemEnum::Meat) {
+        CurrencyManager::Instance->AddMeat(Amount, onlyAdd);
+        return {{RewardTypeEnum::Meat, ItemClass::Common, 0, Amount}};
+    }
+    if (Row->Image == BacpackItemEnum::Money) {
+        CurrencyManager::Instance->AddDollars(Amount.ToBig(), onlyAdd);
+        return {{RewardTypeEnum::Money, ItemClass::Common, 0, Amount}};
+    }
+    if (Stars > 0 || Row->Image <= BacpackItemEnum::EndWeapon) {
+        // Without rows, fragments that merely come back do not count for the check lists.
+        RewardRows rows;
+        BackpackManager::Instance->Add(origin == Origin::Returned ? nullptr : &rows, Row->ID, Amount, Stars);
+        return rows;
+    }
+    // Rubies too: they arrive as a stack in the backpack, not in the wallet.
+    BackpackManager::Instance->AddConsumable(Amount.ToInt(), Row->Image);
+    return DescribeConsumable(*Row, Amount);
+}
+
+bool Goods::CanPay() const
+{
+    if (IsWalletCurrency(Row->Image))
+        return CurrencyManager::Instance->HasEnoughCurrency(Row->Image, Amount.ToBig());
+    const BackpackPtr stack = StackToPayFrom(Row->Image);
+    return stack && stack->Fragments >= Amount;
+}
+
+void Goods::Pay() const
+{
+    switch (Row->Image) {
+    case BacpackItemEnum::Meat:
+        CurrencyManager::Instance->SpendMeat(Amount.ToBig());
+        break;
+    case BacpackItemEnum::Money:
+        CurrencyManager::Instance->SpendMoney(Amount.ToBig());
+        break;
+    case BacpackItemEnum::Ruby:
+        CurrencyManager::Instance->SpendRubies(Amount.ToLong());
+        break;
+    default:
+        BackpackManager::Instance->RemoveFragments(StackToPayFrom(Row->Image), Amount);
+        BackpackManager::Instance->CheckNew();
+    }
+}
+
+Decimal Goods::ShownAmount() const
+{
+    return Stars > 0 && Amount <= 0 ? 1 : Amount;
+}
+
+ItemLook Goods::Look(const QString& count) const
+{
+    if (!Row)
+        return {};
+    Backpack sample = *Row;
+    sample.Stars = Stars;
+    sample.Fragments = Stars > 0 ? 0 : 1;
+    ItemLook look = LookOf(sample);
+    look.count = count;
+    look.isNew = false;
+    return look;
+}
+
+ItemLook Goods::Look() const
+{
+    return Look("x" + NumberEncoder::FormatNumber(ShownAmount()));
+}
+
+} // namespace corvana

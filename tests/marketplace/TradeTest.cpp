@@ -1,0 +1,228 @@
+#include "MarketplaceFixture.h"
+#include "marketplace/create/ViewOnlineSellItem.h"
+#include "marketplace/offers/ViewConfirmOnlineBuy.h"
+#include "shell/panels/MessageBox.h"
+
+namespace corvana {
+
+namespace {
+
+class Trade : public MarketplaceFixture {
+protected:
+    QString DismissMessage()
+    {
+        const QString message = TextOf("MessageBox/message");
+        Panel<MessageBox>()->HandleOk();
+        Settle();
+        return message;
+    }
+};
+
+TEST_F(Trade, TwoGamesExchangeAStackAndASwordAndNothingIsLost)
+{
+    StartTrader("Ann");
+    OpenSellTab();
+    Click("slot2/unlock");
+    Click("slot1/free");
+    EXPECT_FALSE(IsEnabled("ViewOnlineSellItem/sell"));
+    Pick("goods", MeatPack, "4.5");
+    Pick("asked", Rubies, "30");
+    Click("ViewOnlineSellItem/sell");
+    Click("slot2/free");
+    Pick("goods", EpicSword, "7");
+    Pick("asked", RareSword, "12");
+    Click("ViewOnlineSellItem/sell");
+    EXPECT_TRUE(TextOf("slot2/offer").contains("#2"));
+    EXPECT_EQ(Units(MeatPack), 6);
+    EXPECT_EQ(Pieces(EpicSword, 3), 0);
+
+    SwitchInstallation("b");
+    StartTrader("<b>Bob");
+    Bag().Add(nullptr, RareSword, 0, 2);
+    Bag().Add(nullptr, RareSword, 12, 0);
+    OpenMarket();
+    Click("offer[1]");
+    Screenshot();
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        if (purchase > 0)
+            Click("offer");
+        Click("ViewConfirmOnlineBuy/buy");
+        ClaimRewards();
+    }
+    EXPECT_EQ(CountOf("offer"), 0);
+    Restart();
+    EXPECT_EQ(Bag().FindStack(MeatPack)->Fragments.ToString(), "14");
+    EXPECT_EQ(Pieces(EpicSword, 3), 2);
+    EXPECT_EQ(Pieces(RareSword, 2), 1);
+    EXPECT_EQ(Units(RareSword), 0);
+    EXPECT_EQ(Wallet().Rubies(), 70);
+
+    // Ann comes back long after the offers would have ended.
+    SwitchInstallation("a");
+    Clock::SetUtc(Clock::UtcNow().AddHours(9));
+    Start();
+    OpenSellTab();
+    EXPECT_TRUE(TextOf("slot1/sold").contains("Sold to <b>Bob"));
+    for (const QString slot : {"slot1", "slot2"}) {
+        DoubleClick(slot + "/claim");
+        ClaimRewards();
+    }
+    Restart();
+    EXPECT_TRUE(Bag().itemsToSell.empty());
+    EXPECT_EQ(Units(MeatPack), 6);
+    EXPECT_EQ(Pieces(EpicSword, 3), 0);
+    EXPECT_EQ(Units(RareSword), 12);
+    EXPECT_EQ(Units(Rubies), 30);
+    EXPECT_EQ(Wallet().Rubies(), 95);
+}
+
+TEST_F(Trade, TheSellerHearsOfASaleAtOnce)
+{
+    StartTrader();
+    GameData.sellSlot = {2, 2, 2, 0, 0, 0};
+    const QString first = OfferPacks(2);
+    const QString second = OfferPacks(3);
+    OtherPlayer bob(Server(), "Bob the Bold");
+    Buy(bob, first);
+    WaitFor([] { return GameData.marketCount == 1; });
+    OpenSellTab();
+    EXPECT_EQ(GameData.marketCount, 0);
+    Screenshot("OpenOnlineShop-sell");
+
+    Buy(bob, second);
+    WaitFor([&] { return Shows("slot2/sold"); });
+    JumpClock(9 * 3600);
+    Skip(6);
+    EXPECT_TRUE(RequestsTo(RemovePath).empty());
+    Click("slot2/claim");
+    ClaimRewards();
+    EXPECT_EQ(Wallet().Meat(), 40);
+    EXPECT_EQ(Units(MeatPack), 5);
+    EXPECT_TRUE(Shows("slot2/free"));
+}
+
+TEST_F(Trade, WithdrawalAndExpiryReturnTheGoodsOnce)
+{
+    StartTrader();
+    GameData.sellSlot = {2, 2, 1, 0, 0, 0};
+    OfferPacks(4);
+    OfferPacks(6);
+    OpenSellTab();
+    Click("slot1/offer");
+    Screenshot();
+    Script(RemovePath, 200, R"({"status":"error"})");
+    Click("remove");
+    EXPECT_TRUE(DismissMessage().contains("refused"));
+    EXPECT_EQ(Units(MeatPack), 0);
+
+    Script(RemovePath, {});
+    Click("slot1/offer");
+    DoubleClick("remove");
+    EXPECT_EQ(Units(MeatPack), 4);
+
+    HoldReplies(RemovePath);
+    JumpClock(8 * 3600);
+    Skip(6);
+    EXPECT_EQ(Units(MeatPack), 4);
+    answer(HttpReply::NoConnection());
+    Pass(0.5);
+    DismissMessage();
+    EXPECT_TRUE(Shows("slot2/free"));
+    Restart();
+    EXPECT_EQ(Units(MeatPack), 10);
+    EXPECT_TRUE(Bag().itemsToSell.empty());
+}
+
+TEST_F(Trade, ASaleThatTheGameMissedIsPaidAndNotReturned)
+{
+    StartTrader();
+    GameData.sellSlot = {2, 2, 1, 0, 0, 0};
+    OtherPlayer bob(Server(), "Bob");
+    GameData.BlockUser.push_back(bob.Id());
+    Buy(bob, OfferPacks(4));
+    Buy(bob, OfferPacks(6));
+    OpenSellTab();
+    Click("slot1/offer");
+    Click("remove");
+    EXPECT_TRUE(DismissMessage().contains("just been bought"));
+    JumpClock(8 * 3600);
+    Skip(6);
+    EXPECT_FALSE(Panel<MessageBox>());
+    EXPECT_EQ(CountOf("sold"), 2);
+    EXPECT_TRUE(TextOf("slot2/sold").contains("Bob"));
+    EXPECT_EQ(Units(MeatPack), 0);
+}
+
+TEST_F(Trade, APurchaseTakesNothingUntilTheServerAgreesHoweverLate)
+{
+    StartTrader();
+    OtherPlayer bob(Server(), "Bob");
+    Offer(bob, OfferOf(55555, 1, 0, Rubies, 1));
+    Offer(bob, OfferOf(MeatPack, 5, 0, Rubies, 100));
+    OpenMarket();
+    Click("offer[0]");
+    EXPECT_FALSE(IsEnabled("buy"));
+    Click("ViewConfirmOnlineBuy/close");
+
+    Script(BuyPath, 200, R"({"Status":"error"})");
+    Click("offer[1]");
+    Click("buy");
+    EXPECT_FALSE(Panel<ViewConfirmOnlineBuy>());
+    Script(BuyPath, 200, R"({"Status":"Success"})");
+    Click("offer[1]");
+    Click("buy");
+    EXPECT_FALSE(IsEnabled("buy"));
+    Click("ViewConfirmOnlineBuy/close");
+
+    HoldReplies(BuyPath);
+    Click("offer[1]");
+    Click("buy");
+    Panel<ViewConfirmOnlineBuy>()->Close();
+    Skip(9);
+    EXPECT_FALSE(Shows("ViewConfirmOnlineBuy/close"));
+    Skip(2);
+    Click("ViewConfirmOnlineBuy/close");
+    EXPECT_EQ(Wallet().Rubies(), 100);
+    EXPECT_EQ(Units(MeatPack), 10);
+
+    answer(HttpReply::Answer(200, R"({"Status":"success"})"));
+    Pass(0.5);
+    ClaimRewards();
+    EXPECT_EQ(Wallet().Rubies(), 0);
+    EXPECT_EQ(Units(MeatPack), 15);
+    EXPECT_EQ(CountOf("offer"), 1);
+}
+
+TEST_F(Trade, ASlowOfferKeepsItsSlotAndItsGoodsUntilItIsAnswered)
+{
+    StartTrader();
+    OpenSellTab();
+    Click("slot1/free");
+    Pick("goods", MeatPack, "50");
+    Pick("asked", Money, "12500");
+    for (const auto& [status, body, text] :
+         {std::tuple{500, "", "connection"}, {200, R"({"id":0,"errors":"no"})", "problem"}, {200, "<", "connection"}}) {
+        Script(SellPath, status, body);
+        Click("ViewOnlineSellItem/sell");
+        EXPECT_TRUE(TextOf("ViewOnlineSellItem/error").contains(text)) << body;
+    }
+
+    HoldReplies(SellPath);
+    Click("ViewOnlineSellItem/sell");
+    EXPECT_FALSE(Shows("ViewOnlineSellItem/close"));
+    Skip(11);
+    Click("ViewOnlineSellItem/close");
+    Click("OpenOnlineShop/close");
+    OpenSellTab();
+    EXPECT_FALSE(IsEnabled("slot1/free"));
+    EXPECT_EQ(Units(MeatPack), 10);
+
+    answer(HttpReply::Answer(200, R"({"id":57})"));
+    Pass(0.1);
+    EXPECT_TRUE(TextOf("slot1/offer").contains("#57"));
+    EXPECT_EQ(Units(MeatPack), 0);
+}
+
+} // namespace
+
+} // namespace corvana
