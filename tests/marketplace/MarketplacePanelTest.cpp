@@ -36,7 +36,7 @@ TEST_F(MarketplacePanel, OffersAreFoundByPagingFilterAndOrder)
     Pass(0.6);
     EXPECT_EQ(LastQuery(), "offset=0&sortBy=&myID=me&sB=itemClass&sU=True&rB=0");
     EXPECT_EQ(ListedOffers(), 20);
-    Drag("offers", {0, -2000});
+    Scroll("offers", 40);
     Pass(1);
     EXPECT_EQ(ListedOffers(), 25);
 
