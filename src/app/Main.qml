@@ -40,7 +40,7 @@ Window {
             MainScreen {
                 anchors.fill: parent
                 scene: root.scene
-                covered: mainLayers.covering
+                covered: mainLayers.covering || announcements.covering
             }
             PanelLayers {
                 id: mainLayers
@@ -53,8 +53,17 @@ Window {
                     anchors.fill: parent
                     scene: root.scene
                 }
+                // Above the bars, because its coins land on the top bar's counter.
+                DefeatedHolderTemplate {
+                    anchors.fill: parent
+                    visible: !mainLayers.covering
+                    holder: root.scene.defeated
+                    spawner: root.scene.resources
+                }
             }
             NewUnlockLayer {
+                id: announcements
+
                 anchors.fill: parent
                 manager: root.scene.announcements
             }

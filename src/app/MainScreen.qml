@@ -51,14 +51,12 @@ Item {
             enabled: root.game.hud.nextActive
             onClicked: root.game.GoNextLevelMonster()
         }
-    }
 
-    DefeatedHolderTemplate {
-        x: root.width / 2
-        y: 590
-        z: 1
-        holder: root.scene.defeated
-        spawner: root.scene.resources
+        FightHint {
+            anchors.bottom: parent.bottom
+            visible: root.game.hud.level === 1
+            hud: root.game.hud
+        }
     }
 
     // Blue SideButtons, for what comes back every day.

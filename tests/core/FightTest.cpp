@@ -70,6 +70,7 @@ TEST_F(Fight, FourTapsKillAnAntlingWhichPaysOnceAndMakesWayForTheNext)
     EXPECT_EQ(CountOf("flyingIcon"), 3);
     Pass(0.6);
     EXPECT_TRUE(Shows("killBanner"));
+    EXPECT_TRUE(Shows("fallenMonster"));
     Screenshot("MainScreen-kill");
 
     Click("next");
@@ -78,6 +79,7 @@ TEST_F(Fight, FourTapsKillAnAntlingWhichPaysOnceAndMakesWayForTheNext)
     EXPECT_EQ(TextOf("subLevel"), "2/6");
     EXPECT_FALSE(Shows("killBanner"));
     EXPECT_FALSE(Shows("flyingIcon"));
+    EXPECT_FALSE(Shows("fallenMonster"));
     ExpectCurrentMonsterInView();
 }
 
@@ -154,6 +156,7 @@ TEST_F(Fight, AnAdvanceDuringARespawnSlideLeavesTheRightPictureInView)
     Pass(1);
     EXPECT_EQ(GameData.globalSubLevel, 1);
     ExpectCurrentMonsterInView();
+    EXPECT_EQ(Find("standingMonster").rotation(), 0) << "the slot of a fallen monster holds a new one";
 }
 
 TEST_F(Fight, ALostBossTakesNoDamageAndSendsThePlayerBackTenMonsters)

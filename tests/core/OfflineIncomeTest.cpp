@@ -2,6 +2,7 @@
 #include "core/offline/ViewOffline.h"
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/bonustime/GUITimer.h"
 #include "inventory/items/BackpackManager.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
@@ -112,16 +113,18 @@ TEST_F(Offline, ATripToTheBackgroundDuringTheSplashNeitherLosesNorDoublesTheAbse
     EXPECT_EQ(Panel<ViewOffline>()->rubiesText, "10");
 }
 
-TEST_F(Offline, ALoadThatOutlastsTheSplashStillPays)
+TEST_F(Offline, ALoadThatOutlastsTheSplashStillPaysWithTheBonus)
 {
     StartWithUpgrade(3);
+    GUITimer::Extend(5 * 60);
     QuitForTwoHours();
     Network::SetReachable(false);
     Launch();
     Pass(7);
     Network::SetReachable(true);
     WaitFor([] { return Game::Instance->gameStarted; });
-    EXPECT_EQ(OfflinePanels(), 1);
+    ASSERT_EQ(OfflinePanels(), 1);
+    EXPECT_EQ(Panel<ViewOffline>()->rubiesText, "20");
 }
 
 } // namespace

@@ -2,7 +2,7 @@ import QtQuick
 import Corvana.Shell
 import Corvana.Core
 
-// The point around which banners pop up and loot falls, before it flies to the top bar.
+// Banners pop up over the monster, and loot falls around it before it flies to the top bar.
 Item {
     id: root
 
@@ -12,12 +12,16 @@ Item {
     EffectPool {
         id: loot
 
+        x: root.width / 2
+        y: 590
         delegate: FlyingIcon {}
     }
 
     EffectPool {
         id: banners
 
+        x: root.width / 2
+        y: 680
         delegate: DefeatedTextTemplate {}
     }
 

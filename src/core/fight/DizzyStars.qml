@@ -16,8 +16,8 @@ Item {
             required property int index
             readonly property real angle: 2 * Math.PI * (root.turn + index / 4)
 
-            x: Math.round(96 * Math.cos(angle) - width / 2)
-            y: Math.round(20 * Math.sin(angle) - height / 2)
+            x: Math.round(70 * Math.cos(angle) - width / 2)
+            y: Math.round(16 * Math.sin(angle) - height / 2)
             name: "icons/starGold"
             size: 36
             scale: 0.8 + 0.2 * Math.sin(angle)

@@ -70,7 +70,7 @@ Item {
         width: 200
         height: 28
         visible: root.hud.boss
-        tone: "gold"
+        tone: fill > 0.2 ? "gold" : "red"
         icon: "icons/hourglass"
         fill: root.fight.bossTimeShare
         text: root.fight.bossTime

@@ -40,10 +40,10 @@ Item {
         id: eventMonster
 
         objectName: "eventMonster"
-        x: body.x
-        y: body.y
-        width: body.width
-        height: body.height
+        x: 90
+        y: 320
+        width: 360
+        height: 360
         visible: root.game.hud.eventShown || root.view.eventShown
         name: root.game.hud.eventMonster
     }
@@ -56,21 +56,10 @@ Item {
         manager: root.weather
     }
 
-    TapArea {
+    CharacterClickHandler {
         anchors.fill: parent
         visible: root.game.hud.monsterShown
-        target: body
-        onTapped: root.game.Click()
-
-        Item {
-            id: body
-
-            objectName: "monster"
-            x: 90
-            y: 320
-            width: 360
-            height: 360
-        }
+        game: root.game
     }
 
     FloatingTexts {

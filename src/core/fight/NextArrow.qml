@@ -10,7 +10,6 @@ Pressable {
     objectName: "next"
     implicitWidth: 190
     implicitHeight: 66
-    opacity: enabled ? 1 : 0.7
 
     Plate {
         anchors.fill: parent

@@ -6,6 +6,7 @@
 #include "kit/widgets/CounterBox.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -19,6 +20,7 @@ class Decimal;
 class FloatingTextSpawner;
 class Hud;
 class MonsterLogic;
+class ShowWAPanelFirst;
 
 /// The root of the main screen. It starts the game, keeps the player's power and the top bar up to date, and sends
 /// taps to the fight that is on screen.
@@ -111,6 +113,7 @@ private:
     /// Puts the number of pools that hold more than these amounts on the upgrades badge.
     void CountIncomePools(int money, int rubies, int meat);
 
+    QPointer<ShowWAPanelFirst> showWAPF;
     float timer = 0;
     float timer15S = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/offline/ViewOffline.h"
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/bonustime/GUITimer.h"
 #include "events/weaponry/ShowWAPanelFirst.h"
 #include "platform/Clock.h"
 #include "shell/panels/PanelManager.h"
@@ -38,6 +39,8 @@ void Game::InitOfflineIncome()
         ShowWAFirst();
         return;
     }
+    // After a late load no frame has set the bonus factor yet.
+    GUITimer::Instance->Update();
     auto* panel = PanelManager::Instance->Open<ViewOffline>();
     panel->Init(paid, away);
     panel->OnClose.Add(this, [] {
@@ -55,7 +58,7 @@ void Game::ShowWAFirst()
     if (Clock::UtcNow() >= GameData.wAData->EventEnd)
         return;
     GameData.wAData->Promo = false;
-    PanelManager::Instance->Open<ShowWAPanelFirst>();
+    PanelManager::Instance->OpenPanel(showWAPF);
 }
 
 } // namespace corvana

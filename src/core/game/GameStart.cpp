@@ -20,6 +20,7 @@
 #include "inventory/items/BackpackManager.h"
 #include "persistence/remote/Load.h"
 #include "persistence/save/GameSaveManager.h"
+#include "persistence/save/LoadGame.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Lifecycle.h"
@@ -38,14 +39,12 @@ namespace corvana {
 
 namespace {
 
-constexpr auto UserIdSetting = "userId";
-
 void CreateAccount()
 {
     GameData.userName = "g-" + QString::number(RandomUtils::GetRandomNumber(1'000'000, 10'000'000));
     Settings::SetString("RateNextShow", QString::number(Clock::UtcNow().AddDays(5).AddHours(12).Ticks()));
     GameData.userID = IdGenerator::GenerateId();
-    Settings::SetString(UserIdSetting, GameData.userID);
+    Settings::SetString(LoadGame::UserIdSetting, GameData.userID);
     GameData.GSEffects = 0.8F;
     GameData.GSMusic = 0.8F;
 }
@@ -149,8 +148,8 @@ Task<> Game::WaitForInternet()
 
 Task<> Game::LoadOrCreateGame()
 {
-    if (Settings::GetString(UserIdSetting).trimmed().isEmpty()) {
-        Settings::DeleteKey(UserIdSetting);
+    if (Settings::GetString(LoadGame::UserIdSetting).trimmed().isEmpty()) {
+        Settings::DeleteKey(LoadGame::UserIdSetting);
         NewGame();
         co_return;
     }

@@ -4,20 +4,21 @@ import QtQuick
 import Corvana.Kit
 import Corvana.Core
 
-// The present level between the two before it and the two ahead; a skull marks a level that ends in a boss.
+// Five levels around the present one; a skull marks a level that ends in a boss.
 Item {
     id: root
 
     required property Hud hud
     readonly property real step: 62
+    readonly property int passed: Math.min(2, hud.level - 1)
 
     implicitWidth: 4 * step + 44
     implicitHeight: 64
 
     Plate {
         anchors.verticalCenter: parent.verticalCenter
-        x: root.width / 2
-        width: 2 * root.step
+        x: root.width / 2 - 2 * root.step
+        width: 4 * root.step
         height: 14
         tone: "night"
         radius: 4
@@ -27,8 +28,8 @@ Item {
 
     Plate {
         anchors.verticalCenter: parent.verticalCenter
-        x: root.width / 2 - width
-        width: Math.min(2, root.hud.level - 1) * root.step
+        x: root.width / 2 - 2 * root.step
+        width: root.passed * root.step
         height: 14
         tone: "green"
         radius: 4
@@ -37,22 +38,22 @@ Item {
     }
 
     Repeater {
-        model: [-2, -1, 1, 2, 0]
+        model: 5
 
         Plate {
             id: stop
 
-            required property int modelData
-            readonly property int level: root.hud.level + modelData
-            readonly property bool current: modelData === 0
-            readonly property bool boss: modelData >= 0 && root.hud.EndsInBoss(level)
+            required property int index
+            readonly property int ahead: index - root.passed
+            readonly property int level: root.hud.level + ahead
+            readonly property bool current: ahead === 0
+            readonly property bool boss: ahead >= 0 && root.hud.EndsInBoss(level)
 
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: modelData * root.step
+            anchors.horizontalCenterOffset: (index - 2) * root.step
             width: current ? 66 : 42
             height: current ? 64 : 42
-            visible: level >= 1
-            tone: current ? "gold" : modelData < 0 ? "green" : boss ? "red" : "frame"
+            tone: current ? "gold" : ahead < 0 ? "green" : boss ? "red" : "frame"
             radius: current ? 20 : 21
             lip: current ? 5 : 3
 

@@ -7,7 +7,7 @@
 namespace corvana {
 
 /// Welcomes the player back with what was earned meanwhile. Collecting it is the only way out.
-class ViewOffline : public PanelOpen {
+class ViewOffline : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

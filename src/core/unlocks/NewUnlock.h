@@ -47,10 +47,13 @@ public:
     QString unlockedIcon;
 
     void Init(UnlockElementEnum kind);
+    /// Starts the shaking of the lock.
+    Q_INVOKABLE void StartAmination() { emit shaking(); }
     Q_INVOKABLE void Close();
 
 signals:
     void changed();
+    void shaking();
     void closed();
 
 private:

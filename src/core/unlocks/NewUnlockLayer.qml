@@ -6,6 +6,7 @@ Item {
     id: root
 
     required property NewUnlockManager manager
+    readonly property bool covering: visibleChildren.length > 0
 
     Component {
         id: template

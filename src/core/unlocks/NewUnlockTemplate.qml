@@ -91,7 +91,15 @@ MouseArea {
         from: 0
         to: 1
         duration: 400
-        onFinished: lock.startShakeAnimation()
+        onFinished: root.announcement.StartAmination()
+    }
+
+    Connections {
+        function onShaking() {
+            lock.startShakeAnimation();
+        }
+
+        target: root.announcement
     }
 
     NumberAnimation {

@@ -27,6 +27,8 @@ public:
     static void Extend(long long minutes);
 
     Q_INVOKABLE static void Plus();
+    /// Sets the bonus factor and the countdown; runs every frame.
+    void Update();
     void UpdateTimer();
     void EndTimer();
 
@@ -35,7 +37,6 @@ signals:
 
 private:
     ProgressBar* Progress() { return &progress; }
-    void Update();
     void ShowTime(const QString& text);
 };
 
