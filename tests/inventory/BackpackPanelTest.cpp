@@ -1,19 +1,14 @@
-#include "core/game/Game.h"
-#include "core/wallet/CurrencyManager.h"
+#include "BackpackWindow.h"
+
 #include "economy/rewards/ViewRewardList.h"
 #include "events/achievements/AchievementManager.h"
-#include "inventory/backpack/BackpackVirtual.h"
 #include "inventory/backpack/CardSorter.h"
 #include "inventory/backpack/SelectBackpackItem.h"
 #include "inventory/gear/GearUpgrade.h"
 #include "inventory/gear/ViewItem.h"
 #include "inventory/gear/ViewPetSell.h"
-#include "inventory/heroes/HeroesManager.h"
-#include "inventory/items/BackpackManager.h"
 #include "inventory/items/ClassFragments.h"
 #include "platform/Clock.h"
-#include "platform/Phrases.h"
-#include "support/GameTest.h"
 #include "support/RulesTest.h"
 
 namespace corvana {
@@ -60,59 +55,6 @@ TEST_F(GearRules, BuiltItemsStandBeforeStacksAndTheBestFirst)
     std::ranges::sort(shuffled, CardSorter());
     EXPECT_EQ(shuffled, sorted);
 }
-
-class BackpackWindow : public GameTest {
-protected:
-    static BackpackManager& Bag() { return *BackpackManager::Instance; }
-    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
-    static bool Owns(const BackpackPtr& entry) { return Bag().FindByOID(entry->OID) != nullptr; }
-
-    static BackpackPtr Give(int id, int stars, int count = 0)
-    {
-        Bag().Add(nullptr, id, count, stars);
-        return Bag().itemsInBackpack.back();
-    }
-
-    static BackpackPtr GiveFirst(ItemType type, ItemClass rarity, int stars)
-    {
-        const auto matches = [&](const BackpackPtr& row) { return row->ItemType == type && row->ItemClass == rarity; };
-        return Give((*std::ranges::find_if(Bag().items, matches))->ID, stars);
-    }
-
-    static void Wear(const BackpackPtr& entry, int Hero::*slot)
-    {
-        Hero& hero = HeroesManager::Instance->heroList.back();
-        hero.*slot = entry->OID;
-        entry->HerosID = hero.ID;
-        HeroesManager::Instance->HeroesUpdateAttributes();
-        Game::Instance->UpdatePower();
-    }
-
-    void OpenTab(int tab)
-    {
-        Click("menuBackpack");
-        Click(QString("tab%1").arg(tab));
-    }
-
-    void ClickCell(const BackpackPtr& entry, const QString& panel = "OpenBackpackPanel")
-    {
-        for (int index = 0; index < CountOf(panel + "/cell"); ++index) {
-            const QString path = QString("%1/cell[%2]").arg(panel).arg(index);
-            if (Find(path).property("row").value<BackpackVirtual*>()->item == entry)
-                return Click(path);
-        }
-        FAIL() << "no cell for item " << entry->ID;
-    }
-
-    void FillMergeSlots()
-    {
-        for (int slot = 0; slot < 3; ++slot) {
-            EXPECT_FALSE(IsEnabled("ViewMerge/merge"));
-            Click(QString("slot[%1]").arg(slot));
-            Click("SelectBackpackItem/cell[0]");
-        }
-    }
-};
 
 TEST_F(BackpackWindow, TabsShowTheirOwnEntriesAndWhatIsNew)
 {
@@ -272,7 +214,7 @@ TEST_F(BackpackWindow, PacksPayOnceAndLooseRubiesKeepTheirCount)
     EXPECT_FALSE(Owns(stones));
     EXPECT_EQ(GameData.timeEnd, 1800);
     EXPECT_GT(GameData.CurrenTime, Clock::UtcNow().AddMinutes(29));
-    EXPECT_EQ(Game::Instance->backpackCounterBox->property("count"), 2);
+    EXPECT_EQ(Badge(), 2);
 
     ClickCell(rubies);
     EXPECT_EQ(TextOf("ViewConsumableFragment/value"), "x7");
@@ -291,7 +233,6 @@ TEST_F(BackpackWindow, ASoldPetLeavesItsWearer)
     const BackpackPtr pet = GiveFirst(ItemType::Pet, Rare, 5);
     Wear(pet, &Hero::PetID);
     Wallet().SetMeats(0);
-    Phrases::SetCurrentLanguage("Polish");
 
     OpenTab(2);
     ClickCell(pet);
@@ -309,7 +250,7 @@ TEST_F(BackpackWindow, ASoldPetLeavesItsWearer)
 
 TEST_F(BackpackWindow, MergingClimbsOneClassUnlessThereIsNothingToGive)
 {
-    StartAt(49);
+    StartAt(49, [] { GameData.lastTicketLevel = 50; });
     for (int count = 0; count < 3; ++count)
         GiveFirst(ItemType::Knife, Epic, 1);
     OpenTab(3);

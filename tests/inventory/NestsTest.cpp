@@ -1,3 +1,4 @@
+#include "core/text/Language.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "inventory/items/BackpackManager.h"
@@ -128,7 +129,7 @@ TEST_F(Nests, AnAdStonesAndRubiesShortenTheWaitAndAHatchedEggCostsNothing)
     EXPECT_FALSE(Shows("timeStone"));
     DoubleClick("ViewNestSpeedUp/rubies");
     EXPECT_EQ(CurrencyManager::Instance->Rubies(), 38);
-    EXPECT_EQ(TextOf("nest[0]"), "Hatched!");
+    EXPECT_EQ(TextOf("nest[0]"), Language::Load("Egg.Hatched"));
 
     Click("nest[3]");
     JumpClock(11 * 60);

@@ -11,6 +11,7 @@
 #include "platform/Storage.h"
 #include "platform/devices/Authentication.h"
 #include "server/LocalServer.h"
+#include "shell/menu/LowerMenu.h"
 
 namespace corvana {
 
@@ -68,6 +69,8 @@ TEST_F(Account, IsRecoveredOnASecondInstallationAndDeletedForGood)
     const QString photo = Storage::DataPath(DownloadImage::IMAGE_FILENAME);
     Storage::Write(photo, "the new player's photo");
     ASSERT_NE(GameData.Damage, annsDamage);
+    LowerMenu::Instance->OpenBackpackPanel();
+    Settle();
     OpenSetting("account");
     Screenshot("ViewConnectAccounts-unlinked");
     PressLinkButton();
@@ -85,6 +88,8 @@ TEST_F(Account, IsRecoveredOnASecondInstallationAndDeletedForGood)
     EXPECT_FALSE(Audio::IsMusicPlaying());
     EXPECT_FALSE(Storage::Exists(photo));
     EXPECT_FALSE(Shows("googleIsNew"));
+    Settle();
+    EXPECT_FALSE(Shows("OpenBackpackPanel"));
     EXPECT_THAT(TextOf("LordPanel").toStdString(), testing::HasSubstr("Lady Ann"));
     WaitFor([&] { return Server().Chat().IsOnline(ann); });
 

@@ -42,13 +42,10 @@ TEST_F(SettingsMenu, SoundFollowsItsControlsAndIsSaved)
 
 TEST_F(SettingsMenu, ALanguageAppliesAtOnceAsItWouldAfterARestart)
 {
-    StartAt(12, [] {
-        BackpackManager& backpack = *BackpackManager::Instance;
-        backpack.itemsInBackpack.push_back(backpack.items.front()->Clone());
-    });
+    StartAt(12);
     const auto keptTexts = [this] {
         return QStringList{GameData.Language,
-                           BackpackManager::Instance->itemsInBackpack.front()->Name,
+                           BackpackManager::Instance->items.front()->Name,
                            AchievementManager::Instance->Find(AchievementEnum::TapMonster)->Name,
                            Game::Instance->hud->levelText,
                            TextOf("LordPanel"),

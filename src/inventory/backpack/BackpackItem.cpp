@@ -21,13 +21,12 @@ void BackpackItem::OpenDialog()
 
 void BackpackItem::OpenEggDialog()
 {
-    if (item->consumableType == ConsumableType::Egg) {
+    if (IsEgg(item->Image)) {
         RefreshOn(PanelManager::Instance->Open<ViewEgg>(item)->OnBeforClose);
         return;
     }
     auto* dialog = PanelManager::Instance->Open<ViewCreateEgg>(item);
-    RefreshOn(dialog->OnBeforClose);
-    DestroyOn(dialog->OnActionDestroy);
+    Watch(*dialog);
     if (OpenBackpackPanel* backpack = OpenBackpackPanel::Instance)
         dialog->OnActionCreate.Set(backpack, [backpack] { backpack->UpdateEggs(); });
 }

@@ -32,6 +32,7 @@ Card {
                 anchors.centerIn: parent
                 size: 124
                 look: root.panel.look
+                count: root.panel.look.count === "" ? "" : "x" + root.panel.look.count
                 isNew: root.panel.isNew
                 enabled: false
             }

@@ -42,33 +42,10 @@ MainPanel {
             model: root.panel.merge
         }
     }
-    Well {
-        Layout.fillWidth: true
+    HintFooter {
         Layout.topMargin: Theme.gap
-        implicitHeight: 92
-        padding: 8
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: Theme.gap
-
-            Picture {
-                name: root.page.icon
-                size: 64
-            }
-            ColumnLayout {
-                spacing: 0
-
-                Heading {
-                    phrase: root.page.title
-                    color: Theme.gold
-                }
-                Label {
-                    Layout.fillWidth: true
-                    phrase: root.page.hint
-                    size: Theme.fontSmall
-                }
-            }
-        }
+        icon: root.page.icon
+        titlePhrase: root.page.title
+        phrase: root.page.hint
     }
 }

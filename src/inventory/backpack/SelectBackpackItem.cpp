@@ -22,7 +22,7 @@ bool IsFreeAndBuilt(const Backpack& entry)
 bool FitsSlotOf(ItemType type, const Backpack& entry)
 {
     if (type == ItemType::Egg)
-        return entry.ItemType == ItemType::Egg && entry.consumableType == ConsumableType::Egg;
+        return IsEgg(entry.Image);
     if (type <= ItemType::Hammer)
         return entry.ItemType <= ItemType::Hammer && IsFreeAndBuilt(entry);
     return entry.IsGear() && entry.ItemType == type && IsFreeAndBuilt(entry);

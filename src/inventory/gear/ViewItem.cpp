@@ -11,6 +11,11 @@
 
 namespace corvana {
 
+ViewItem::ViewItem(BackpackPtr entry) : ItemDialog(std::move(entry), "Help.Gear")
+{
+    OpenedLevel = 2;
+}
+
 void ViewItem::Init()
 {
     MarkSeen();

@@ -15,7 +15,7 @@ class ViewItem : public corvana::ItemDialog {
     Q_PROPERTY(bool updateDot READ LooksUpgradable NOTIFY changed)
 
 public:
-    explicit ViewItem(BackpackPtr entry) : ItemDialog(std::move(entry), "Help.Gear") {}
+    explicit ViewItem(BackpackPtr entry);
 
     /// The item has been taken apart.
     Callback<> OnActionDestroy;

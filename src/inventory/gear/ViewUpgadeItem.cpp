@@ -13,6 +13,11 @@
 
 namespace corvana {
 
+ViewUpgadeItem::ViewUpgadeItem(BackpackPtr entry) : ItemDialog(std::move(entry), "Help.Gear.Upgrade")
+{
+    OpenedLevel = 2;
+}
+
 void ViewUpgadeItem::Init()
 {
     cost = GearUpgrade::PriceOf(*item);

@@ -19,7 +19,7 @@ class ViewUpgadeItem : public corvana::ItemDialog {
     Q_PROPERTY(bool canUpgrade READ CanUpgrade NOTIFY changed)
 
 public:
-    explicit ViewUpgadeItem(BackpackPtr entry) : ItemDialog(std::move(entry), "Help.Gear.Upgrade") {}
+    explicit ViewUpgadeItem(BackpackPtr entry);
 
     void Init() override;
     Q_INVOKABLE void SelectItem();

@@ -6,9 +6,9 @@ namespace corvana {
 
 BigInt Hero::UpdatePrice()
 {
-    constexpr int growthPercent = 50;
+    constexpr int procent = 50; // The growth from one level to the next.
     // The discount comes off first and every step truncates, so the order changes the price.
-    Price = MathEx::PriceForBaseLevel(MathEx::CalculatePriceAfterDiscount(BasePrice), 0, Count, growthPercent);
+    Price = MathEx::PriceForBaseLevel(MathEx::CalculatePriceAfterDiscount(BasePrice), 0, Count, procent);
     return Price;
 }
 

@@ -10,11 +10,29 @@ Tile {
     required property HeroesItem row
     readonly property bool owned: row.level > 0
 
-    component Stat: Amount {
+    // Plain dark digits: outlined ones run together at this size.
+    component Stat: RowLayout {
+        property alias icon: picture.name
+        property alias text: number.text
+
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        size: 16
-        horizontalAlignment: Text.AlignLeft
+        spacing: 4
+
+        Picture {
+            id: picture
+
+            size: 24
+        }
+        Label {
+            id: number
+
+            Layout.fillWidth: true
+            size: 16
+            bold: true
+            wrap: false
+            fit: true
+        }
     }
 
     objectName: "hero" + row.heroId
@@ -81,13 +99,12 @@ Tile {
             rowSpacing: 0
             columnSpacing: 2
 
-            Label {
+            Heading {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 text: root.row.name
-                bold: true
-                wrap: false
-                fit: true
+                size: 19
+                horizontalAlignment: Text.AlignLeft
             }
             Stat {
                 objectName: "damage"

@@ -8,7 +8,6 @@ namespace corvana {
 
 OpenHerosPanel::OpenHerosPanel()
 {
-    HelpKey = "Help.Heroes";
     HeroesManager::Instance->Init();
     const Hero* previous = nullptr;
     for (Hero& hero : HeroesManager::Instance->heroList) {

@@ -66,4 +66,8 @@ MainPanel {
             }
         }
     }
+    HintFooter {
+        icon: "icons/shield"
+        phrase: "Heroes.Hint"
+    }
 }

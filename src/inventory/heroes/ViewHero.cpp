@@ -61,13 +61,13 @@ BackpackPtr ViewHero::Worn(ItemType slot) const
     return entry && SlotID(entry->ItemType) == id ? entry : nullptr;
 }
 
-void ViewHero::Select(ItemType slot)
+void ViewHero::Select(ItemType slot, Answer answer)
 {
     SoundManager::Play(SoundManager::Click);
     auto* picker = PanelManager::Instance->Open<SelectBackpackItem>();
     picker->Init(slot);
     picker->EnableRemove(Worn(slot) != nullptr);
-    picker->onSelected.Set(this, [this, slot](const BackpackPtr& entry) { Equip(slot, entry); });
+    picker->onSelected.Set(this, std::bind_front(answer, this));
 }
 
 void ViewHero::Equip(ItemType slot, const BackpackPtr& entry)

@@ -29,9 +29,9 @@ public:
     /// The hero's stats have been recomputed.
     Callback<> onUpdate;
 
-    Q_INVOKABLE void SelectWeapon() { Select(ItemType::Sword); }
-    Q_INVOKABLE void SelectShield() { Select(ItemType::Shield); }
-    Q_INVOKABLE void SelectPet() { Select(ItemType::Pet); }
+    Q_INVOKABLE void SelectWeapon() { Select(ItemType::Sword, &ViewHero::SelectedWeapon); }
+    Q_INVOKABLE void SelectShield() { Select(ItemType::Shield, &ViewHero::SelectedShield); }
+    Q_INVOKABLE void SelectPet() { Select(ItemType::Pet, &ViewHero::SelectedPet); }
     /// Fills each slot with the best item that nobody else wears.
     Q_INVOKABLE void AutomaticSelection();
 
@@ -42,11 +42,13 @@ public:
     void ResetItemID(ItemType kind);
 
 private:
+    using Answer = void (ViewHero::*)(const BackpackPtr&);
+
     // A slot is named by the kind of item that it takes; Sword stands for every weapon.
     int* SlotID(ItemType kind) const;
     BackpackPtr Worn(ItemType slot) const;
     BackpackPtr BestFor(ItemType slot) const;
-    void Select(ItemType slot);
+    void Select(ItemType slot, Answer answer);
     void Equip(ItemType slot, const BackpackPtr& entry);
     void UpdateAttributes();
 

@@ -58,12 +58,10 @@ void BackpackManager::Init()
 
 void BackpackManager::LoadLanguage()
 {
-    const auto translate = [](const BackpackPtr& item) {
-        item->Name = Language::Load("Backpack/Item" + QString::number(item->ID));
-        item->Desc = Language::Load("Item/desc." + QString::number(item->ID));
-    };
-    std::ranges::for_each(items, translate);
-    std::ranges::for_each(itemsInBackpack, translate);
+    for (const BackpackPtr& row : items) {
+        row->Name = Language::Load("Backpack/Item" + QString::number(row->ID));
+        row->Desc = Language::Load("Item/desc." + QString::number(row->ID));
+    }
 }
 
 QString BackpackManager::GetSprite(BacpackItemEnum code)
@@ -216,7 +214,8 @@ BackpackPtr BackpackManager::AddEggToBackBack(int count, ItemClass itemClass)
 
 void BackpackManager::RemoveItem(BackpackPtr bp)
 {
-    std::erase(itemsInBackpack, bp);
+    if (std::erase(itemsInBackpack, bp) > 0 && bp->isNew)
+        CheckNew();
 }
 
 Decimal BackpackManager::RemoveFragments(BackpackPtr bp, const Decimal& count)

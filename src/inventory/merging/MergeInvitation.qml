@@ -12,13 +12,9 @@ ColumnLayout {
 
     spacing: Theme.gap
 
-    SectionTitle {
-        Layout.fillWidth: true
-        phrase: "MergeItems.Title"
-    }
     MergeFunnel {
         Layout.alignment: Qt.AlignCenter
-        Layout.fillHeight: true
+        Layout.topMargin: Theme.padding
         result: root.model.exampleResult
         shining: root.model.unlocked
 
@@ -26,6 +22,7 @@ ColumnLayout {
             model: 3
 
             ItemCell {
+                size: 108
                 look: root.model.exampleSource
                 enabled: false
             }
@@ -41,7 +38,8 @@ ColumnLayout {
     GameButton {
         objectName: "openMerge"
         Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 320
+        Layout.bottomMargin: Theme.gap
+        implicitWidth: 360
         enabled: root.model.unlocked
         tone: "blue"
         icon: root.model.unlocked ? "icons/u_merge_icon" : "icons/padlock"

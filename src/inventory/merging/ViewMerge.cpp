@@ -100,7 +100,6 @@ void ViewMerge::ConsumeSlots()
         slot->Clear();
     }
     // Some of them may have been new.
-    BackpackManager::Instance->CheckNew();
     if (OpenBackpackPanel::Instance)
         OpenBackpackPanel::Instance->ShowTabNew();
 }

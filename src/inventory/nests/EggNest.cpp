@@ -110,11 +110,8 @@ QString EggNest::TimeText() const
 
 bool EggNest::CouldTakeAnEgg() const
 {
-    const auto isWholeEgg = [](const BackpackPtr& entry) {
-        return entry->ItemType == ItemType::Egg && entry->consumableType == ConsumableType::Egg;
-    };
     return !IsLocked() && State() == NestEnum::NoneEggs &&
-           std::ranges::any_of(BackpackManager::Instance->itemsInBackpack, isWholeEgg);
+           std::ranges::any_of(BackpackManager::Instance->itemsInBackpack, IsEgg, &Backpack::Image);
 }
 
 } // namespace corvana

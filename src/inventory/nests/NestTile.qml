@@ -54,6 +54,7 @@ Pressable {
 
             duration: 0.8
             strength: 15
+            fadeOut: false
         }
         Timer {
             interval: 800

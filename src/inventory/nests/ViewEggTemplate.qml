@@ -13,7 +13,6 @@ Dialog {
 
     ItemHeader {
         panel: root.panel
-        count: "x" + root.panel.look.count
     }
     GameButton {
         objectName: "incubator"

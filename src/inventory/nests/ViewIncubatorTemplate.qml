@@ -28,23 +28,8 @@ Dialog {
             }
         }
     }
-    Well {
-        Layout.fillWidth: true
-        padding: 10
-
-        RowLayout {
-            anchors.fill: parent
-            spacing: Theme.gap
-
-            Picture {
-                name: "icons/hatch"
-                size: 56
-            }
-            Label {
-                Layout.fillWidth: true
-                phrase: "Egg.Hint"
-                size: 16
-            }
-        }
+    HintFooter {
+        icon: "icons/hatch"
+        phrase: "Egg.Hint"
     }
 }

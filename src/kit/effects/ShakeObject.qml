@@ -1,7 +1,7 @@
 import QtQuick
 import Corvana.Kit
 
-// Jolts its target to and fro, ever more gently.
+// Jolts its target to and fro, ever more gently if it is to `fadeOut`.
 Displacement {
     id: root
 
@@ -11,11 +11,12 @@ Displacement {
     property int vibrato: 10
     // Degrees by which a jolt may stray from going straight back.
     property real randomness: 90
+    property bool fadeOut: true
     property real progress
     readonly property real jolts: progress * Math.max(2, Math.round(vibrato * duration))
     readonly property int jolt: Math.floor(jolts)
     readonly property real heading: (180 * jolt + randomness * (2 * Math.random() - 1)) * Math.PI / 180
-    readonly property real reach: strength * (1 - progress) * Math.sin(Math.PI * (jolts - jolt))
+    readonly property real reach: strength * (fadeOut ? 1 - progress : 1) * Math.sin(Math.PI * (jolts - jolt))
 
     signal completed
 

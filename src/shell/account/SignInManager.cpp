@@ -15,6 +15,7 @@
 #include "shell/panels/MessageBox.h"
 #include "shell/panels/PanelManager.h"
 #include "social/chat/LogicChatNew.h"
+#include "social/profile/LordPanel.h"
 
 namespace corvana {
 
@@ -61,6 +62,16 @@ void StoreLink(const QString& googleID)
     Settings::SetString(SignInManager::GoogleIdSetting, googleID);
 }
 
+/// They hold the previous player's things: a backpack left open would pay its packs to the new one.
+void ClosePanelsUnderProfile()
+{
+    for (PanelOpen* panel : std::vector(PanelManager::Instance->opened)) {
+        if (panel->ID == LordPanel::PanelID)
+            return;
+        panel->Close();
+    }
+}
+
 /// What the device holds of a player outside the save.
 void ForgetPreviousPlayer()
 {
@@ -70,6 +81,7 @@ void ForgetPreviousPlayer()
     LogicChatNew::Self->counterIndividual = 0;
     LogicChatNew::Self->UpdatStatus();
     PanelManager::Instance->CloseICannotDestroy();
+    ClosePanelsUnderProfile();
 }
 
 } // namespace
