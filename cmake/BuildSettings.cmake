@@ -3,7 +3,7 @@ set(CORVANA_SERVER_HOST "localhost:18443" CACHE STRING "Host and port of the gam
 set(CORVANA_CLOUD_PASSWORD "localsave" CACHE STRING "Password of the uploaded save")
 set(CORVANA_SNAPSHOT_PASSWORD "devsnapshot" CACHE STRING "Password of the local snapshot")
 set(CORVANA_SCRAMBLER_KEY "developmentscrambler" CACHE STRING "Key of the payload scrambler, shared with the server")
-set(CORVANA_TRANSLATOR_URL "https://translate.googleapis.com/" CACHE STRING "Public service that translates the chat")
+set(CORVANA_TRANSLATE_URL "https://translate.googleapis.com/" CACHE STRING "Public service that translates the chat")
 set(CORVANA_CLOUD_TRANSLATE_URL "https://translation.googleapis.com/" CACHE STRING "Keyed translation service (unused)")
 set(CORVANA_CLOUD_TRANSLATE_KEY "YOUR_API_KEY" CACHE STRING "Key of the keyed translation service")
 set(CORVANA_AD_UNIT_ID "corvana-rewarded" CACHE STRING "Id of the rewarded ad unit")

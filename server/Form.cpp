@@ -8,6 +8,9 @@ namespace corvana::server {
 
 namespace {
 
+/// Far more than any route reads. A body of nothing but empty fields would keep the server busy for a minute.
+constexpr int MaxFormFields = 256;
+
 QByteArray DecodeFormText(QByteArray text)
 {
     return QByteArray::fromPercentEncoding(text.replace('+', ' '));
@@ -25,6 +28,7 @@ QString HeaderParameter(const QByteArray& header, const QString& name)
 
 Form ParseUrlEncoded(const QByteArray& text)
 {
+    Require(text.count('&') < MaxFormFields, "The form has too many fields.", 413);
     Form form;
     for (const QByteArray& pair : text.split('&')) {
         const qsizetype equals = pair.indexOf('=');
@@ -44,7 +48,8 @@ Form ParseMultipart(const QByteArray& contentType, const QByteArray& body)
     Form form;
     qsizetype position = text.indexOf(delimiter);
     Require(position >= 0, "The form has no parts.");
-    while (text.mid(position + delimiter.size(), 2) != "--") {
+    for (int parts = 0; text.mid(position + delimiter.size(), 2) != "--"; ++parts) {
+        Require(parts < MaxFormFields, "The form has too many fields.", 413);
         const qsizetype start = position + delimiter.size();
         position = text.indexOf(delimiter, start);
         Require(position >= 0, "The form is cut short.");

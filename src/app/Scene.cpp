@@ -127,6 +127,8 @@ Scene::Scene() : services_(std::make_unique<Services>()), engine_(std::make_uniq
 
 Scene::~Scene()
 {
+    // A save that waits its turn would get it when the services end the one under way, and find half of them gone.
+    services_->saves.Stop();
     // Panels read the services and views read both, so each goes before what it reads.
     services_->panels.DestroyAll();
     engine_.reset();

@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 /// Collects the events of Boost's parser, which dictates these names, into a Json.
 class JsonBuilder {
 public:
@@ -57,7 +59,10 @@ private:
     QString Finish(Piece lastPiece)
     {
         Keep(lastPiece);
-        return QString::fromStdString(std::exchange(pieces_, {}));
+        const std::string utf8 = std::exchange(pieces_, {});
+        const QString text = QString::fromStdString(utf8);
+        // Qt drops a leading byte order mark, which inside a string is a character like any other.
+        return utf8.starts_with(ByteOrderMark) ? QChar(QChar::ByteOrderMark) + text : text;
     }
 
     bool Open(Json container)
@@ -88,8 +93,7 @@ private:
 
 std::optional<Json> Json::Parse(const QByteArray& utf8, QString* error)
 {
-    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
-    const QByteArrayView text = QByteArrayView(utf8).sliced(utf8.startsWith(byteOrderMark) ? byteOrderMark.size() : 0);
+    const QByteArrayView text = QByteArrayView(utf8).sliced(utf8.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0);
     const auto size = static_cast<std::size_t>(text.size());
 
     boost::json::parse_options options;

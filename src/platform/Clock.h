@@ -43,7 +43,7 @@ public:
 
     static Task<> Delay(double seconds);
     static Task<> RealDelay(double seconds);
-    /// Asks once a frame. The condition is dropped when the coroutine that waits for it is gone.
+    /// Asks once a frame. Await it at once: the condition is dropped as soon as no coroutine waits for it.
     static Task<> Until(std::function<bool()> condition);
 
     static void SetPaused(bool paused);

@@ -4,13 +4,40 @@
 #include "platform/Platform.h"
 #include "platform/Storage.h"
 
+#include <QFileDevice>
 #include <QSettings>
+#include <QUrl>
 
 namespace corvana {
 namespace {
 
+bool ReadSettingLines(QIODevice& file, QSettings::SettingsMap& settings)
+{
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (const QByteArrayList pair = line.trimmed().split('='); pair.size() == 2)
+            settings.insert(QUrl::fromPercentEncoding(pair[0]), QUrl::fromPercentEncoding(pair[1]));
+    }
+    return true;
+}
+
+bool WriteSettingLines(QIODevice& file, const QSettings::SettingsMap& settings)
+{
+    QByteArray lines;
+    for (const auto& [key, value] : settings.asKeyValueRange())
+        lines += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value.toString()) + '\n';
+    return file.write(lines) == lines.size() && static_cast<QFileDevice&>(file).flush();
+}
+
+/// Qt's own INI writer overlooks a failed flush: on a full disk it would replace the file, account id and all, by a
+/// stump.
+QSettings::Format SettingLines()
+{
+    static const QSettings::Format format = QSettings::registerFormat("conf", ReadSettingLines, WriteSettingLines);
+    return format;
+}
+
 struct SettingsState {
-    QSettings File{Settings::FilePath(), QSettings::IniFormat};
+    QSettings File{Settings::FilePath(), SettingLines()};
 };
 
 QSettings& StoredSettings()

@@ -61,7 +61,8 @@ bool Storage::Write(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Left to itself, commit() overlooks a failed flush, and on a full disk puts the stump in the old file's place.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return true;
     Log::Warning(QString("Cannot write %1: %2").arg(path, file.errorString()));
     return false;

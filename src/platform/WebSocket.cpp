@@ -27,6 +27,12 @@ SocketsState& Sockets()
     return Platform::State<SocketsState>();
 }
 
+bool HasFailed(const QWebSocket& socket)
+{
+    return socket.error() != QAbstractSocket::UnknownSocketError &&
+           socket.error() != QAbstractSocket::RemoteHostClosedError;
+}
+
 } // namespace
 
 WebSocket::WebSocket(QObject* parent) : QObject(parent) {}
@@ -110,6 +116,10 @@ void WebSocket::Close(int status, const QString& reason)
     }
     QWebSocket* socket = Detach();
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket] {
+        if (HasFailed(*socket))
+            onCloseFailed(socket->errorString());
+    });
     QTimer::singleShot(CloseTimeoutMs, socket, &QObject::deleteLater);
     socket->close(static_cast<QWebSocketProtocol::CloseCode>(status), reason);
 }
@@ -152,8 +162,7 @@ void WebSocket::HandleEnd()
 {
     const bool wasOpen = !connecting_;
     const int status = socket_->closeCode();
-    const bool failed = socket_->error() != QAbstractSocket::UnknownSocketError &&
-                        socket_->error() != QAbstractSocket::RemoteHostClosedError;
+    const bool failed = HasFailed(*socket_);
     const QString error = socket_->errorString().isEmpty() ? "The connection was closed." : socket_->errorString();
     Drop(error);
     if (!wasOpen)

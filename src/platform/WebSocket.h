@@ -26,6 +26,8 @@ public:
     Callback<QString> onError;
     /// An open connection has ended, with its close status. Not raised after Close() or Abort().
     Callback<int> onClosed;
+    /// The goodbye of Close() could not be delivered.
+    Callback<QString> onCloseFailed;
 
     /// A longer incoming message ends the connection; onError then gets `error`.
     void LimitMessages(qint64 bytes, QString error = "The message is too large.");

@@ -53,3 +53,8 @@ TEST(Json, LookupFallsBackInsteadOfFailing)
     json.Set("list", Json::Array({"a"}));
     EXPECT_EQ(json, Json::Object({{"list", Json::Array({"a"})}, {"wide", 4294967296}}));
 }
+
+TEST(Json, OnlyTheDocumentLosesItsByteOrderMark)
+{
+    EXPECT_EQ(Json::Parse("\uFEFF\"\uFEFFx\"").value().ToString().toStdU16String(), u"\uFEFFx");
+}

@@ -159,6 +159,18 @@ TEST_F(Saving, TheFinalSaveWaitsItsTurnAndASecondRequestQuitsAtOnce)
     EXPECT_TRUE(Lifecycle::HasQuit());
 }
 
+TEST_F(Saving, ASaveThatStillWaitsItsTurnDoesNotRunWhileTheGameIsTakenDown)
+{
+    Start();
+    Script("v1/Setting/SetUser.php", [](HttpExchange& exchange) { exchange.Hold(); });
+    GameSaveManager::Instance->SaveNowAsync();
+    GameSaveManager::Instance->SaveNowAsync();
+    Pass(1);
+    const std::size_t uploads = Uploads();
+    Kill();
+    EXPECT_EQ(Uploads(), uploads);
+}
+
 TEST_F(Saving, OfflineTheBoxReturnsOnRetryAndClosingSavesNothing)
 {
     Start();

@@ -7,6 +7,8 @@
 #include "server/LocalServer.h"
 #include "support/GameTest.h"
 
+#include <QWebSocket>
+
 namespace corvana {
 namespace {
 
@@ -117,6 +119,31 @@ TEST_F(ChatClient, RetriesOnceInItsLifeAndLaterReconnectsOnASend)
 
     Client().SendMessage(Item(GameData.userID, "one"));
     Client().SendMessage(Item(GameData.userID, "two"));
+    WaitFor([] { return ServerClient::ItemQueue.size() == 2; });
+}
+
+TEST_F(ChatClient, AnOversizedMessageEndsReceivingButNotSendingUntilTheNextConnection)
+{
+    const auto itemOfSize = [](qsizetype bytes) {
+        return ToJsonText(Item("BOB", QString(bytes - ToJsonText(Item("BOB", "")).size(), 'x')));
+    };
+    // The server's own channel would refuse to send these.
+    QWebSocket* peer = Server().Chat().findChild<QWebSocket*>();
+    for (const qsizetype bytes : {262'144, 262'145, 1000})
+        peer->sendTextMessage(itemOfSize(bytes));
+    Client().SendMessage(Item(GameData.userID, "still sent"));
+    const QString warning = "Błąd odbierania wiadomości: Wiadomość WebSocket przekracza limit 262144 bajtów.";
+    WaitFor([&] {
+        return std::ranges::count(LogLines, warning) == 1 &&
+               Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages") == 1;
+    });
+    Pass(0.1);
+    EXPECT_EQ(ServerClient::ItemQueue.size(), 1u);
+    EXPECT_TRUE(Client().IsRunning());
+
+    Lifecycle::SetInBackground(true);
+    Lifecycle::SetInBackground(false);
+    Client().SendMessage(Item(GameData.userID, "heard again"));
     WaitFor([] { return ServerClient::ItemQueue.size() == 2; });
 }
 

@@ -6,10 +6,26 @@
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace corvana {
 namespace {
 
 using StorageTest = PlatformTest;
+
+/// Runs `work` while no file can grow past that size, as on a disk that is filling up.
+void WithRoomFor(rlim_t bytes, const std::function<void()>& work)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit cutOff{bytes, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cutOff);
+    work();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+}
 
 TEST_F(StorageTest, SettingsAreOnDiskAtOnceAndSurviveARestart)
 {
@@ -41,6 +57,23 @@ TEST_F(StorageTest, TheSaveFileKeepsEntriesSecretAndMendsItself)
     EXPECT_THROW(SaveFile::Load("a", "key"), std::runtime_error);
     SaveFile::Save("a", "third", "key");
     EXPECT_EQ(SaveFile::Load("a", "key"), "third");
+}
+
+TEST_F(StorageTest, AWriteCutOffAtAnyByteLeavesTheOldSave)
+{
+    SaveFile::Save("a", "old", "key");
+    const qsizetype fileSize = Storage::Read(SaveFile::FilePath())->size();
+    for (qsizetype room = 0; room < fileSize; ++room) {
+        WithRoomFor(room, [] { EXPECT_THROW(SaveFile::Save("a", "new", "key"), std::runtime_error); });
+        ASSERT_EQ(SaveFile::Load("a", "key"), "old") << "cut off after " << room;
+    }
+}
+
+TEST_F(StorageTest, AFullDiskDoesNotCostTheStoredAccount)
+{
+    Settings::SetString("userId", "ANN0000000000001");
+    WithRoomFor(500, [] { Settings::SetString("note", QString(1000, 'x')); });
+    EXPECT_THAT(Storage::Read(Settings::FilePath())->toStdString(), testing::HasSubstr("userId=ANN0000000000001"));
 }
 
 TEST_F(StorageTest, ASaveThatCannotBeWrittenSaysSo)

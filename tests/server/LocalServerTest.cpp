@@ -57,6 +57,8 @@ TEST_F(Server, RefusesBadInputAndChangesNothing)
         {Post("v1/Save/Save.php").Body(cutShort, multipart), 400},
         {Post("v1/Save/Save.php").Body("--b", multipart), 400},
         {Post("v1/Save/Save.php").Body("x", "multipart/form-data"), 400},
+        {Post("v1/Save/Save.php").Body(QByteArray("\r\n--b\r\n\r\n").repeated(1000) + "\r\n--b--", multipart), 413},
+        {Post("v1/Save/Load.php").Body(QByteArray(1000, '&'), "application/x-www-form-urlencoded"), 413},
         {Post("v1/Save/Load.php").Field("userID", Ann).Field("backup", "maybe"), 400},
         {Post("v1/Setting/SetUser.php").Field("data", "nonsense"), 400},
         {Post("v1/Setting/SetUser.php").Field("data", Scrambled(Json::Object({{"userID", Ann}, {"level", "x"}}))), 400},

@@ -28,6 +28,7 @@ Tween MonsterSlot::Slide(double x, double seconds, std::function<void()> onArriv
 MonsterLevel::MonsterLevel()
 {
     monsterA_.Place(MonsterSlot::FrontX);
+    monster = monsterA_.Squash();
     background = MonstarsManager::GetBackgroundSprite(0);
 }
 

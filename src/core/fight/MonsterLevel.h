@@ -65,7 +65,7 @@ public:
 
     std::optional<Monster> CurrentMonster;
     /// The squash effect of the front slot.
-    ScalingSprite* monster = monsterA_.Squash();
+    ScalingSprite* monster = nullptr;
     /// True while an advance slide runs.
     bool MonsterMove = false;
 

@@ -19,6 +19,14 @@ namespace corvana {
 
 namespace {
 
+/// Above this the socket does not even take a message in, and closes.
+constexpr qsizetype MaxBufferedBytes = 16 * ServerClient::MaxMessageBytes;
+
+QString OversizedMessageError()
+{
+    return QString("Wiadomość WebSocket przekracza limit %1 bajtów.").arg(ServerClient::MaxMessageBytes);
+}
+
 void AppendDroppingOldest(std::deque<ChatData>& queue, ChatData item)
 {
     while (queue.size() >= ServerClient::QueueLimit)
@@ -53,13 +61,10 @@ ServerClient::ServerClient()
     ItemQueue.clear();
     ItemIndividualQueue.clear();
 
-    webSocket.LimitMessages(MaxMessageBytes,
-                            QString("Wiadomość WebSocket przekracza limit %1 bajtów.").arg(MaxMessageBytes));
+    webSocket.LimitMessages(MaxBufferedBytes, OversizedMessageError());
     webSocket.onMessage.Add(this, [this](const QString& text) { Receive(text); });
-    webSocket.onError.Add(this, [this](const QString& error) {
-        if (isRunning)
-            Log::Warning("Błąd odbierania wiadomości: " + error);
-    });
+    webSocket.onError.Add(this, [this](const QString& error) { StopReceiving(error); });
+    webSocket.onCloseFailed.Add(this, [](const QString& error) { Log::Warning("Błąd rozłączania czatu: " + error); });
 
     GameSaveManager::Instance->onLoadGame.Add(this, [this] { StartServer(); });
     Lifecycle::OnBackground().Add(this, [this] { Disconnect("Aplikacja w tle"); });
@@ -128,6 +133,7 @@ Task<> ServerClient::ConnectToServer()
 {
     if (!isRunning || hasQuit_ || webSocket.IsOpen())
         co_return;
+    receiving_ = true;
     const QString error = co_await webSocket.Connect(GameData.ServerURL);
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
@@ -183,8 +189,19 @@ void ServerClient::Shutdown()
     webSocket.Abort();
 }
 
+/// The socket, if it is still open, goes on sending; only a new connection receives again.
+void ServerClient::StopReceiving(const QString& error)
+{
+    if (std::exchange(receiving_, false) && isRunning)
+        Log::Warning("Błąd odbierania wiadomości: " + error);
+}
+
 void ServerClient::Receive(const QString& text)
 {
+    if (text.toUtf8().size() > MaxMessageBytes)
+        StopReceiving(OversizedMessageError());
+    if (!receiving_)
+        return;
     QString error;
     if (std::optional<ChatData> item = ReadReply<ChatData>(text, error))
         AppendDroppingOldest(arrivals_, std::move(*item));

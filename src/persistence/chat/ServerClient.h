@@ -48,6 +48,7 @@ private:
     void Disconnect(const QString& reason);
     void Shutdown();
 
+    void StopReceiving(const QString& error);
     void Receive(const QString& text);
     void Drain();
     void HandleIndividualMessage(const ChatData& item);
@@ -57,6 +58,7 @@ private:
     std::deque<ChatData> arrivals_;
     bool isRunning = true;
     bool retryScheduled = false;
+    bool receiving_ = false;
     bool hasQuit_ = false;
 };
 

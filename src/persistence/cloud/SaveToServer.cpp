@@ -40,7 +40,7 @@ RetryRule DownloadRetryRule()
 
 void LogUploadFailure(int attempt, const HttpReply& reply)
 {
-    Log::Error(QString("Attempt %1 failed: %2").arg(attempt).arg(reply.Error));
+    Log::Error(QString("Attempt %1 exception: %2").arg(attempt).arg(reply.Error));
 }
 
 void LogDownloadFailure(int attempt, const HttpReply& reply)

@@ -37,7 +37,7 @@ Task<> Load::Init()
         Log::Warning("LoadGameSetting failed or returned no data");
 
     Game::Instance->OnNewLevel.Remove(this);
-    Game::Instance->OnNewLevel.Add(this, [this] { UpdateButton(); });
+    Game::Instance->OnNewLevel.Add(this, [this] { HandleNewLevel(); });
 }
 
 void Load::Apply(const std::vector<EventSetting>& settings)
@@ -66,11 +66,11 @@ void Load::Apply(const std::vector<EventSetting>& settings)
         event->EventStart = *start;
         event->EventEnd = end;
         event->Type = static_cast<WASprieType>(setting.extraData);
-        UpdateButton();
+        HandleNewLevel();
     }
 }
 
-void Load::UpdateButton()
+void Load::HandleNewLevel()
 {
     constexpr int LastLevelWithoutEvent = 5;
     const std::optional<WAData>& event = GameData.wAData;

@@ -37,7 +37,8 @@ public:
 
 private:
     void Apply(const std::vector<EventSetting>& settings);
-    void UpdateButton();
+    /// Tells the button whether the event is open to the player now.
+    void HandleNewLevel();
 };
 
 } // namespace corvana

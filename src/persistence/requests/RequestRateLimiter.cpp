@@ -18,12 +18,17 @@ std::vector<double>& AttemptsOf(const QString& userId)
     return Platform::State<AttemptRecords>()[userId];
 }
 
+void CleanupOldRecords(std::vector<double>& attempts)
+{
+    std::erase_if(attempts, [](double time) { return Clock::RealTime() - time > RequestRateLimiter::CooldownTime; });
+}
+
 } // namespace
 
 bool RequestRateLimiter::IsAllowed(const QString& userId)
 {
     std::vector<double>& attempts = AttemptsOf(userId);
-    std::erase_if(attempts, [](double time) { return Clock::RealTime() - time > CooldownTime; });
+    CleanupOldRecords(attempts);
     return attempts.size() < MaxAttempts;
 }
 

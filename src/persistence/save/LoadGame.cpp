@@ -90,6 +90,12 @@ Task<std::optional<SaveData>> LoadGame::LoadGameFileAsync()
     co_return save;
 }
 
+Task<> LoadGame::LoadGameFileAsync(std::function<void(const std::optional<SaveData>&)> onLoadComplete)
+{
+    const std::optional<SaveData> save = co_await LoadGameFileAsync();
+    onLoadComplete(save);
+}
+
 Task<std::optional<SaveData>> LoadGame::TryLoad(QString userId, bool useBackup)
 {
     const SaveDataResult download = co_await SaveToServer::DownloadFileAsync(userId, useBackup);

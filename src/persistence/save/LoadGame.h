@@ -24,6 +24,7 @@ public:
     Task<bool> LoadGameData(std::function<void()> onLoad);
     /// The server's main copy, else its backup, else the local snapshot. Their ages are never compared.
     Task<std::optional<SaveData>> LoadGameFileAsync();
+    Task<> LoadGameFileAsync(std::function<void(const std::optional<SaveData>&)> onLoadComplete);
     static std::optional<SaveData> DeserializeSave(const QString& text);
     static std::optional<SaveData> TryLoadLocalSnapshot(const QString& expectedAccountId);
     SaveDataResult::ResultEnum LastLoadStatus() const { return lastLoadStatus; }
