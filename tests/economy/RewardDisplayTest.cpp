@@ -64,6 +64,7 @@ TEST_F(RewardDisplay, NothingOpensNoPanelAndUnclaimedRowsComeBack)
     Tap("claim");
     Pass(0.6);
     EXPECT_EQ(TextOf("largeCard/amount"), "12.5K");
+    Pass(0.4);
     Screenshot("ViewRewardList-single");
     PanelManager::Instance->CloseOpenedAll();
     Settle();

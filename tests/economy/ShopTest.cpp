@@ -79,7 +79,7 @@ protected:
 
 TEST_F(Shop, APackGoesToTheBackpackAndLocksItsCardForSixHours)
 {
-    StartWith(700);
+    StartWith(420);
     EXPECT_TRUE(GameData.UnlockMeat);
     Click("money/offer[5]");
     Screenshot();
@@ -99,6 +99,27 @@ TEST_F(Shop, APackGoesToTheBackpackAndLocksItsCardForSixHours)
     EXPECT_TRUE(IsEnabled("money/offer[4]"));
     Wait(Hour);
     EXPECT_TRUE(IsEnabled("money/offer[5]"));
+}
+
+TEST_F(Shop, PacksCoverAShortageOfMoneyOrRubiesAndThePlayerBuysAgain)
+{
+    StartWith(380, 1'000);
+    BackpackManager::Instance->AddConsumable(2, BacpackItemEnum::Money5K);
+    BackpackManager::Instance->AddConsumable(3, BacpackItemEnum::Ruby10);
+    for (const auto& [card, egg] : {std::pair{"eggs/offer[1]", BacpackItemEnum::EggCommon}, {"eggs/offer[3]", BacpackItemEnum::EggLegendary}}) {
+        Click(card);
+        Click("buy");
+        Click("use");
+        Click("ViewNotEnough/close");
+        EXPECT_EQ(Owned(egg), 0);
+        Click("buy");
+        ClaimRewards();
+        EXPECT_EQ(Owned(egg), 1);
+    }
+    EXPECT_EQ(Owned(BacpackItemEnum::Money5K), 1);
+    EXPECT_EQ(Owned(BacpackItemEnum::Ruby10), 1);
+    EXPECT_EQ(Wallet().Rubies(), 0);
+    Screenshot("OpenShop-eggs");
 }
 
 TEST_F(Shop, MeatComesInPacksOrForAnAdEveryFourHours)
@@ -147,7 +168,7 @@ TEST_F(Shop, GetMoreScrollsTheOneShopToTheMissingCurrency)
     Click("money/offer[0]");
     Wallet().SetRubies(3);
     Click("buy");
-    EXPECT_EQ(Panel<ViewNotEnough>()->Count, 7);
+    EXPECT_EQ(Panel<ViewNotEnough>()->Count, 2);
     EXPECT_TRUE(Panel<ViewBuyItem>());
     Click("getMore");
     Pass(0.6);
@@ -253,6 +274,9 @@ TEST_F(Shop, ADailyOfferSellsOnceUntilTheDayTurns)
     ClaimRewards();
     EXPECT_EQ(BackpackManager::Instance->FindStack(offer.ID)->Fragments, 10);
     EXPECT_THAT(Text("gear/offer[1]"), HasSubstr("Purchased"));
+    Click("gear/offer[5]");
+    Screenshot("ViewShopBuyGear-rubies");
+    Click("ViewShopBuyGear/close");
     Screenshot("OpenShop-gear");
 
     Restart();

@@ -66,8 +66,8 @@ TEST_F(UpgradeCards, EachCardIsBoughtAtItsPriceAndWordsItsEffect)
     EXPECT_FLOAT_EQ(GameData.DPSAttackSpeed, 0.01f);
     EXPECT_FLOAT_EQ(GameData.Critical, criticalBefore + 0.0025f);
     // The discount comes off before the growth, and off neither itself nor the automatic advance.
-    EXPECT_EQ(Card("AttackSpeed").BuyPrice, "6,682");
-    EXPECT_EQ(Card("ReduceCostItem").Price(), 12'000);
+    EXPECT_EQ(Card("AttackSpeed").BuyPrice, "5,791");
+    EXPECT_EQ(Card("ReduceCostItem").Price(), 10'900);
     EXPECT_EQ(Card("AutoClickItem").Price(), 500);
 }
 

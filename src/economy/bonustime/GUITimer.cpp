@@ -28,11 +28,16 @@ void GUITimer::Plus()
 
 void GUITimer::Update()
 {
+    CheckAndHandleTimerEnd();
     const bool running = !GameData.CurrenTime.IsUnset();
     GameData.Timer = running ? 2 : 1;
     if (running)
         UpdateTimer();
-    else
+}
+
+void GUITimer::CheckAndHandleTimerEnd()
+{
+    if (GameData.CurrenTime.IsUnset())
         EndTimer();
 }
 

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE static void Plus();
     /// Sets the bonus factor and the countdown; runs every frame.
     void Update();
+    /// Hides the countdown when no bonus time is set.
+    void CheckAndHandleTimerEnd();
     void UpdateTimer();
     void EndTimer();
 

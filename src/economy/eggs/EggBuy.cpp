@@ -25,7 +25,7 @@ ItemLook EggOffer::Look() const
     return egg == rows.end() ? ItemLook() : LookOf(**egg);
 }
 
-void EggBuy::HandleOpen()
+void EggBuy::HandleButton()
 {
     PanelManager::Instance->Open<ViewEggBuy>(offer_)->OnBuy.Set(this, [this] {
         lock_.Start();

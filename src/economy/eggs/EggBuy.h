@@ -23,7 +23,8 @@ class EggBuy : public ShopCard {
 public:
     explicit EggBuy(const EggOffer& offer) : offer_(offer), lock_("egg_buy", offer.ID) {}
 
-    void HandleOpen() override;
+    void HandleOpen() override { HandleButton(); }
+    void HandleButton();
 
 private:
     ShopCardFace Describe() const override;

@@ -64,13 +64,19 @@ Pressable {
                 y: 14
                 width: parent.width - 28
                 height: 246
-                topColor: Qt.darker(root.tint, 1.9)
-                bottomColor: Qt.darker(root.tint, 1.25)
+                topColor: Qt.darker(root.tint, 1.25)
+                bottomColor: Qt.lighter(root.tint, 1.15)
                 radius: 18
                 lip: 0
                 gloss: 0
-                glow: 0.75
+                glow: 0.9
 
+                Glyph {
+                    anchors.centerIn: parent
+                    shape: "rays"
+                    color: Theme.white
+                    size: parent.width - 6
+                }
                 Picture {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -8

@@ -5,6 +5,12 @@
 
 namespace corvana {
 
+void RewardCard::SetCardName(const QString& name)
+{
+    face_.cardName = name;
+    emit faceChanged();
+}
+
 void RewardCard::FlyToCenter(double seconds, std::function<void()> onArrived)
 {
     flight_ = Raise(Arrival, seconds, QEasingCurve::InOutQuad, [this, onArrived] {
@@ -31,7 +37,7 @@ void RewardCard::FadeIn(std::function<void()> onShown)
 
 void RewardCard::ShowInfo() const
 {
-    PanelManager::Instance->Open<ViewInfoBox>(Face.cardName, Face.message);
+    PanelManager::Instance->Open<ViewInfoBox>(Look(), face_.message);
 }
 
 Tween RewardCard::Raise(double& progress, double seconds, QEasingCurve::Type ease, std::function<void()> onComplete)

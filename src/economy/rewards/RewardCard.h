@@ -15,7 +15,7 @@ class RewardCard : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(RevealedCard)
     QML_UNCREATABLE("made by ViewRewardList")
-    Q_PROPERTY(corvana::ItemLook look READ Look CONSTANT)
+    Q_PROPERTY(corvana::ItemLook look READ Look NOTIFY faceChanged)
     Q_PROPERTY(QString effect READ Effect CONSTANT)
     Q_PROPERTY(QString itemClass READ ClassName CONSTANT)
     Q_PROPERTY(bool puzzle READ IsPuzzle CONSTANT)
@@ -27,9 +27,8 @@ class RewardCard : public QObject {
 public:
     static constexpr double FadeSeconds = 1;
 
-    explicit RewardCard(const RewardList& row) : Face(RewardFace::Of(row)) {}
+    explicit RewardCard(const RewardList& row) : face_(RewardFace::Of(row)) {}
 
-    const RewardFace Face;
     ItemPosEnum itemPosEnum = ItemPosEnum::Starter;
     double Alpha = 1;
     /// From 0 at the start to 1 in the centre.
@@ -37,6 +36,7 @@ public:
     /// From 0 wherever the card was to 1 at the end.
     double Departure = 0;
 
+    void SetCardName(const QString& name);
     void FlyToCenter(double seconds, std::function<void()> onArrived);
     void FlyToEnd(double seconds, std::function<void()> onArrived);
     /// Once it is fully visible, the card answers taps.
@@ -46,16 +46,18 @@ public:
 
 signals:
     void changed();
+    void faceChanged();
 
 private:
-    ItemLook Look() const { return Face.Look(); }
+    ItemLook Look() const { return face_.Look(); }
     /// The amount line of a card whose count already takes the place of honour.
-    QString Effect() const { return Face.cartCount.isEmpty() ? QString() : Face.value; }
-    QString ClassName() const { return Face.itemClass; }
-    bool IsPuzzle() const { return Face.puzzle; }
+    QString Effect() const { return face_.cartCount.isEmpty() ? QString() : face_.value; }
+    QString ClassName() const { return face_.itemClass; }
+    bool IsPuzzle() const { return face_.puzzle; }
 
     Tween Raise(double& progress, double seconds, QEasingCurve::Type ease, std::function<void()> onComplete);
 
+    RewardFace face_;
     Tween flight_;
     bool interactable_ = false;
 };

@@ -69,10 +69,16 @@ class MeatHandler : public BaseConsumableHandler {
 
     void ProcessConsumable(const RewardData& data) const override
     {
-        if (data.Backpack->Image != BacpackItemEnum::Meat)
-            return AddPacks(data, RewardTypeEnum::MeatPack, BacpackItemEnum::Meat500, BacpackItemEnum::Meat100K);
-        CurrencyManager::Instance->AddMeat(data.Reward.Value);
-        AddAmountRow(data, RewardTypeEnum::Meat);
+        Log::Info(QString("RewardData: %1 x%2").arg(data.Reward.Type).arg(data.Reward.Value));
+        const std::size_t rowsBefore = data.RewardList.size();
+        if (data.Backpack->Image == BacpackItemEnum::Meat) {
+            CurrencyManager::Instance->AddMeat(data.Reward.Value);
+            AddAmountRow(data, RewardTypeEnum::Meat);
+        } else {
+            AddPacks(data, RewardTypeEnum::MeatPack, BacpackItemEnum::Meat500, BacpackItemEnum::Meat100K);
+        }
+        if (data.RewardList.size() > rowsBefore)
+            Log::Info(QString("RewardData 2: %1").arg(data.RewardList.size()));
     }
 };
 
@@ -100,9 +106,16 @@ void GrantEggs(const RewardData& data)
     data.RewardList.push_back({RewardTypeEnum::Egg, data.ItemClass, egg->ID, count});
 }
 
-void ReportUnknown(auto type)
+void ReportUnknown(const QString& type)
 {
-    Log::Error(QString("Unknown chest type: %1").arg(static_cast<int>(type)));
+    Log::Error("Unknown chest type: " + type);
+}
+
+QString NameOf(ConsumableType type)
+{
+    static const QStringList names{"Ruby", "Money", "Fragment", "TimeStone", "Meat", "Hero", "Binoculars", "Egg", "NotConsume", "Dynamite"};
+    const int number = static_cast<int>(type);
+    return names.value(number, QString::number(number));
 }
 
 class ConsumableHandler : public IRewardHandler {
@@ -125,7 +138,7 @@ public:
         case ConsumableType::Egg:
             return GrantEggs(data);
         default:
-            ReportUnknown(_consumableType);
+            ReportUnknown(NameOf(_consumableType));
         }
     }
 
@@ -153,7 +166,7 @@ public:
         case CheckListGlobalChestEnum::Egg:
             return GrantEggs(data);
         }
-        ReportUnknown(_chestType);
+        ReportUnknown(QString::number(static_cast<int>(_chestType)));
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/ItemLook.h"
 #include "shell/panels/PanelOpen.h"
 
 namespace corvana {
@@ -9,13 +10,13 @@ class ViewInfoBox : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
-    Q_PROPERTY(QString title MEMBER Title CONSTANT)
+    Q_PROPERTY(corvana::ItemLook look MEMBER Look CONSTANT)
     Q_PROPERTY(QString description MEMBER Description CONSTANT)
 
 public:
-    ViewInfoBox(QString title, QString description) : Title(std::move(title)), Description(std::move(description)) {}
+    ViewInfoBox(ItemLook look, QString description) : Look(std::move(look)), Description(std::move(description)) {}
 
-    QString Title;
+    ItemLook Look;
     QString Description;
 };
 

@@ -7,12 +7,14 @@ Dialog {
 
     required property ViewInfoBox panel
 
-    title: panel.title
+    title: panel.look.name
     windowWidth: 440
     onBackdropClicked: control.HandleClose()
 
-    MessageCard {
-        picture: "icons/info"
-        text: root.panel.description
+    Showcase {
+        picture: root.panel.look.picture
+        amount: root.panel.look.count
+        bedColor: root.panel.look.color
+        message: root.panel.description
     }
 }

@@ -62,7 +62,7 @@ void ViewRewardList::SendAway(RewardCard* card)
 {
     if (card->itemPosEnum == ItemPosEnum::End)
         return;
-    card->FlyToEnd(moveSpeed, [this, card] {
+    card->FlyToEnd(isAccelerated ? 2 * moveSpeed : moveSpeed, [this, card] {
         rElements.Remove(card);
         if (rElements.Count() == 0)
             GanerateList();

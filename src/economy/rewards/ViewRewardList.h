@@ -22,6 +22,8 @@ public:
     static constexpr double moveSpeed = 0.5;
 
     bool animationsComplete = false;
+    /// Lets a card take twice as long to leave.
+    bool isAccelerated = false;
 
     void Init() override;
     /// Sends the large card away and brings the next one; closes the panel once everything has been shown.

@@ -19,7 +19,7 @@ PanelView {
         return from + (to - from) * progress;
     }
 
-    backdropOpacity: 0.93
+    backdropOpacity: 0.98
 
     Connections {
         target: root.control

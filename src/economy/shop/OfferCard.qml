@@ -8,9 +8,10 @@ Pressable {
 
     required property ShopCard row
     readonly property bool spent: !row.face.pressable
+    readonly property bool narrow: width < 130
 
     objectName: "offer"
-    height: width < 130 ? 158 : 184
+    height: narrow ? 158 : 192
     enabled: !spent
     onClicked: row.HandleOpen()
 
@@ -22,17 +23,18 @@ Pressable {
     }
     Heading {
         x: 6
-        y: 5
+        y: 3
         width: parent.width - 12
-        height: 28
+        height: bed.y - y
         text: root.row.face.title
         size: Theme.fontBody
+        wrap: true
     }
     Plate {
         id: bed
 
         x: 8
-        y: 34
+        y: root.narrow ? 34 : 42
         width: parent.width - 16
         height: price.y - y - 5
         tone: root.spent ? "silver" : "indigo"
@@ -73,6 +75,7 @@ Pressable {
         icon: root.row.face.priceIcon
         text: root.row.face.price
         size: 20
+        wrap: true
     }
     Badge {
         count: root.row.face.count

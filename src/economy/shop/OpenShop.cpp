@@ -15,6 +15,7 @@
 #include "economy/gearshop/ShopBuyGear.h"
 #include "economy/packs/BuyDollars.h"
 #include "economy/packs/BuyMeat.h"
+#include "economy/timejump/Jump.h"
 #include "economy/timejump/TimeJump.h"
 #include "platform/Clock.h"
 #include "shell/panels/PanelManager.h"
@@ -26,9 +27,11 @@ namespace {
 
 // A card's ID names its stored wait and is what a purchase reports. The chests report 28 to 31.
 
+
+// A ruby buys 200 money, as in the daily offers, and more in a larger pack. A player earns about 100 rubies a day.
 constexpr PackOffer MoneyOffers[] = {
-    {1, 1'000, 10, "packs/money-0"},   {2, 5'000, 45, "packs/money-1"},   {3, 10'000, 80, "packs/money-2"},
-    {4, 25'000, 180, "packs/money-3"}, {5, 50'000, 330, "packs/money-4"}, {6, 100'000, 600, "packs/money-5"},
+    {1, 1'000, 5, "packs/money-0"},   {2, 5'000, 22, "packs/money-1"},   {3, 10'000, 40, "packs/money-2"},
+    {4, 25'000, 90, "packs/money-3"}, {5, 50'000, 170, "packs/money-4"}, {6, 100'000, 320, "packs/money-5"},
 };
 
 constexpr PackOffer MeatOffers[] = {
@@ -45,12 +48,17 @@ constexpr EggOffer EggOffers[] = {
 
 constexpr int ChestPrices[] = {250, ChestForRuby::GoldPrice, ChestForRuby::DiamondPrice};
 
-/// A priced jump pays back 5 rubies an hour, so its price must stay above that.
 constexpr JumpOffer JumpOffers[] = {
     {"TimeWrap.Hop", 0, 60, 0, "icons/hourglass"},
     {"TimeWrap.Leap", 200, 180, 1, "icons/warpStone"},
     {"TimeWrap.Voyage", 480, 480, 3, "icons/rocket"},
 };
+
+constexpr bool CostsMoreThanItPaysBack(const JumpOffer& offer)
+{
+    return offer.price == 0 || offer.price > offer.jumpTime / 60 * Jump::RubiesPerHour;
+}
+static_assert(std::ranges::all_of(JumpOffers, CostsMoreThanItPaysBack));
 
 } // namespace
 

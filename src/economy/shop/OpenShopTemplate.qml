@@ -10,9 +10,11 @@ MainPanel {
     required property OpenShop panel
     // In the order of GoToShop.
     readonly property list<Item> sections: [buyRubin, buyDollar, freeChest, buyMeat]
-
     // The shortage dialog opens the shop among the dialogs. There too the top bar stays in view, for its balances.
-    anchors.topMargin: parent && parent.height >= Theme.sceneHeight ? 96 : 0
+    readonly property bool amongDialogs: parent !== null && parent.height >= Theme.sceneHeight
+
+    anchors.topMargin: amongDialogs ? 96 : 0
+    backdropOpacity: amongDialogs ? 0.3 : 0.82
     titlePhrase: "Shop.Title"
     icon: "icons/u_shop"
 

@@ -13,6 +13,7 @@ Card {
     property alias bedColor: bed.color
     property alias bedTone: bed.tone
     property alias phrase: description.phrase
+    property alias message: description.text
 
     Layout.fillWidth: true
 
@@ -61,12 +62,14 @@ Card {
 
                 x: bed.width - width - 14
                 y: bed.height - height - 8
+                maxWidth: (bed.width - goods.size) / 2 - 20
                 size: Theme.fontTitle
             }
         }
         Label {
             id: description
 
+            objectName: "message"
             Layout.fillWidth: true
             visible: text !== ""
             horizontalAlignment: Text.AlignHCenter

@@ -1,5 +1,6 @@
 #include "economy/shortage/ViewSelectTimeStone.h"
 
+#include "base/Log.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
@@ -10,6 +11,7 @@ namespace corvana {
 
 ViewSelectTimeStone::ViewSelectTimeStone(int secondsLeft) : ResourcePicker(Resource::Time), expectedTime(secondsLeft)
 {
+    Log::Info(QString("expectedTime: %1").arg(expectedTime));
     CountDown();
     Clock::Every(this, 1, [this] { CountDown(); });
 }

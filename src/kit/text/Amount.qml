@@ -8,6 +8,8 @@ Item {
     property string icon
     property alias text: number.text
     property alias color: number.color
+    // Words that are too wide take a second line within the given height, rather than shrink further.
+    property alias wrap: number.wrap
     property real size: Theme.fontHeading
     property real iconSize: Math.round(size * 1.45)
     property int horizontalAlignment: Text.AlignHCenter
@@ -31,6 +33,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: picture.x + root.iconRoom
         width: Math.min(implicitWidth, root.width - root.iconRoom)
+        height: wrap ? root.height : implicitHeight
         size: root.size
     }
 }
