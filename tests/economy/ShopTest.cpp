@@ -106,7 +106,8 @@ TEST_F(Shop, PacksCoverAShortageOfMoneyOrRubiesAndThePlayerBuysAgain)
     StartWith(380, 1'000);
     BackpackManager::Instance->AddConsumable(2, BacpackItemEnum::Money5K);
     BackpackManager::Instance->AddConsumable(3, BacpackItemEnum::Ruby10);
-    for (const auto& [card, egg] : {std::pair{"eggs/offer[1]", BacpackItemEnum::EggCommon}, {"eggs/offer[3]", BacpackItemEnum::EggLegendary}}) {
+    for (const auto& [card, egg] :
+         {std::pair{"eggs/offer[1]", BacpackItemEnum::EggCommon}, {"eggs/offer[3]", BacpackItemEnum::EggLegendary}}) {
         Click(card);
         Click("buy");
         Click("use");

@@ -113,7 +113,8 @@ void ReportUnknown(const QString& type)
 
 QString NameOf(ConsumableType type)
 {
-    static const QStringList names{"Ruby", "Money", "Fragment", "TimeStone", "Meat", "Hero", "Binoculars", "Egg", "NotConsume", "Dynamite"};
+    static const QStringList names{"Ruby", "Money",      "Fragment", "TimeStone",  "Meat",
+                                   "Hero", "Binoculars", "Egg",      "NotConsume", "Dynamite"};
     const int number = static_cast<int>(type);
     return names.value(number, QString::number(number));
 }

@@ -27,7 +27,6 @@ namespace {
 
 // A card's ID names its stored wait and is what a purchase reports. The chests report 28 to 31.
 
-
 // A ruby buys 200 money, as in the daily offers, and more in a larger pack. A player earns about 100 rubies a day.
 constexpr PackOffer MoneyOffers[] = {
     {1, 1'000, 5, "packs/money-0"},   {2, 5'000, 22, "packs/money-1"},   {3, 10'000, 40, "packs/money-2"},
