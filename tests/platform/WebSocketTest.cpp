@@ -21,7 +21,9 @@ protected:
     QWebSocket* Connect()
     {
         EXPECT_EQ(Await(socket->Connect(server.serverUrl().toString())), "");
-        return server.nextPendingConnection();
+        QWebSocket* peer = server.nextPendingConnection();
+        peer->setParent(&server);
+        return peer;
     }
 
     QWebSocketServer server{"", QWebSocketServer::NonSecureMode};

@@ -148,7 +148,8 @@ QString MonstarsManager::ExportToJson(const std::vector<Monster>& monsters)
 void ChallengeExporter::Export(const std::vector<Monster>& monsters, const QString& fileName)
 {
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(ToJson(monsters).WriteUtf8()) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(ToJson(monsters).WriteUtf8()) >= 0 && file.flush() &&
+        file.commit())
         Log::Info("Eksport danych zakończony pomyślnie.");
     else
         Log::Error("Błąd podczas eksportowania danych: " + file.errorString());
