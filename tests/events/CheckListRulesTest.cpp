@@ -106,6 +106,36 @@ TEST_F(CheckListRules, OnlyTheDailyTaskStopsCountingOnceClaimed)
     EXPECT_EQ(achievements.Find(AchievementEnum::WheelOfFortune)->Current, 3);
 }
 
+TEST_F(CheckListRules, AReportReachesBothTasksAndOnlyItsOwnAchievement)
+{
+    using Goal = AchievementEnum;
+    const std::map<CheckListEnum, Goal> goals{
+        {WatchAd, Goal::WatchAd},
+        {KillMonster, Goal::KillMonster},
+        {CollectMoney, Goal::CollectMoney},
+        {CollectMeat, Goal::CollectMeat},
+        {OpenChest, Goal::OpenChest},
+        {CollectFragments, Goal::CollectFragment},
+        {SpinWheel, Goal::WheelOfFortune},
+        {OnlineTime, Goal::Online},
+        {MarketplaceSold, Goal::MarketplaceSold},
+        {MarketplaceBuy, Goal::MarketplaceBuy},
+        {CollectEggs, Goal::CollectEggs},
+        {HatchEggs, Goal::HatchEggs},
+    };
+    for (int number = 0; number <= static_cast<int>(HatchEggs); ++number) {
+        SCOPED_TRACE(number);
+        const auto kind = static_cast<CheckListEnum>(number);
+        GameData.Daily = GameData.Weekly = {TaskOf(kind)};
+        achievements.InitializeAchievements();
+        Report(kind, 3);
+        EXPECT_EQ(GameData.Daily[0].Current, 3);
+        EXPECT_EQ(GameData.Weekly[0].Current, 3);
+        for (const Achievement& goal : achievements.achievementsDict)
+            EXPECT_EQ(goal.Current, goals.contains(kind) && goals.at(kind) == goal.ID ? 3 : 0);
+    }
+}
+
 TEST_F(CheckListRules, EveryRewardIsPaidWithThePoints)
 {
     using Reward = CheckListTaskRewardEnum;

@@ -154,7 +154,7 @@ TEST_F(DailyActivities, TheEventsPanelCountsDownAndSwapsTheMonster)
     StartAt(6);
     GameData.eventTitle = "The Ember King";
     GameData.eventDesc = "An ancient dragon has woken beneath the mountain. All lords strike the same foe!";
-    GameData.eventLogo = "scenes/intro-1";
+    GameData.eventLogo = "scenes/expedition";
     GameData.eventMonster = "monsters/17";
     GameData.eventEnd = Clock::UtcNow().AddHours(26.5);
     LowerMenu::Instance->OpenEventPanel();

@@ -88,7 +88,8 @@ TEST_F(LuckyGames, TheWheelPaysTheSectorUnderThePointerSixTimesADay)
 TEST_F(LuckyGames, ClosingTheWheelPaysARunningSpinOnce)
 {
     StartAt(24);
-    Click("wheelButton");
+    DoubleClick("wheelButton");
+    EXPECT_EQ(CountOf("OpenSpinOfWheel"), 1);
     Click("spin");
     Click("OpenSpinOfWheel/close");
     Skip(6);
@@ -138,6 +139,15 @@ TEST_F(LuckyGames, LeavingTheTrainPaysEveryRideOnce)
     EXPECT_TRUE(Panel<OpenSpinOfWheel>());
 }
 
+TEST_F(LuckyGames, QuittingDuringARideKeepsItsPrize)
+{
+    OpenTrainWithTickets(1);
+    Click("OpenLuckyTrain/start");
+    Restart();
+    EXPECT_FALSE(BackpackManager::Instance->FindOwned(BacpackItemEnum::TrainTicket));
+    EXPECT_EQ(BackpackManager::Instance->itemsInBackpack.size(), 1U);
+}
+
 TEST_F(LuckyGames, EveryTenthLevelFromFortyPaysOneTicket)
 {
     StartAt(39);
@@ -150,8 +160,18 @@ TEST_F(LuckyGames, EveryTenthLevelFromFortyPaysOneTicket)
     EXPECT_EQ(ShownRewards().size(), 1U);
 }
 
+TEST_F(LuckyGames, NoFlyDisturbsATestThatHasNotAskedForOne)
+{
+    StartAt(3);
+    JumpClock(24 * 3600);
+    Skip(600, 60);
+    EXPECT_THAT(Sounds, testing::Not(testing::Contains(
+                            testing::Truly([](const QString& name) { return name.startsWith("Fly"); }))));
+}
+
 TEST_F(LuckyGames, AFlyThatIsLeftAloneGoesHomeAndCostsNothing)
 {
+    FliesCome = true;
     StartAt(3);
     JumpClock(121);
     ASSERT_TRUE(FlyManager::Instance->flyIsActive);
@@ -165,6 +185,7 @@ TEST_F(LuckyGames, AFlyThatIsLeftAloneGoesHomeAndCostsNothing)
 
 TEST_F(LuckyGames, CaughtFliesPayAtOnceAndThenTakeABreak)
 {
+    FliesCome = true;
     StartAt(3);
     FlyManager::Instance->fliesWithAdsCount = 0;
     const BigInt money = CurrencyManager::Instance->Money();
@@ -181,6 +202,7 @@ TEST_F(LuckyGames, CaughtFliesPayAtOnceAndThenTakeABreak)
 
 TEST_F(LuckyGames, AFlysGearIsABuiltItemAndIsPaidOnce)
 {
+    FliesCome = true;
     StartAt(3, [] {
         GameData.maxDollar = GameData.maxMeat = GameData.maxRubby = 0;
         GameData.maxFragmentRare = GameData.maxFragmentEpic = 0;

@@ -193,6 +193,20 @@ TEST_F(MergeEvent, TheLeaderboardRecoversFromFailuresAndOddReplies)
     EXPECT_TRUE(RequestsTo(ScorePath).empty()) << "no points, nothing to send";
 }
 
+TEST_F(MergeEvent, AfterAnAccountSwitchTheBoardIsShutUntilTheWindowIsKnown)
+{
+    StartAt(8);
+    Script("v2/Save/LoadGameSetting.php", 503, "");
+    Game::Instance->InitAfterAccountSwitch();
+    Game::Instance->OnNewLevel();
+    Pass(0.1);
+    EXPECT_FALSE(Shows("mergeEvent"));
+
+    Script("v2/Save/LoadGameSetting.php", {});
+    Skip(3);
+    EXPECT_TRUE(Shows("mergeEvent"));
+}
+
 TEST_F(MergeEvent, AWindowIsPromotedOnceAndOnlyWhenThereIsOne)
 {
     StartAt(5, [] { Event().Promo = true; });

@@ -53,6 +53,13 @@ TEST_F(MergeRules, SavedTilesOffTheBoardOrOnATakenCellAreDropped)
     EXPECT_EQ(Board::HighestLevel(saved), 4);
 }
 
+TEST_F(MergeRules, AnImpossibleSavedLevelStillHasALabel)
+{
+    Board board;
+    board.Load({{0, 0, 2'000'000'000}}, {});
+    EXPECT_EQ(CellItem::LabelOf(board.Cells().at(0).Level), 2'147'483'648);
+}
+
 TEST_F(MergeRules, EnergyReturnsInWholePeriodsUpToTheMaximum)
 {
     struct Case {

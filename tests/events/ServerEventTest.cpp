@@ -1,4 +1,7 @@
 #include "core/game/Game.h"
+#include "dungeons/fight/DungeonManager.h"
+#include "events/achievements/AchievementManager.h"
+#include "events/package/DownloadEventImage.h"
 #include "events/package/EventArchive.h"
 #include "platform/Clock.h"
 #include "platform/GZip.h"
@@ -143,6 +146,27 @@ TEST_F(ServerEvent, ThePackageIsDownloadedOnlyWhenItHasChanged)
     EXPECT_THAT(LogLines, Contains("Błąd podczas przetwarzania wydarzenia: Unsafe path in event archive."));
 }
 
+TEST_F(ServerEvent, ASinglePictureIsFetchedOnceAndAFailureDeliversNothing)
+{
+    DownloadEventImage download;
+    int delivered = 0;
+    download.OnSpriteReady.Set(&download, [&](const QImage& image) { delivered += !image.isNull(); });
+    const auto fetch = [&] {
+        download.GetImage("logo.jpg", DownloadEventImage::ImageType::Big);
+        Pass(0.1);
+    };
+    fetch();
+    EXPECT_EQ(delivered, 0);
+    EXPECT_THAT(LogLines, Contains("Błąd pobierania miniatury: ProtocolError"));
+
+    const QString path = "/Event/Data/logo.jpg";
+    Script(path, 200, Pictures::EncodeJpeg(Pictures::Get("icons/gift")));
+    fetch();
+    fetch();
+    EXPECT_EQ(delivered, 2);
+    EXPECT_EQ(RequestsTo(path).size(), 2u);
+}
+
 TEST_F(ServerEvent, TwoPlayersWearDownOneBoss)
 {
     Storage::Write(Server().DataFolder() + "/settings.ini", "BossHealth=900\n");
@@ -164,11 +188,13 @@ TEST_F(ServerEvent, TwoPlayersWearDownOneBoss)
     };
     bobHits(-500);
     bobHits(200);
-    const Decimal monsterHealth = GameData.currentMonsterHP;
+    const Achievement& monsterTaps = *AchievementManager::Self->Find(AchievementEnum::TapMonster);
+    const Decimal caveHealth = DungeonManager::instance->CurrentMonsterHP;
     for (int tap = 0; tap < 3; ++tap)
         Tap("bossEvent");
     awaitHealth("670");
-    EXPECT_EQ(GameData.currentMonsterHP, monsterHealth);
+    EXPECT_EQ(monsterTaps.Current, 0) << "neither the main fight nor a cave has been hit";
+    EXPECT_EQ(DungeonManager::instance->CurrentMonsterHP, caveHealth);
     Pass(0.2);
     Screenshot("BossEvent");
 
@@ -179,7 +205,11 @@ TEST_F(ServerEvent, TwoPlayersWearDownOneBoss)
     awaitHealth("0");
     EXPECT_TRUE(ShowsText("The boss has been defeated!"));
 
-    JumpClock(73 * 3600);
+    JumpClock(24 * 3600);
+    Tap("bossEvent");
+    awaitHealth("890");
+
+    JumpClock(49 * 3600);
     Pass(0.6);
     EXPECT_FALSE(Shows("bossEvent"));
     EXPECT_TRUE(GameData.ShowMonster);

@@ -4,6 +4,7 @@
 #include "core/monsters/MonstarsManager.h"
 #include "economy/rewards/RewardCard.h"
 #include "economy/rewards/ViewRewardList.h"
+#include "events/fly/FlyManager.h"
 #include "events/weaponry/ShowWAPanelFirst.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
@@ -223,6 +224,8 @@ void GameTest::SwitchInstallation(const QString& name)
 void GameTest::Frame(double seconds)
 {
     AwaitReplies();
+    if (!FliesCome && FlyManager::Instance)
+        FlyManager::Instance->nextFlyReleaseTime = DateTime::MaxValue();
     world_->time.Step(seconds);
     AwaitReplies();
 }

@@ -108,6 +108,9 @@ protected:
     void Script(const QString& path, int status, const QByteArray& body);
     std::vector<HttpRequest> RequestsTo(const QString& path) const;
 
+    /// A fly can cover any button of the main screen, so none comes unless the test sets this.
+    bool FliesCome = false;
+
     /// Everything played and logged since the start, for EXPECT_THAT(..., Contains(...)).
     std::vector<QString> Sounds;
     std::vector<QString> LogLines;

@@ -25,9 +25,12 @@ void BossEvent::Start()
 
 void BossEvent::Click()
 {
-    if (!IsActive() || IsDefeated())
+    if (!IsActive())
         return;
+    // Reported even when the boss is down: the answer is how the next boss becomes known.
     logic_->Click();
+    if (IsDefeated())
+        return;
     SoundManager::Play(SoundManager::Punch);
     Game::Instance->textSpawner->SpawnFloatingText(QString::number(BossEventLogic::DamagePerClick),
                                                    FloatingTextSpawner::Yellow);

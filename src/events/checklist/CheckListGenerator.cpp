@@ -2,6 +2,7 @@
 
 #include "core/numbers/RandomUtils.h"
 #include "core/state/GameData.h"
+#include "events/checklist/CheckList.h"
 #include "events/checklist/CheckListTaskReward.h"
 #include "platform/Random.h"
 
@@ -12,8 +13,6 @@ namespace corvana {
 
 namespace {
 
-constexpr int PointsPerList = 100;
-
 /// A round target; the rounding can take it below `min`.
 int GetSimplifiedCount(int min, int max)
 {
@@ -21,8 +20,8 @@ int GetSimplifiedCount(int min, int max)
     return Random::Int(min / step, max / step + 1) * step;
 }
 
-/// Draws a task and takes its kind and its group out of the candidates.
-SimpleTask GetRandomIfNotExist(std::vector<CheckListReward>& candidates)
+/// Draws a template and takes its kind and its group out of the candidates.
+CheckListReward GetUniqueReward(std::vector<CheckListReward>& candidates)
 {
     if (candidates.empty())
         throw std::logic_error("No rewards available!");
@@ -30,7 +29,12 @@ SimpleTask GetRandomIfNotExist(std::vector<CheckListReward>& candidates)
     std::erase_if(candidates, [&](const CheckListReward& row) {
         return row.Type == pick.Type || (row.Group == pick.Group && row.Group != CheckListGroupEnum::NoGroup);
     });
+    return pick;
+}
 
+SimpleTask GetRandomIfNotExist(std::vector<CheckListReward>& candidates)
+{
+    const CheckListReward pick = GetUniqueReward(candidates);
     SimpleTask task;
     task.Type = pick.Type;
     task.Title = task.TitleKey();
@@ -39,16 +43,25 @@ SimpleTask GetRandomIfNotExist(std::vector<CheckListReward>& candidates)
     return task;
 }
 
-/// The last task takes whatever is left, which may be nothing.
-void AdjustPointsToTotal(std::vector<SimpleTask>& tasks)
+/// The last share is whatever is left, which may be nothing.
+std::vector<int> GetRandomPointsForTotal(std::size_t count, int total)
 {
     std::vector<int> pointOptions{10, 15, 20, 25};
-    int left = PointsPerList;
-    for (SimpleTask& task : tasks) {
-        task.Points = &task == &tasks.back() || pointOptions.empty() ? left : RandomUtils::Choice(pointOptions);
-        left -= task.Points;
-        std::erase_if(pointOptions, [left](int points) { return points > left; });
+    std::vector<int> shares;
+    while (shares.size() < count) {
+        const bool last = shares.size() + 1 == count || pointOptions.empty();
+        shares.push_back(last ? total : RandomUtils::Choice(pointOptions));
+        total -= shares.back();
+        std::erase_if(pointOptions, [total](int points) { return points > total; });
     }
+    return shares;
+}
+
+void AdjustPointsToTotal(std::vector<SimpleTask>& tasks)
+{
+    const std::vector<int> shares = GetRandomPointsForTotal(tasks.size(), CheckList::MaxPoints);
+    for (std::size_t index = 0; index < tasks.size(); ++index)
+        tasks[index].Points = shares[index];
 }
 
 } // namespace
@@ -61,6 +74,11 @@ std::vector<SimpleTask> CheckListGenerator::DrawTasks(int count) const
         tasks.push_back(GetRandomIfNotExist(candidates));
     AdjustPointsToTotal(tasks);
     return tasks;
+}
+
+bool CheckListGenerator::HasTemplate(CheckListEnum type) const
+{
+    return std::ranges::count(checkListRewards, type, &CheckListReward::Type) > 0;
 }
 
 int CheckListGenerator::FragmentBand()

@@ -20,6 +20,10 @@ struct CheckListReward {
 
 /// What the daily and the weekly check list share: drawing tasks from a pool and counting progress.
 class CheckListGenerator {
+public:
+    /// Whether the pool holds a task of that kind.
+    bool HasTemplate(CheckListEnum type) const;
+
 protected:
     /// Draws tasks of different kinds and groups, and shares 100 points among them.
     std::vector<SimpleTask> DrawTasks(int count) const;

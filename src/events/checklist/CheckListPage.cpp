@@ -1,11 +1,14 @@
 #include "events/checklist/CheckListPage.h"
 
+#include "base/Log.h"
+#include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/checklist/CheckList.h"
+#include "events/checklist/CheckListGenerateWeeklyTask.h"
 #include "events/checklist/CheckListGlobalChest.h"
 #include "events/checklist/CheckListTask.h"
 #include "events/checklist/CheckListTaskReward.h"
@@ -31,6 +34,10 @@ CheckListPage::CheckListPage(bool weekly) : weekly_(weekly)
 void CheckListPage::Build()
 {
     shownTasks_ = CheckList::Of(weekly_).Tasks;
+    for (const SimpleTask& task : shownTasks_) {
+        if (weekly_ && !Game::Instance->checkListGenerateRewandWeekly->HasTemplate(task.Type))
+            Log::Info(QString("old == null: %1").arg(static_cast<int>(task.Type)));
+    }
     SortTasks();
     emit ticked();
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr double PanelCatchChance = 0.8;
 constexpr double MoneyCatchChance = 0.6;
+/// Minutes by which the gap after a catch is widened.
+constexpr double AdditionTime = 0;
 
 } // namespace
 
@@ -64,8 +66,11 @@ void FlyManager::Update()
 {
     if (GameData.Level < GameData.UnlockElementFly || GameData.IsPanelOpened || flyIsActive)
         return;
-    if (fliesWithAdsCount <= 0 && fliesWithoutAdsCount <= 0)
+    if (fliesWithAdsCount <= 0 && fliesWithoutAdsCount <= 0) {
+        if (!std::exchange(limitLogged_, true))
+            Log::Info("Osiągnięto dzienny limit much.");
         return;
+    }
     if (Clock::UtcNow() < nextFlyReleaseTime)
         return;
     flyIsActive = true;
@@ -77,6 +82,7 @@ void FlyManager::ResetFlies()
     fliesWithAdsCount = GameData.fliesWithAdsLimit;
     fliesWithoutAdsCount = GameData.fliesWithoutAdsLimit;
     fliesReleasedInCycle_ = 0;
+    limitLogged_ = false;
     GameData.lastFlyReleaseTime = {};
     ScheduleIn(1, 2);
     Log::Info("Dzień zresetowany. Liczniki much zresetowane.");
@@ -115,7 +121,7 @@ void FlyManager::GenerateReward()
 void FlyManager::CountCatch()
 {
     if (++fliesReleasedInCycle_ < Random::Int(5, 7)) {
-        ScheduleIn(2, 3);
+        ScheduleIn(AdditionTime / 2 + 2, AdditionTime + 3);
         return;
     }
     fliesReleasedInCycle_ = 0;

@@ -41,6 +41,7 @@ private:
     FlyMovement* Fly() { return &flyMovement; }
 
     int fliesReleasedInCycle_ = 0;
+    bool limitLogged_ = false;
 };
 
 } // namespace corvana

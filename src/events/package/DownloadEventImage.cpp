@@ -24,7 +24,10 @@ Task<> DownloadEventImage::GetImageWithCallback(QString name, ImageType, std::fu
     const HttpReply reply = co_await Http::Send(request);
     const QImage image = reply.Ok() ? Pictures::Decode(reply.Body) : QImage();
     if (image.isNull()) {
-        Log::Warning("Błąd pobierania miniatury: " + (reply.Ok() ? "DataProcessingError" : reply.Error));
+        const QString result = reply.Result == HttpResult::ConnectionError ? "ConnectionError"
+                               : reply.Result == HttpResult::ProtocolError ? "ProtocolError"
+                                                                           : "DataProcessingError";
+        Log::Warning("Błąd pobierania miniatury: " + result);
         co_return;
     }
     Storage::Write(cachePath, Pictures::EncodeJpeg(image));

@@ -67,12 +67,17 @@ void Board::SpawnNewItem()
 
 void Board::SpawnItem(int level, QPoint cell)
 {
-    if (At(cell)) {
+    if (!CreateItemInCell(cell, level)) {
         Log::Warning(
             QString("Nie udało się stworzyć itemu w komórce (%1, %2) — jest już zajęta.").arg(cell.x()).arg(cell.y()));
-        return;
     }
-    At(cell) = cellItems.Append(new CellItem(theme_, cell, level));
+}
+
+CellItem* Board::CreateItemInCell(QPoint cell, int level)
+{
+    if (At(cell))
+        return nullptr;
+    return At(cell) = cellItems.Append(new CellItem(theme_, cell, level));
 }
 
 bool Board::Remove(QPoint cell)

@@ -46,6 +46,8 @@ private:
 
     CellItem*& At(QPoint cell) { return grid_[cell.x()][cell.y()]; }
     void SpawnItem(int level, QPoint cell);
+    /// Null when the cell is taken.
+    CellItem* CreateItemInCell(QPoint cell, int level);
     bool Compress(const Line& line);
     bool MergeItems(const Line& line);
 

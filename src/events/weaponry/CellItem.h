@@ -19,8 +19,11 @@ class CellItem : public QObject {
     Q_PROPERTY(QPoint gridPosition MEMBER currentGridPos NOTIFY moved)
 
 public:
+    /// Beyond what sixteen cells can merge; it keeps the label and the points of a damaged save in range.
+    static constexpr int MaxLevel = 32;
+
     CellItem(WASprieType theme, QPoint position, int level)
-        : level(std::max(level, 1)), currentGridPos(position), theme_(theme)
+        : level(std::clamp(level, 1, MaxLevel)), currentGridPos(position), theme_(theme)
     {
     }
 

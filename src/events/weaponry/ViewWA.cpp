@@ -23,6 +23,7 @@ void ViewWA::OpenWeaponryAppreciation()
     if (!GameData.wAData)
         return;
     SoundManager::Play(SoundManager::Click);
+    WARewards::EnsureRewardState(*GameData.wAData);
     PanelManager::Instance->OpenPanel(weaponryAppreciationPanel);
     weaponryAppreciationPanel->OnBeforClose.Set(this, [this] { UpdateGUI(); });
 }
@@ -39,6 +40,7 @@ void ViewWA::UpdateGUI()
 void ViewWA::CalculatToCollect()
 {
     WAData& event = *GameData.wAData;
+    WARewards::EnsureRewardState(event);
     event.Level = Board::HighestLevel(event.Cells);
     count_ = WARewards::CountWaitingMilestones(event) + WARewards::CountWaitingLevels(event);
 }

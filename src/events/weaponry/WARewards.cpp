@@ -48,12 +48,18 @@ int CountWaitingLevels(const WAData& event)
     return count;
 }
 
-int CountWaitingMilestones(WAData& event)
+void EnsureRewardState(WAData& event)
+{
+    for (const RewardItemData& milestone : Milestones)
+        StateOf(event, milestone);
+}
+
+int CountWaitingMilestones(const WAData& event)
 {
     int count = 0;
     for (const RewardItemData& milestone : Milestones) {
-        const WAOItem& state = StateOf(event, milestone);
-        count += event.Points >= milestone.points && !(state.claimed && state.bonus);
+        const auto state = std::ranges::find(event.ao, milestone.id, &WAOItem::id);
+        count += state != event.ao.end() && event.Points >= milestone.points && !(state->claimed && state->bonus);
     }
     return count;
 }

@@ -70,9 +70,11 @@ CanGetReward StateOf(const WAData& event, int level);
 /// These two add the claim state to the record when it has none yet.
 WAOItem& StateOf(WAData& event, const RewardItemData& milestone);
 WAPItem& StateOf(WAData& event, const APData& package);
+/// Gives every milestone a claim state; one without is never counted as waiting.
+void EnsureRewardState(WAData& event);
 
 int CountWaitingLevels(const WAData& event);
-int CountWaitingMilestones(WAData& event);
+int CountWaitingMilestones(const WAData& event);
 /// For the daily reset.
 void RenewPackages(WAData& event);
 

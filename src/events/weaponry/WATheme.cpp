@@ -38,9 +38,17 @@ QString TitleKey(WASprieType theme)
     return LookOfTheme(theme).title;
 }
 
+QStringList GetSpriteList(WASprieType theme)
+{
+    QStringList sprites;
+    for (int level = 1; level <= PicturesInSet; ++level)
+        sprites.append(QString("tiles/%1-%2").arg(LookOfTheme(theme).tileSet).arg(level));
+    return sprites;
+}
+
 QString GetSpriteForLevel(WASprieType theme, int level)
 {
-    return QString("tiles/%1-%2").arg(LookOfTheme(theme).tileSet).arg(std::clamp(level, 1, PicturesInSet));
+    return GetSpriteList(theme).at(std::clamp(level, 1, PicturesInSet) - 1);
 }
 
 QString Icon(WASprieType theme)

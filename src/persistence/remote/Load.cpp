@@ -27,6 +27,10 @@ void LogSettingsFailure(int attempt, const HttpReply& reply)
 
 Task<> Load::Init()
 {
+    // The answer may replace or drop the event's record, so after an account switch the board is shut until it comes.
+    Game::Instance->OnNewLevel.Remove(this);
+    weaponryAppreciation(false);
+
     const HttpRequest request = GameServer::Get("v2/Save/LoadGameSetting.php")
                                     .Retry(RetryRule::RemoteSettings())
                                     .OnAttemptFailed(LogSettingsFailure);
@@ -36,7 +40,6 @@ Task<> Load::Init()
     else
         Log::Warning("LoadGameSetting failed or returned no data");
 
-    Game::Instance->OnNewLevel.Remove(this);
     Game::Instance->OnNewLevel.Add(this, [this] { HandleNewLevel(); });
 }
 

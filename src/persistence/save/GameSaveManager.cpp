@@ -4,6 +4,8 @@
 #include "core/game/Game.h"
 #include "core/text/Language.h"
 #include "core/time/GameTimeManager.h"
+#include "events/train/OpenLuckyTrain.h"
+#include "events/wheel/OpenSpinOfWheel.h"
 #include "persistence/save/LoadGame.h"
 #include "platform/Clock.h"
 #include "platform/Lifecycle.h"
@@ -14,6 +16,19 @@
 #include "social/profile/SendLordData.h"
 
 namespace corvana {
+
+namespace {
+
+/// A spin costs its ticket or ad at the start and pays at the end, or when its panel closes.
+void PayRunningSpins()
+{
+    if (auto* wheel = PanelManager::Instance->Find<OpenSpinOfWheel>())
+        wheel->Close();
+    if (auto* train = PanelManager::Instance->Find<OpenLuckyTrain>())
+        train->Close();
+}
+
+} // namespace
 
 GameSaveManager::GameSaveManager() : loadGame(std::make_unique<LoadGame>())
 {
@@ -149,6 +164,7 @@ bool GameSaveManager::OnApplicationWantsToQuit()
 {
     if (std::exchange(isQuittingDelayed, true))
         return true;
+    PayRunningSpins();
     SendDataAndQuit();
     return false;
 }
