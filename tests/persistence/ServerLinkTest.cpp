@@ -30,10 +30,11 @@ protected:
     std::optional<bool> ButtonAfter(const std::vector<EventSetting>& settings)
     {
         Script(SettingsPath, 200, Json::Object({{"status", "success"}, {"data", ToJson(settings)}}).WriteUtf8());
+        Task<> request = Load::Instance->Init();
         std::optional<bool> shown;
         const QObject button;
         Load::Instance->weaponryAppreciation.Add(&button, [&](bool value) { shown = value; });
-        Await(Load::Instance->Init());
+        Await(std::move(request));
         return shown;
     }
 
