@@ -7,7 +7,15 @@ namespace corvana::server {
 /// One frame of the chat socket as the server sends it.
 struct ChatItem {
     enum Channel { Global = 0, Private = 2, Announcement = 3 };
-    enum Kind { Text = 0, Emoticon = 1, SoldNotice = 300, FriendInvitation = 502, Maintenance = 10000 };
+    enum Kind {
+        Text = 0,
+        Emoticon = 1,
+        FirstMilestone = 100,
+        LastMilestone = 108,
+        SoldNotice = 300,
+        FriendInvitation = 502,
+        Maintenance = 10000
+    };
 
     qint64 id = 0;
     Json user;

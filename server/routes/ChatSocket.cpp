@@ -34,6 +34,13 @@ void KeepInHistory(Store& store, ChatItem& item)
     store.Execute("UPDATE chatMessages SET item = ? WHERE id = ?", ToJsonText(item), item.id);
 }
 
+/// Its message is the player's place. Any other text would scroll across every screen for as long as it liked.
+bool IsMilestone(const ChatItem& item)
+{
+    return item.msgType >= ChatItem::FirstMilestone && item.msgType <= ChatItem::LastMilestone &&
+           item.message == QString::number(item.message.toInt());
+}
+
 void Deliver(LocalServer& server, ChatItem item)
 {
     Require(item.msgType != ChatItem::SoldNotice && item.msgType != ChatItem::Maintenance,
@@ -50,6 +57,7 @@ void Deliver(LocalServer& server, ChatItem item)
         server.Chat().SendTo(item.recipientID, ToJson(item));
         break;
     case ChatItem::Announcement:
+        Require(IsMilestone(item), "A player announces only milestones.");
         server.Chat().SendToPlayers(ToJson(item));
         break;
     default:

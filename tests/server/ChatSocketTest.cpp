@@ -60,6 +60,8 @@ TEST_F(ChatSocket, DropsForgedBrokenAndOversizedItems)
              Item(Bob, ChatItem::Global, ChatItem::Text, "as another player"),
              Item(Ann, ChatItem::Private, ChatItem::SoldNotice, "offer", Bob),
              Item(Ann, ChatItem::Announcement, ChatItem::Maintenance, "closing"),
+             Item(Ann, ChatItem::Announcement, ChatItem::FriendInvitation, "1"),
+             Item(Ann, ChatItem::Announcement, ChatItem::FirstMilestone, "buy my rubies"),
              Item(Ann, ChatItem::Private, ChatItem::Text, "to nobody"),
              Item(Ann, ChatItem::Global, ChatItem::Text, justFits),
              QString("{\"type\":"),

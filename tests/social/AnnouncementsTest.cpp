@@ -22,6 +22,7 @@ protected:
         Game::Instance->monsterLogic->InitMonster();
         Pass(2);
         GameData.Level = level;
+        GameData.lastTicketLevel = level + 1; // No train ticket is to cover the screen.
         GameData.Damage = GameData.currentMonsterHP;
         Tap("monster");
     }

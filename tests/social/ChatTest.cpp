@@ -108,6 +108,9 @@ TEST_F(ChatPanel, TextsAndEmoticonsTravelIntactAndAreDrawnOnce)
     EXPECT_EQ(bob.Received.back().msgType, ChatMessageType::Emoticon);
     EXPECT_EQ(bob.Received.back().user->level, 30);
 
+    Type("input", QString(299, 'x') + "🐉");
+    EXPECT_EQ(Panel<OpenChat>()->PublicChat()->MessageValue, QString(299, 'x')) << "no half of an emoji is kept";
+
     Says(eve, "🔥");
     Says(eve, QString(3000, 'W'));
     WaitFor([] { return Global().size() == 7; });
@@ -143,10 +146,22 @@ TEST_F(ChatPanel, HistoryComesPageByPageWithoutBlockedPlayersUntilItRunsOut)
     EXPECT_EQ(RequestsTo(GlobalHistory).size(), 5u);
 }
 
+TEST_F(ChatPanel, ABusyChatIsNeverSaidToBeQuiet)
+{
+    for (int number = 0; number < 12; ++number)
+        Says(bob, "hello");
+    Tap("menuChat");
+    WaitFor([&] {
+        EXPECT_FALSE(ShowsText(Phrases::Get("Chat.Empty")));
+        return !Global().empty();
+    });
+}
+
 TEST_F(ChatPanel, ARefusedPageIsAskedForAgainButAFailedOneIsNot)
 {
     Script(GlobalHistory, 200, R"({"status":"error"})");
     Click("menuChat");
+    EXPECT_TRUE(ShowsText(Phrases::Get("Chat.Empty")));
     Screenshot("OpenChat-empty");
     Script(GlobalHistory, 200, "<html>");
     Scroll("messages", -1);

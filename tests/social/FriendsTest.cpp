@@ -157,10 +157,18 @@ TEST_F(FriendsTest, BlockedPlayersAreListedAndUnblocked)
     Click("unblock");
     Click("OpenFriends/close");
 
+    std::function<void(HttpReply)> answer;
+    Script("v1/Friend/GetFriends.php", [&](HttpExchange& exchange) { answer = exchange.Hold(); });
     OpenFromCentre();
     Click("OpenFriends/tab1");
     EXPECT_TRUE(Shows("nobodyBlocked"));
     EXPECT_EQ(RequestsTo("v1/Friend/GetUserList.php").size(), 1u);
+
+    // Closing gives up the download that is still under way.
+    Click("OpenFriends/close");
+    answer(HttpReply::Answer(200, R"({"status":"success","data":{"friends":[{}]}})"));
+    Settle();
+    EXPECT_EQ(std::ranges::count(LogLines, "Błąd podczas wysyłania danych: Request aborted Kod odpowiedzi: 0"), 1);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         Pass(0.5);
     }
 
-    static int RowCount() { return Panel<ViewPMList>()->property("letters").value<RowModel*>()->Count(); }
+    static int RowCount() { return Panel<ViewPMList>()->GetInbox()->Rows()->Count(); }
 };
 
 TEST(LetterScramble, ExchangesWholeCodePoints)

@@ -166,6 +166,14 @@ TEST_F(LordPanelTest, ASlowRenameStoresTheSentNameAndChargesOnce)
     EXPECT_EQ(TextOf("yourName"), "Raven");
     EXPECT_EQ(TextOf("lordName"), "Raven");
     EXPECT_EQ(CurrencyManager::Instance->Rubies(), 995);
+
+    Click("editName");
+    Rename("Rook");
+    GameData.userID = "ANOTHER000000000";
+    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    Settle();
+    EXPECT_EQ(GameData.userName, "Raven") << "another account gets neither the name nor the bill";
+    EXPECT_EQ(CurrencyManager::Instance->Rubies(), 995);
 }
 
 TEST_F(LordPanelTest, ACroppedPhotoIsKeptPublishedAndFetchedAgainWhenLost)

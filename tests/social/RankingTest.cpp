@@ -2,6 +2,7 @@
 #include "platform/Pictures.h"
 #include "platform/Settings.h"
 #include "server/LocalServer.h"
+#include "shell/look/UIManager.h"
 #include "social/players/ViewPlayer.h"
 #include "social/ranking/OpenRankingList.h"
 #include "support/GameTest.h"
@@ -21,10 +22,11 @@ protected:
     /// Power falls and kills rise from the first rival to the last.
     void AddRivals(int count)
     {
-        const QStringList names{"Morgana", "Sir Tapsalot", "<b>Bold</b> & 🐉", "Żelazny Wilk", "Hildegard", "Kenji"};
+        const QStringList names{"Morgana", "Sir Tapsalot", "<b>Bold</b> & 🐉", "Żelazny\nWilk", "Hildegard", "Kenji"};
         for (int index = 0; index < count; ++index) {
             OtherPlayer rival(Server(), names[index % names.size()], index % 12, 10 + index * 9);
-            rival.SetRanking(Decimal(48'250'000'000) / ((index + 1) * (index + 1) * (index + 1)), 0, 90 + index);
+            rival.SetRanking(Decimal(48'250'000'000) / ((index + 1) * (index + 1) * (index + 1)), 500 - index,
+                             90 + index);
             if (index == 1)
                 rival.UploadPhoto(Pictures::Get("scenes/app-icon"));
         }
@@ -89,6 +91,13 @@ TEST_F(RankingTest, PagesFollowTheScrollAndRowsOpenCards)
     EXPECT_TRUE(Rows().At<RankingItem>(24)->IsOwn());
     EXPECT_EQ(Rows().At<RankingItem>(24)->property("place"), 25);
     EXPECT_EQ(RequestsTo(GetRanking).size(), 3U);
+
+    Click("tab1");
+    Pass(0.6);
+    EXPECT_TRUE(TextOf("place2").contains("Sir Tapsalot | Points: 499"));
+    EXPECT_EQ(Find("place2").property("flag"), UIManager::Instance->GetFlagSprite(19));
+    EXPECT_EQ(Pictures::Get(Find("place2").property("avatar").toString()).size(), QSize(128, 128));
+    EXPECT_EQ(TextOf("place4/name"), "Żelazny Wilk");
 
     Click("tab2");
     Pass(0.6);

@@ -162,7 +162,7 @@ Task<> Game::LoadOrCreateGame()
         Log::Warning("No server save exists for the stored userId. Creating a new game account.");
         NewGame();
     } else {
-        MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load("InternetConnection.Message"));
+        MessageBox::ShowErrorPhrase("InternetConnection.Message");
     }
 }
 

@@ -45,7 +45,7 @@ Task<bool> GiftCodes::Redeem(QString code)
     if (reply.status == "exist")
         MessageBox::Show(Language::Load("MessageBox.Information"), Language::Load("GiftCode.Used"));
     else if (reply.status == "noexist")
-        MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load("GiftCode.NotExist"));
+        MessageBox::ShowErrorPhrase("GiftCode.NotExist");
     else if (reply.status == "error")
         Log::Warning("Error: " + reply.message + reply.parseError);
     co_return false;

@@ -75,7 +75,12 @@ Plate {
         font.family: Theme.fontFamily
         font.pixelSize: root.size
         font.weight: Font.Medium
-        onTextEdited: root.edited(text)
+        onTextEdited: {
+            // The length limit may have cut an emoji, which is two units long, in half.
+            if (/[\ud800-\udbff]/.test(text.charAt(cursorPosition - 1)))
+                remove(cursorPosition - 1, cursorPosition);
+            root.edited(text);
+        }
         onAccepted: root.accepted()
         onEditingFinished: root.editingFinished()
     }

@@ -5,13 +5,10 @@
 #include "marketplace/offers/MarketplaceBuyItem.h"
 #include "marketplace/trade/TradeDesk.h"
 #include "persistence/requests/GameServer.h"
-#include "platform/Clock.h"
 
 namespace corvana {
 
 namespace {
-
-constexpr double SecondsPerOfferRow = 0.02;
 
 /// The list's empty last entry has no name, and travels as its number.
 QString SortKeyName(MarketplaceSortType key)
@@ -32,33 +29,12 @@ OnlineShopDownload::OnlineShopDownload()
     rarityDropdown.onValueChanged.Set(this, [this](int index) { rarityBuy = index; });
     sortDropdown.onValueChanged.Set(
         this, [this](int index) { onlineShopSortType = static_cast<MarketplaceSortType>(index); });
-    message.onReload.Set(this, [this] { FirstLoad(); });
     TradeDesk::Instance->onBought.Add(this, [this](const QString& uuID) {
         for (const MarketplaceBuyItem* row : contentHolder.Rows<MarketplaceBuyItem>()) {
             if (row->sellItem.uuID == uuID)
                 contentHolder.Remove(row);
         }
     });
-    Clock::Every(this, SecondsPerOfferRow, [this] { ProcessItemQueue(); });
-}
-
-void OnlineShopDownload::FirstLoad()
-{
-    ClearHolder();
-    hasMoreData = true;
-    message.SetLoading();
-    LoadNextBatch();
-}
-
-void OnlineShopDownload::ClearHolder()
-{
-    ++generation_;
-    offset = 0;
-    count = 0;
-    isLoading = false;
-    hasMoreData = false;
-    itemQueue.clear();
-    contentHolder.Clear();
 }
 
 void OnlineShopDownload::SortToggle(bool value)
@@ -70,7 +46,7 @@ void OnlineShopDownload::SortToggle(bool value)
 void OnlineShopDownload::OnScroll()
 {
     // While rows are still being added, the end in view is not the end of the page.
-    if (!isLoading && hasMoreData && itemQueue.empty())
+    if (itemQueue.empty())
         LoadNextBatch();
 }
 
@@ -85,62 +61,43 @@ HttpRequest OnlineShopDownload::PageRequest() const
         .Query("rB", rarityBuy);
 }
 
-Task<> OnlineShopDownload::LoadNextBatch()
-{
-    isLoading = true;
-    const int generation = generation_;
-    const HttpReply reply = co_await Http::Send(PageRequest());
-    if (generation != generation_)
-        co_return;
-    isLoading = false;
-    TakePage(reply);
-}
-
-void OnlineShopDownload::TakePage(const HttpReply& reply)
+bool OnlineShopDownload::TakeReply(const HttpReply& reply)
 {
     if (!reply.Ok()) {
         Log::Error("Error while downloading data: " + reply.Error);
-        message.SetMessage("OnlineShop.Error", FromInternetMessage::Type::Error, true);
-        return;
+        ShowError("OnlineShop.Error");
+        return false;
     }
     QString error;
     const auto offers = Marketplace::ReadOffers(reply.Text(), error).value_or(std::vector<MarketplaceData>());
     if (!error.isEmpty()) {
         Log::Warning("Invalid marketplace JSON: " + error);
-        message.SetMessage("OnlineShopSell.errorSerwer", FromInternetMessage::Type::Error, true);
-        return;
+        ShowError("OnlineShopSell.errorSerwer");
+        return false;
     }
 
     hasMoreData = !offers.empty();
-    offset += itemsPerLoad;
+    if (offset == 0)
+        count = 0;
     for (const MarketplaceData& offer : offers) {
         if (offer.userID == GameData.userID)
             continue;
         ++count;
-        itemQueue.push_back(offer);
+        itemQueue.push_back([this, offer] { return InstantiateRankingItem(offer); });
     }
     if (count > 0)
         message.Disable();
     else
-        message.SetMessage("OnlineShop.ShopEmpty", FromInternetMessage::Type::Info, true);
+        ShowEmpty("OnlineShop.ShopEmpty");
+    return true;
 }
 
-void OnlineShopDownload::ProcessItemQueue()
-{
-    if (itemQueue.empty())
-        return;
-    InstantiateRankingItem(itemQueue.front());
-    itemQueue.pop_front();
-    if (itemQueue.empty())
-        emit pageShown();
-}
-
-void OnlineShopDownload::InstantiateRankingItem(const MarketplaceData& offer)
+QObject* OnlineShopDownload::InstantiateRankingItem(const MarketplaceData& offer)
 {
     auto* row = new MarketplaceBuyItem;
     row->onFolded.Set(this, [this, row] { contentHolder.Remove(row); });
     row->Init(offer);
-    contentHolder.Append(row);
+    return row;
 }
 
 } // namespace corvana

@@ -45,7 +45,7 @@ Task<> AccountDeletion::Delete()
     } else if (!reply.readable) {
         Log::Error("The reply to the account deletion cannot be read. " + reply.parseError);
     } else if (!reply.IsSuccess()) {
-        MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load("Lord.ErrorDelete"));
+        MessageBox::ShowErrorPhrase("Lord.ErrorDelete");
     } else {
         saves.Stop();
         EraseAccountFromDevice();

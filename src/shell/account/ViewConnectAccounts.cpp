@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
-#include "core/text/Language.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/MessageBox.h"
 #include "shell/sound/SoundManager.h"
@@ -50,7 +49,7 @@ Task<> ViewConnectAccounts::Reload(QString userID)
     };
     const bool switched = co_await SignInManager::Instance->SwitchAccount(userID, onLoad);
     if (!switched)
-        MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load("InternetConnection.Message"));
+        MessageBox::ShowErrorPhrase("InternetConnection.Message");
 }
 
 QString ViewConnectAccounts::LordName()

@@ -33,6 +33,11 @@ void MessageBox::ShowError(const QString& title, const QString& message)
     Show(title, message, Language::Load("UI.Cancel"), UIManagerBackground::Red);
 }
 
+void MessageBox::ShowErrorPhrase(const QString& key)
+{
+    ShowError(Language::Load("MessageBox.Error"), Language::Load(key));
+}
+
 void MessageBox::HandleOk()
 {
     onOk_.Take()();

@@ -33,6 +33,8 @@ public:
                      UIManagerButton button2 = UIManagerButton::ButtonBlue);
     static void Show(const QString& title, const QString& message);
     static void ShowError(const QString& title, const QString& message);
+    /// The usual error box, with the phrase of that key.
+    static void ShowErrorPhrase(const QString& key);
 
     Q_INVOKABLE void HandleOk();
     Q_INVOKABLE void HandleCancel();

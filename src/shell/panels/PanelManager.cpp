@@ -139,6 +139,14 @@ void PanelManager::CreateView(PanelOpen* panel)
     panel->view_ = view;
 }
 
+void PanelManager::MoveToCurrentCanvas(PanelOpen* panel)
+{
+    const bool isMainPanel = panel->holder_ == gui_.main || panel->holder_ == dungeon_.main;
+    QQuickItem* holder = isMainPanel ? MainHolder() : Holder();
+    panel->holder_ = holder;
+    panel->view_->setProperty("parent", QVariant::fromValue(holder));
+}
+
 QQmlComponent& PanelManager::TemplateOf(const PanelOpen& panel)
 {
     QQmlComponent*& component = templates_[panel.metaObject()];

@@ -103,6 +103,8 @@ private:
     static bool Toggle(PanelOpen* remembered);
     void List(PanelOpen* panel);
     void CreateView(PanelOpen* panel);
+    /// Takes a kept panel, which may have been made on the other screen, to the same layer of the one that is shown.
+    void MoveToCurrentCanvas(PanelOpen* panel);
     QQmlComponent& TemplateOf(const PanelOpen& panel);
     void Destroy(PanelOpen* panel);
 

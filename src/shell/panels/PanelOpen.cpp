@@ -33,7 +33,9 @@ void PanelOpen::Open()
         return;
     }
     Init();
-    if (!view_)
+    if (view_)
+        PanelManager::Instance->MoveToCurrentCanvas(this);
+    else
         PanelManager::Instance->CreateView(this);
     isClosing_ = false;
     SetShown(true);

@@ -96,9 +96,9 @@ Task<> GlobalMessageManager::ShowAnnouncements()
 
 Task<> GlobalMessageManager::Scroll()
 {
-    constexpr double ScrollSpeed = 100;
+    constexpr double scrollSpeed = 100;
     const std::function<bool()> advance = [this, start = Clock::Time()] {
-        travelled_ = (Clock::Time() - start) * ScrollSpeed;
+        travelled_ = (Clock::Time() - start) * scrollSpeed;
         emit moved();
         return travelled_ >= distance_;
     };

@@ -19,7 +19,7 @@ struct Milestone {
     int limit; ///< How many players are announced.
 };
 
-constexpr Milestone Milestones[] = {
+constexpr Milestone levelData[] = {
     {99, ChatMessageType::Level100, 3},
     {199, ChatMessageType::Level200, 3},
     {499, ChatMessageType::Level500, 10},
@@ -33,8 +33,8 @@ constexpr Milestone Milestones[] = {
 
 const Milestone* FindMilestone(int level)
 {
-    const auto found = std::ranges::find(Milestones, level, &Milestone::level);
-    return found == std::end(Milestones) ? nullptr : found;
+    const auto found = std::ranges::find(levelData, level, &Milestone::level);
+    return found == std::end(levelData) ? nullptr : found;
 }
 
 } // namespace

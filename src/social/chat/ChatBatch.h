@@ -20,6 +20,7 @@ public:
 
     void Add(const Items& items);
     void Clear();
+    bool IsEmpty() const { return waiting_.empty() && hidden_.empty(); }
     /// One frame's work. Gives the number of rows that have entered the list; the first item is the lowest of them.
     int Step(RowModel& list, const RowMaker& makeRow);
 

@@ -54,7 +54,7 @@ Item {
     Picture {
         x: root.place(root.indent + sender.width + 7, width)
         y: 3
-        name: root.row.playerGenres
+        name: root.row.gender
         size: 18
     }
     Tag {

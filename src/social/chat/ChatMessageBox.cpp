@@ -45,9 +45,4 @@ bool ChatMessageBox::IsSingleEmoji() const
     return EmojiChecker::IsSingleEmoji(chatData.message);
 }
 
-QString ChatMessageBox::PlayerGenres() const
-{
-    return UIManager::GetGenres(Player().gender);
-}
-
 } // namespace corvana

@@ -13,7 +13,6 @@ class ChatMessageBox : public corvana::ChatRow {
     QML_UNCREATABLE("a row of the chat")
     Q_PROPERTY(bool singleEmoji READ IsSingleEmoji CONSTANT)
     Q_PROPERTY(int playerLevel READ PlayerLevel CONSTANT)
-    Q_PROPERTY(QString playerGenres READ PlayerGenres CONSTANT)
     Q_PROPERTY(bool canTranslate READ CanTranslate NOTIFY changed)
     Q_PROPERTY(bool translating READ IsTranslating NOTIFY changed)
     Q_PROPERTY(QString translateMessage MEMBER translateMessage NOTIFY changed)
@@ -31,7 +30,6 @@ private:
 
     bool IsSingleEmoji() const;
     int PlayerLevel() const { return Player().level; }
-    QString PlayerGenres() const;
     bool CanTranslate() const { return translation_ == Translation::None && !PlayerMessage().isEmpty(); }
     bool IsTranslating() const { return translation_ == Translation::Running; }
     ChatReport* Menu() { return &menu_; }

@@ -37,6 +37,7 @@ void Conversation::LoadHistory()
 Task<> Conversation::RequestHistory()
 {
     const int askedAfter = timesCleared_;
+    hasAsked_ = true;
     SetLoading(true);
     const auto reply = co_await GameServer::Ask<ChatBatch::Items>(HistoryRequest(firstID));
     if (askedAfter != timesCleared_)
@@ -64,7 +65,10 @@ void Conversation::SetLoading(bool loading)
 
 void Conversation::DrawHistory()
 {
+    if (prevItemQueue.IsEmpty())
+        return;
     const int count = prevItemQueue.Step(boxes_, [this](const ChatData& item) { return MakeBox(item); });
+    emit changed();
     if (count == 0)
         return;
     if (std::exchange(hasShownHistory_, true))

@@ -17,7 +17,7 @@ class Conversation : public QObject {
     Q_PROPERTY(corvana::EmojiPanel* emojiPanel READ GetEmojiPanel CONSTANT)
     Q_PROPERTY(QString messageValue MEMBER MessageValue NOTIFY changed)
     Q_PROPERTY(int maxLength READ GetMaxLength CONSTANT)
-    Q_PROPERTY(bool loading MEMBER isLoading NOTIFY changed)
+    Q_PROPERTY(bool loading READ IsAwaitingRows NOTIFY changed)
 
 public:
     static constexpr int MaxLength = 300;
@@ -56,6 +56,7 @@ protected:
 private:
     Task<> RequestHistory();
     void SetLoading(bool loading);
+    bool IsAwaitingRows() const { return !hasAsked_ || isLoading || !prevItemQueue.IsEmpty(); }
     QObject* MakeBox(const ChatData& item);
     EmojiPanel* GetEmojiPanel() { return &emojiPanel; }
     static int GetMaxLength() { return MaxLength; }
@@ -65,6 +66,7 @@ private:
     std::set<int> drawnIds_;
     int firstID = -1;
     int timesCleared_ = 0;
+    bool hasAsked_ = false;
     bool isLoading = false;
     bool hasShownHistory_ = false;
 };

@@ -53,7 +53,7 @@ ColumnLayout {
                         root.conversation.Paging();
                 }
             }
-            ChatHint {
+            EmptyListHint {
                 id: hint
 
                 visible: list.count === 0

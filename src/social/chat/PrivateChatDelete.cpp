@@ -1,7 +1,6 @@
 #include "social/chat/PrivateChatDelete.h"
 
 #include "base/Log.h"
-#include "core/text/Language.h"
 #include "persistence/requests/GameServer.h"
 #include "shell/panels/MessageBox.h"
 
@@ -19,7 +18,7 @@ Task<ServerStatus> PrivateChatDelete::SendAsync(QString userID)
 
 void PrivateChatDelete::ShowError()
 {
-    MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load("Chat.Private.Error"));
+    MessageBox::ShowErrorPhrase("Chat.Private.Error");
 }
 
 } // namespace corvana

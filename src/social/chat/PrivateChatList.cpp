@@ -43,8 +43,11 @@ Task<> PrivateChatList::Load()
 void PrivateChatList::Drain()
 {
     constexpr double FocusSeconds = 0.5;
+    if (itemQueue.IsEmpty())
+        return;
     if (const int count = itemQueue.Step(rows_, [this](const ChatData& entry) { return MakeRow(entry); }))
         rows_.FocusOn(count - 1, FocusSeconds);
+    emit changed();
 }
 
 void PrivateChatList::Delete(const QString& userID)

@@ -34,7 +34,7 @@ class PrivateChatList : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("a page of the chat")
     Q_PROPERTY(corvana::RowModel* rows READ Rows CONSTANT)
-    Q_PROPERTY(bool loading MEMBER isLoading NOTIFY changed)
+    Q_PROPERTY(bool loading READ IsAwaitingRows NOTIFY changed)
 
 public:
     Callback<UserData> onOpen;
@@ -51,6 +51,7 @@ signals:
 private:
     QObject* MakeRow(const ChatData& entry);
     RowModel* Rows() { return &rows_; }
+    bool IsAwaitingRows() const { return isLoading || !itemQueue.IsEmpty(); }
 
     RowModel rows_;
     ChatBatch itemQueue;

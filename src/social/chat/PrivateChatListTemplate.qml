@@ -50,7 +50,7 @@ Card {
             }
         }
 
-        ChatHint {
+        EmptyListHint {
             visible: pane.count === 0
             picture: "icons/letter"
             phrase: "Chat.Private.Empty"

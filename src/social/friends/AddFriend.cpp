@@ -58,7 +58,7 @@ void AddFriend::ShowInfo(const QString& messageKey)
 
 void AddFriend::ShowError(const QString& messageKey)
 {
-    MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load(messageKey));
+    MessageBox::ShowErrorPhrase(messageKey);
 }
 
 } // namespace corvana

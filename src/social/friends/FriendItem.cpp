@@ -4,7 +4,6 @@
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
-#include "shell/look/UIManager.h"
 #include "shell/sound/SoundManager.h"
 
 namespace corvana {
@@ -40,11 +39,6 @@ QString FriendItem::PlayerLastOnline() const
         return {};
     return StringExtensions::ReplaceValue(Language::Load("Friends.LastOnline"),
                                           Timer::FormatTime(*Player().lastOnline));
-}
-
-QString FriendItem::PlayerGenre() const
-{
-    return UIManager::GetGenres(Player().gender);
 }
 
 } // namespace corvana

@@ -12,7 +12,6 @@ class FriendItem : public corvana::PlayerRow {
     QML_UNCREATABLE("held by OpenFriends")
     Q_PROPERTY(QString level READ PlayerLevel CONSTANT)
     Q_PROPERTY(QString lastOnline READ PlayerLastOnline CONSTANT)
-    Q_PROPERTY(QString gender READ PlayerGenre CONSTANT)
     Q_PROPERTY(bool answering MEMBER answering_ NOTIFY answeringChanged)
 
 public:
@@ -36,7 +35,6 @@ signals:
 private:
     QString PlayerLevel() const { return QString::number(Player().level); }
     QString PlayerLastOnline() const;
-    QString PlayerGenre() const;
 
     bool answering_ = false;
 };

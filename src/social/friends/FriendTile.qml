@@ -30,7 +30,7 @@ Tile {
             Label {
                 objectName: "name"
                 Layout.fillWidth: true
-                text: root.row.name
+                text: root.row.name || Words.of("Friends.Unknown")
                 size: Theme.fontBody + 2
                 maximumLineCount: 1
                 bold: true

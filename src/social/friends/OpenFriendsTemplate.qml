@@ -101,10 +101,10 @@ MainPanel {
                         }
                     }
 
-                    NobodyHere {
+                    EmptyListHint {
                         objectName: "noFriends"
                         visible: root.panel.friends.count === 0
-                        icon: "icons/handshake"
+                        picture: "icons/handshake"
                         phrase: "Friends.None"
                     }
                 }
@@ -132,10 +132,10 @@ MainPanel {
                     }
                 }
 
-                NobodyHere {
+                EmptyListHint {
                     objectName: "nobodyBlocked"
                     visible: root.panel.nobodyBlocked
-                    icon: "icons/shield"
+                    picture: "icons/shield"
                     phrase: "Friends.NobodyBlocked"
                 }
             }

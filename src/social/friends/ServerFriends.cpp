@@ -4,7 +4,7 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "persistence/requests/GameServer.h"
-#include "social/friends/AddFriend.h"
+#include "shell/panels/MessageBox.h"
 
 namespace corvana {
 
@@ -26,12 +26,20 @@ bool IsConfirmed(const ServerReply<T>& reply, const QString& unreadablePrefix)
 }
 
 template <class T>
-Task<> DownloadCards([[maybe_unused]] QObject* owner, QString operation, HttpRequest request,
+Task<> DownloadCards(ServerFriends::Download* owner, QString operation, HttpRequest request,
                      std::function<void(const T&)> take)
 {
     const ServerReply<T> reply = co_await GameServer::Ask<T>(request.Timeout(GameServer::NoTimeout));
+    owner->ended = true;
     if (IsConfirmed(reply, "[" + operation + "] JsonError: [response omitted]; "))
         take(reply.data);
+}
+
+void Abort(std::unique_ptr<ServerFriends::Download>& download)
+{
+    if (download && !download->ended)
+        ServerFriends::LogSendError(HttpReply::NoConnection("Request aborted"));
+    download.reset();
 }
 
 void SetFriendCount(int count)
@@ -44,7 +52,8 @@ void SetFriendCount(int count)
 
 void ServerFriends::GetDataAsync(TakeCards friendsList, TakeCards requireList)
 {
-    activeRequestGetData = std::make_unique<QObject>();
+    Abort(activeRequestGetData);
+    activeRequestGetData = std::make_unique<Download>();
     const auto handOver = [friendsList, requireList](const std::optional<Response>& lists) {
         if (!lists)
             return;
@@ -59,15 +68,16 @@ void ServerFriends::GetUserList(const std::vector<QString>& blockUser, TakeCards
 {
     if (blockUser.empty())
         return;
-    activeRequestGetUserList = std::make_unique<QObject>();
+    Abort(activeRequestGetUserList);
+    activeRequestGetUserList = std::make_unique<Download>();
     const HttpRequest request = GameServer::Post("v1/Friend/GetUserList.php").Field("list", ToJsonText(blockUser));
     DownloadCards<Cards>(activeRequestGetUserList.get(), "GetUserList", request, std::move(userData));
 }
 
 void ServerFriends::Close()
 {
-    activeRequestGetData.reset();
-    activeRequestGetUserList.reset();
+    Abort(activeRequestGetData);
+    Abort(activeRequestGetUserList);
 }
 
 Task<bool> ServerFriends::SetAcceptDeclineAsync(QString receiverID, QString action)
@@ -83,7 +93,7 @@ Task<bool> ServerFriends::SetAcceptDeclineAsync(QString receiverID, QString acti
 
     const bool blank = reply.http.Ok() && !reply.readable && reply.parseError.isEmpty();
     if (!blank)
-        AddFriend::ShowError(action == "accept" ? "Friends.AcceptError" : "Friends.RejectError");
+        MessageBox::ShowErrorPhrase(action == "accept" ? "Friends.AcceptError" : "Friends.RejectError");
     co_return false;
 }
 

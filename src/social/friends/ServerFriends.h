@@ -28,6 +28,11 @@ public:
         }
     };
 
+    /// Owns one download, which ends with it.
+    struct Download : QObject {
+        bool ended = false;
+    };
+
     /// Each of the two downloads replaces the one of its kind that is under way, and only logs a failure.
     void GetDataAsync(TakeCards friendsList, TakeCards requireList);
     void GetUserList(const std::vector<QString>& blockUser, TakeCards userData);
@@ -43,9 +48,8 @@ public:
     static void LogSendError(const HttpReply& reply);
 
 private:
-    /// Each owns its download, which ends with it.
-    std::unique_ptr<QObject> activeRequestGetData;
-    std::unique_ptr<QObject> activeRequestGetUserList;
+    std::unique_ptr<Download> activeRequestGetData;
+    std::unique_ptr<Download> activeRequestGetUserList;
 };
 
 } // namespace corvana

@@ -5,7 +5,6 @@
 #include "core/text/StringExtensions.h"
 #include "persistence/requests/GameServer.h"
 #include "social/leaderboard/ScoreRequests.h"
-#include "social/ranking/RankingManager.h"
 
 #include <QPointer>
 
@@ -13,11 +12,10 @@ namespace corvana {
 
 void LeaderboardRow::Init(const PlayerData& ranking)
 {
-    numberValue = ranking.id;
-    numberIcon = RankingManager::MedalOf(ranking.id);
     scoreValue = StringExtensions::NumberFormat(ranking.score);
     levelValue = StringExtensions::NumberFormat(ranking.level);
-    SetPlayer({.userID = ranking.userID, .userName = ranking.name, .flag = ranking.flag, .image = ranking.imageID});
+    SetPlace(ranking.id,
+             {.userID = ranking.userID, .userName = ranking.name, .flag = ranking.flag, .image = ranking.imageID});
 }
 
 Task<> Leaderboard::FetchLeaderboard(HttpRequest request, QString subject)

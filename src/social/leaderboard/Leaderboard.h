@@ -4,17 +4,15 @@
 #include "kit/widgets/FromInternetMessage.h"
 #include "platform/Http.h"
 #include "social/leaderboard/LeaderboardData.h"
-#include "social/players/PlayerRow.h"
+#include "social/ranking/PlaceRow.h"
 
 namespace corvana {
 
 /// One row of a Leaderboard.
-class LeaderboardRow : public corvana::PlayerRow {
+class LeaderboardRow : public corvana::PlaceRow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by Leaderboard")
-    Q_PROPERTY(int place MEMBER numberValue NOTIFY changed)
-    Q_PROPERTY(QString medal MEMBER numberIcon NOTIFY changed)
     Q_PROPERTY(QString score MEMBER scoreValue NOTIFY changed)
     Q_PROPERTY(QString level MEMBER levelValue NOTIFY changed)
 
@@ -22,8 +20,6 @@ public:
     void Init(const PlayerData& ranking);
 
 private:
-    int numberValue = 0;
-    QString numberIcon;
     QString scoreValue;
     QString levelValue;
 };

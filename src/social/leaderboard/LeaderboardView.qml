@@ -14,19 +14,13 @@ ColumnLayout {
     // With a "{value}" for the level; without this phrase no level is shown.
     property string levelPhrase
 
-    component Place: RankRow {
+    component Place: PlaceRowTemplate {
         required property LeaderboardRow row
         property string levelPhrase
 
-        rank: row.place
-        medalPicture: row.medal
-        avatar: row.avatar
-        flag: row.flag
-        name: row.name
+        entry: row
         detail: levelPhrase === "" ? "" : Words.withValue(levelPhrase, row.level)
         value: row.score
-        own: row.own
-        onClicked: row.OpenCard()
     }
 
     spacing: Theme.gap

@@ -27,9 +27,9 @@ Dialog {
             objectName: "letters"
             anchors.fill: parent
             spacing: 6
-            model: root.panel.letters
-            status: root.panel.message
-            onScrolledByChanged: root.panel.OnScroll(1 - scrolledBy / Math.max(1, view.contentHeight - height))
+            model: root.panel.inbox.rows
+            status: root.panel.inbox.message
+            onScrolledByChanged: root.panel.inbox.OnScroll(1 - scrolledBy / Math.max(1, view.contentHeight - height))
 
             delegate: Pressable {
                 id: letter

@@ -2,7 +2,6 @@
 
 #include "core/state/GameData.h"
 #include "shell/look/UIManager.h"
-#include "social/players/ViewPlayer.h"
 
 namespace corvana {
 
@@ -27,10 +26,9 @@ void PlayerRow::SetPlayer(const UserData& player)
     emit changed();
 }
 
-void PlayerRow::OpenCard()
+QString PlayerRow::GenderSign() const
 {
-    if (!IsOwn())
-        ViewPlayer::Show(player_);
+    return UIManager::GetGenres(player_.gender);
 }
 
 QString PlayerRow::Flag() const

@@ -15,6 +15,7 @@ class PlayerRow : public QObject {
     Q_PROPERTY(QString name READ Name NOTIFY changed)
     Q_PROPERTY(QString avatar MEMBER avatar_ NOTIFY changed)
     Q_PROPERTY(QString flag READ Flag NOTIFY changed)
+    Q_PROPERTY(QString gender READ GenderSign NOTIFY changed)
     Q_PROPERTY(bool own READ IsOwn NOTIFY changed)
 
 public:
@@ -24,15 +25,14 @@ public:
     bool IsOwn() const;
     void SetPlayer(const UserData& player);
 
-    /// Opens the player's card, unless it would be the player's own.
-    Q_INVOKABLE void OpenCard();
-
 signals:
     void changed();
 
 private:
-    QString Name() const { return player_.userName; }
+    /// On one line, whatever another game has sent.
+    QString Name() const { return player_.userName.simplified(); }
     QString Flag() const;
+    QString GenderSign() const;
 
     UserData player_;
     QString avatar_;

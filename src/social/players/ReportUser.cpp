@@ -1,7 +1,6 @@
 #include "social/players/ReportUser.h"
 
 #include "base/Log.h"
-#include "core/text/Language.h"
 #include "persistence/requests/GameServer.h"
 #include "shell/panels/MessageBox.h"
 
@@ -23,7 +22,7 @@ Task<> ReportUser::SendAsync(QString userID, ReportType type)
     Log::Warning("The server did not accept the report: " + reply.Text());
     if (!reply.Ok())
         Log::Error("The report could not be sent: " + reply.Error);
-    MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load("Player.ReportError"));
+    MessageBox::ShowErrorPhrase("Player.ReportError");
 }
 
 } // namespace corvana

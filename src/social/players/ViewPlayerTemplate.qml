@@ -19,19 +19,9 @@ Dialog {
             anchors.fill: parent
             spacing: Theme.gap
 
-            Item {
-                Layout.fillWidth: true
+            PortraitStage {
                 implicitHeight: 196
 
-                Plate {
-                    anchors.fill: parent
-                    tone: "sand"
-                    radius: 16
-                    outline: 0
-                    lip: 0
-                    gloss: 0
-                    glow: 0.6
-                }
                 Avatar {
                     objectName: "avatar"
                     anchors.centerIn: parent
@@ -87,8 +77,8 @@ Dialog {
                         size: Theme.fontLarge
                         horizontalAlignment: Text.AlignHCenter
                         bold: true
+                        maximumLineCount: 1
                         wrap: false
-                        clip: true
                     }
                     CopyButton {
                         onClicked: root.panel.HandleCopy()

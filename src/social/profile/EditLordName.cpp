@@ -2,7 +2,6 @@
 
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
-#include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
@@ -67,7 +66,11 @@ void EditLordName::Confirm()
         return;
     }
     SendLordData::Instance->LordChangeNameAsync(inputField,
-                                                [name = inputField](ServerStatus status) { OnReply(status, name); });
+                                                [name = inputField, account = GameData.userID](ServerStatus status) {
+                                                    // The player may have signed in to another account in the meantime.
+                                                    if (account == GameData.userID)
+                                                        OnReply(status, name);
+                                                });
     emit changed();
 }
 
@@ -76,7 +79,7 @@ void EditLordName::OnReply(ServerStatus status, const QString& name)
     if (status == ServerStatus::Success)
         Rename(name);
     else
-        MessageBox::ShowError(Language::Load("MessageBox.Error"), Language::Load(NameRefusalKey(status)));
+        MessageBox::ShowErrorPhrase(NameRefusalKey(status));
 
     if (auto* dialog = PanelManager::Instance->Find<EditLordName>()) {
         emit dialog->changed();

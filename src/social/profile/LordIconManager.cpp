@@ -42,11 +42,11 @@ void LordIconManager::SaveTextureToFile(const QImage& photo)
         Log::Info("Image saved to: " + mainImagePath());
 }
 
-QString LordIconManager::LoadSprite()
+QString LordIconManager::LoadSpriteFromFile(const QString& filePath)
 {
-    const std::optional<QByteArray> bytes = Storage::Read(mainImagePath());
+    const std::optional<QByteArray> bytes = Storage::Read(filePath);
     if (!bytes) {
-        Log::Warning("File not found at path: " + mainImagePath());
+        Log::Warning("File not found at path: " + filePath);
         return {};
     }
     const QImage photo = Pictures::Decode(*bytes);

@@ -17,8 +17,9 @@ public:
     static QString mainImagePath();
     static bool ImageExists();
     static void SaveTextureToFile(const QImage& photo);
-    /// The name of the stored photo as a picture; empty when it cannot be read.
-    static QString LoadSprite();
+    /// The name of the file's photo as a picture; empty when it cannot be read.
+    static QString LoadSpriteFromFile(const QString& filePath);
+    static QString LoadSprite() { return LoadSpriteFromFile(mainImagePath()); }
 };
 
 } // namespace corvana

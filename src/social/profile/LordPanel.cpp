@@ -10,7 +10,6 @@
 #include "events/achievements/OpenAchievements.h"
 #include "platform/Device.h"
 #include "shell/look/UIManager.h"
-#include "shell/menu/LowerMenu.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/settings/ViewSetting.h"
 #include "shell/sound/SoundManager.h"
@@ -22,6 +21,21 @@
 #include "social/ranking/OpenRankingList.h"
 
 namespace corvana {
+
+namespace {
+
+/// Closes every panel, the lord panel too, and opens that one unless it is the one that was open.
+template <class T>
+void ToggleMainPanel(QPointer<T>& remembered)
+{
+    PanelManager::Instance->CloseOpenedAll();
+    if (remembered)
+        std::exchange(remembered, nullptr)->Close();
+    else
+        remembered = PanelManager::Instance->OpenMain<T>();
+}
+
+} // namespace
 
 LordPanel::LordPanel()
 {
@@ -128,7 +142,7 @@ void LordPanel::HandleSetting()
 void LordPanel::HandleOpenAchievement()
 {
     SoundManager::Play(SoundManager::Open);
-    LowerMenu::Instance->OpenPanel(_openAchievements);
+    ToggleMainPanel(_openAchievements);
     if (!_openAchievements)
         return;
     _openAchievements->OnClose.Set(this, [this] {
@@ -140,7 +154,7 @@ void LordPanel::HandleOpenAchievement()
 void LordPanel::HandleOpenRankingList()
 {
     SoundManager::Play(SoundManager::Open);
-    LowerMenu::Instance->OpenPanel(_openRankingList);
+    ToggleMainPanel(_openRankingList);
 }
 
 QString LordPanel::YourName()

@@ -34,19 +34,9 @@ Dialog {
             anchors.fill: parent
             spacing: 8
 
-            Item {
-                Layout.fillWidth: true
+            PortraitStage {
                 implicitHeight: 160
 
-                Plate {
-                    anchors.fill: parent
-                    tone: "sand"
-                    radius: 16
-                    outline: 0
-                    lip: 0
-                    gloss: 0
-                    glow: 0.6
-                }
                 Avatar {
                     objectName: "portrait"
                     anchors.centerIn: parent

@@ -4,13 +4,10 @@
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
 #include "persistence/requests/GameServer.h"
-#include "platform/Clock.h"
 
 namespace corvana {
 
 namespace {
-
-constexpr double SecondsPerRankingRow = 0.02;
 constexpr double ScrollThatLoadsMore = 50;
 /// Indexed by RankingType.
 constexpr const char* RankingNames[] = {"Points", "Power", "Kills"};
@@ -28,25 +25,10 @@ struct RankingData {
 
 } // namespace
 
-RankingDownload::RankingDownload()
-{
-    message.onReload.Set(this, [this] { FirstLoad(rankingType); });
-    ShowOwnRow();
-    Clock::Every(this, SecondsPerRankingRow, [this] { ProcessItemQueue(); });
-}
-
 void RankingDownload::FirstLoad(RankingType type)
 {
-    ++listNumber_;
     rankingType = type;
-    offset = 0;
-    isLoading = false;
-    hasMoreData = true;
-    itemQueue.clear();
-    message.SetLoading();
-    // The request goes first: emptying the list scrolls it, which would ask for a page too.
-    LoadNextBatch();
-    rows_.Clear();
+    PagedList::FirstLoad();
 }
 
 void RankingDownload::OnScroll(double scrolledBy)
@@ -55,45 +37,38 @@ void RankingDownload::OnScroll(double scrolledBy)
         LoadNextBatch();
 }
 
-Task<> RankingDownload::LoadNextBatch()
+HttpRequest RankingDownload::PageRequest() const
 {
-    if (isLoading || !hasMoreData)
-        co_return;
-    isLoading = true;
-    const int askedFor = listNumber_;
-    const HttpRequest request = GameServer::Post("v1/Ranking/GetRanking.php")
-                                    .Field("offset", offset)
-                                    .Field("sortBy", RankingNames[static_cast<int>(rankingType)])
-                                    .Field("userID", GameData.userID);
-    const HttpReply reply = co_await Http::Send(request);
-    if (askedFor != listNumber_)
-        co_return;
-    isLoading = false;
-    TakeReply(reply);
+    return GameServer::Post("v1/Ranking/GetRanking.php")
+        .Field("offset", offset)
+        .Field("sortBy", RankingNames[static_cast<int>(rankingType)])
+        .Field("userID", GameData.userID);
 }
 
-void RankingDownload::TakeReply(const HttpReply& reply)
+bool RankingDownload::TakeReply(const HttpReply& reply)
 {
     if (!reply.Ok()) {
         Log::Warning(QString("Ranking request returned HTTP %1.").arg(reply.Status));
         Log::Error("Error while downloading data: " + reply.Error);
-        ShowFailure("Ranking.error404");
-        return;
+        ShowError("Ranking.error404");
+        return false;
     }
 
     QString error;
     const std::optional<RankingData> data = ReadReply<RankingData>(reply.Text(), error);
     if (data && data->rankings) {
         TakePage(*data->rankings, data->userPosition);
-        return;
+        return true;
     }
+
     if (!error.isEmpty())
         Log::Warning("Invalid ranking JSON: " + error);
     else if (!data)
         hasMoreData = false;
     // Without a first page there would be nothing to look at but the spinner.
     if (!error.isEmpty() || offset == 0)
-        ShowFailure("Ranking.error405");
+        ShowError("Ranking.error405");
+    return false;
 }
 
 void RankingDownload::TakePage(std::vector<RankingEntry> entries, std::optional<int> userPosition)
@@ -108,17 +83,18 @@ void RankingDownload::TakePage(std::vector<RankingEntry> entries, std::optional<
     int place = offset;
     for (RankingEntry& entry : entries) {
         entry.id = ++place;
-        itemQueue.push_back(std::move(entry));
+        itemQueue.push_back([this, entry] { return InstantiateRankingItem(entry); });
     }
-    offset += itemsPerLoad;
     GameData.globalPos = userPosition.value_or(-1);
     ShowOwnRow();
     message.Disable();
 }
 
-void RankingDownload::ShowFailure(const QString& key)
+QObject* RankingDownload::InstantiateRankingItem(const RankingEntry& entry) const
 {
-    message.SetMessage(key, FromInternetMessage::Type::Error, true);
+    auto* row = new RankingItem;
+    row->Init(entry, rankingType);
+    return row;
 }
 
 void RankingDownload::ShowOwnRow()
@@ -130,19 +106,6 @@ void RankingDownload::ShowOwnRow()
                            .Value = GetValue(rankingType),
                            .flag = GameData.flag};
     rankingItemYou.Init(own, rankingType);
-}
-
-void RankingDownload::ProcessItemQueue()
-{
-    if (itemQueue.empty())
-        return;
-    // A row fetches its photo when it is made, which is only once it comes into view.
-    rows_.Extend(1, [entry = itemQueue.front(), type = rankingType](int) {
-        auto* row = new RankingItem;
-        row->Init(entry, type);
-        return row;
-    });
-    itemQueue.pop_front();
 }
 
 Decimal RankingDownload::GetValue(RankingType type)

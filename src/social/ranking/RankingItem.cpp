@@ -3,7 +3,6 @@
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
-#include "social/ranking/RankingManager.h"
 
 namespace corvana {
 
@@ -26,13 +25,11 @@ constexpr RankingLook RankingLooks[] = {
 void RankingItem::Init(const RankingEntry& entry, RankingType type)
 {
     const RankingLook& look = RankingLooks[static_cast<int>(type)];
-    NumberValue = entry.id;
-    NumberIcon = RankingManager::MedalOf(entry.id);
     RankingIcon = look.icon;
     LordRankingValue =
         StringExtensions::ReplaceValue(Language::Load(look.phrase), StringExtensions::NumberFormat(entry.Value));
     shortValue_ = NumberEncoder::FormatNumber(entry.Value);
-    SetPlayer({.userID = entry.userID, .userName = entry.Name, .flag = entry.flag, .image = entry.ImageID});
+    SetPlace(entry.id, {.userID = entry.userID, .userName = entry.Name, .flag = entry.flag, .image = entry.ImageID});
 }
 
 } // namespace corvana

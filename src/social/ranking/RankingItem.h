@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Decimal.h"
-#include "social/players/PlayerRow.h"
+#include "social/ranking/PlaceRow.h"
 
 namespace corvana {
 
@@ -28,12 +28,10 @@ struct RankingEntry {
 };
 
 /// One row of the ranking panel.
-class RankingItem : public corvana::PlayerRow {
+class RankingItem : public corvana::PlaceRow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by RankingDownload")
-    Q_PROPERTY(int place MEMBER NumberValue NOTIFY changed)
-    Q_PROPERTY(QString medal MEMBER NumberIcon NOTIFY changed)
     Q_PROPERTY(QString rankingValue MEMBER LordRankingValue NOTIFY changed)
     Q_PROPERTY(QString shortValue MEMBER shortValue_ NOTIFY changed)
     Q_PROPERTY(QString rankingIcon MEMBER RankingIcon NOTIFY changed)
@@ -42,8 +40,6 @@ public:
     void Init(const RankingEntry& entry, RankingType type);
 
 private:
-    int NumberValue = 0;
-    QString NumberIcon;
     QString LordRankingValue;
     QString shortValue_;
     QString RankingIcon;

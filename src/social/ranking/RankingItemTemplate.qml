@@ -1,20 +1,11 @@
 import QtQuick
-import Corvana.Kit
 import Corvana.Social
 
-RankRow {
-    id: root
-
+PlaceRowTemplate {
     required property RankingItem row
 
-    rank: row.place
-    medalPicture: row.medal
-    avatar: row.avatar
-    flag: row.flag
-    name: row.name
+    entry: row
     detail: row.rankingValue
     value: row.shortValue
     valueIcon: row.rankingIcon
-    own: row.own
-    onClicked: root.row.OpenCard()
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Corvana.Kit
 
-// Stands in the middle of a chat list while it has no rows.
+// Stands in the middle of a list while it has no rows.
 Column {
     id: root
 
@@ -10,7 +10,7 @@ Column {
     property bool loading: false
 
     anchors.centerIn: parent
-    width: parent.width - 80
+    width: parent.width - 60
     spacing: Theme.gap
 
     Spinner {
@@ -21,13 +21,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !root.loading
         name: root.picture
-        size: 110
+        size: Math.min(140, root.parent.height * 0.4)
     }
     Label {
         width: root.width
         visible: !root.loading
         phrase: root.phrase
+        size: Theme.fontBody + 2
         horizontalAlignment: Text.AlignHCenter
-        muted: true
+        bold: true
     }
 }

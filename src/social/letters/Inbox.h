@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/widgets/PagedList.h"
+#include "social/letters/PMMessageData.h"
+
+namespace corvana {
+
+/// The player's letters, the newest first.
+class Inbox : public corvana::PagedList {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("held by ViewPMList")
+
+public:
+    /// The position is 1 at the top of the list and 0 at its bottom.
+    Q_INVOKABLE void OnScroll(double position);
+
+private:
+    HttpRequest PageRequest() const override;
+    bool TakeReply(const HttpReply& reply) override;
+    QObject* InstantiateRankingItem(const PMMessageData& letter);
+    void RemoveLetter(const QObject* row);
+};
+
+} // namespace corvana
