@@ -66,8 +66,8 @@ ColumnLayout {
         objectName: "offers"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        model: root.download.rows
-        status: root.download.message
+        model: root.panel.offers.rows
+        status: root.panel.offers.message
         onEndReached: root.download.OnScroll()
         delegate: Folding {
             id: entry
@@ -88,7 +88,7 @@ ColumnLayout {
 
         // A page too short to scroll still leads to the next one.
         Connections {
-            target: root.download
+            target: root.panel.offers
 
             function onPageShown() {
                 list.reportEnd();

@@ -16,6 +16,7 @@ class OpenOnlineShop : public corvana::PanelOpen {
     QML_UNCREATABLE("opened by PanelManager")
     Q_PROPERTY(corvana::Tabs* tabs READ GetTabs CONSTANT)
     Q_PROPERTY(corvana::OnlineShopDownload* download READ GetDownload CONSTANT)
+    Q_PROPERTY(corvana::PagedList* offers READ GetDownload CONSTANT)
     Q_PROPERTY(corvana::RowModel* sellSlots READ GetSellSlots CONSTANT)
     Q_PROPERTY(bool selling READ IsSelling NOTIFY changed)
     Q_PROPERTY(bool gear MEMBER gear NOTIFY changed)

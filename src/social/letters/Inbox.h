@@ -6,14 +6,10 @@
 namespace corvana {
 
 /// The player's letters, the newest first.
-class Inbox : public corvana::PagedList {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("held by ViewPMList")
-
+class Inbox : public PagedList {
 public:
     /// The position is 1 at the top of the list and 0 at its bottom.
-    Q_INVOKABLE void OnScroll(double position);
+    void OnScroll(double position);
 
 private:
     HttpRequest PageRequest() const override;

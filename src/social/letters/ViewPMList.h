@@ -10,11 +10,12 @@ class ViewPMList : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
-    Q_PROPERTY(corvana::Inbox* inbox READ GetInbox CONSTANT)
+    Q_PROPERTY(corvana::PagedList* inbox READ GetInbox CONSTANT)
 
 public:
     void Init() override { inbox_.FirstLoad(); }
-    Inbox* GetInbox() { return &inbox_; }
+    PagedList* GetInbox() { return &inbox_; }
+    Q_INVOKABLE void OnScroll(double position) { inbox_.OnScroll(position); }
 
 private:
     Inbox inbox_;

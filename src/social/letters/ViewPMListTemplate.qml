@@ -29,7 +29,7 @@ Dialog {
             spacing: 6
             model: root.panel.inbox.rows
             status: root.panel.inbox.message
-            onScrolledByChanged: root.panel.inbox.OnScroll(1 - scrolledBy / Math.max(1, view.contentHeight - height))
+            onScrolledByChanged: root.panel.OnScroll(1 - scrolledBy / Math.max(1, view.contentHeight - height))
 
             delegate: Pressable {
                 id: letter

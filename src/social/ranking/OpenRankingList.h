@@ -12,7 +12,8 @@ class OpenRankingList : public corvana::PanelOpen {
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
     Q_PROPERTY(corvana::Tabs* tabs READ GetTabs CONSTANT)
-    Q_PROPERTY(corvana::RankingDownload* list READ List CONSTANT)
+    Q_PROPERTY(corvana::PagedList* list READ List CONSTANT)
+    Q_PROPERTY(corvana::RankingDownload* download READ List CONSTANT)
 
 public:
     OpenRankingList();

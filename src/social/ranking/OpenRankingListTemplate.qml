@@ -39,7 +39,7 @@ MainPanel {
                 spacing: 6
                 model: root.panel.list.rows
                 status: root.panel.list.message
-                onScrolledByChanged: root.panel.list.OnScroll(scrolledBy)
+                onScrolledByChanged: root.panel.download.OnScroll(scrolledBy)
 
                 delegate: RankingItemTemplate {
                     objectName: "place" + rank
@@ -51,6 +51,6 @@ MainPanel {
     RankingItemTemplate {
         objectName: "you"
         Layout.fillWidth: true
-        row: root.panel.list.rankingItemYou
+        row: root.panel.download.rankingItemYou
     }
 }
