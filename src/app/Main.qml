@@ -40,7 +40,7 @@ Window {
             MainScreen {
                 anchors.fill: parent
                 scene: root.scene
-                covered: mainLayers.covering || announcements.covering
+                covered: mainLayers.covering || announcements.covering || root.scene.intro.active
             }
             PanelLayers {
                 id: mainLayers
@@ -99,10 +99,14 @@ Window {
                 curtain: root.scene.curtains.caveCurtain
             }
         }
-        IntroScreen {
-            anchors.fill: parent
-            visible: root.scene.splash.alpha < 1
-            intro: root.scene.intro
+        Optional {
+            active: root.scene.intro.active
+
+            IntroScreen {
+                width: stage.width
+                height: stage.height
+                intro: root.scene.intro
+            }
         }
         Optional {
             active: root.scene.splash.active

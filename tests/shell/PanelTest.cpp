@@ -1,6 +1,9 @@
+#include "core/text/Language.h"
+#include "economy/giftcodes/ViewGiftCode.h"
 #include "shell/panels/HelpView.h"
 #include "shell/panels/MessageBox.h"
 #include "support/GameTest.h"
+#include "support/Screen.h"
 
 namespace corvana {
 namespace {
@@ -17,7 +20,7 @@ TEST_F(Panels, RaiseTheirCallbacksInOrderAndLeaveNothingBehind)
     Start();
     std::vector<QString> heard;
     const QPointer help = Manager().Open<HelpView>();
-    help->Init("Tap the <b>monster</b> to strike it. Every fifth level ends with a boss.");
+    help->Init(Language::Load("Help.StartCave"));
     help->OnOpen.Add(&owner, [&] { heard.push_back("open"); });
     help->OnBeforClose.Add(&owner, [&] { heard.push_back("closing"); });
     help->OnClose.Add(&owner, [&] { heard.push_back("closed"); });
@@ -76,6 +79,50 @@ TEST_F(Panels, EachMessageBoxRunsItsOwnActionOnceAndCoversTheOneBelow)
     EXPECT_TRUE(GameData.IsPanelOpened);
     DoubleClick("ok");
     EXPECT_THAT(pressed, ElementsAre("retry", "lower"));
+}
+
+TEST_F(Panels, OnlyTheTopOneHearsTheKeyboard)
+{
+    Start();
+    Manager().Open<ViewGiftCode>();
+    Settle();
+    Type("code", "WELCOME");
+    Click("help");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Manager().opened.size(), 2u) << "the code below the help was not sent";
+
+    Click("HelpView/close");
+    PressKey(Qt::Key_Return);
+    EXPECT_NE(ClaimRewards(), "");
+}
+
+TEST_F(Panels, GiveThePlaceOfAButtonInAWindowOfAnySize)
+{
+    Start();
+    GetScreen().Window().resize(1000, 480);
+    const PanelOpen* help = Manager().Open<HelpView>();
+    Settle();
+    const QPoint button = Screen::Middle(Find("close"));
+    EXPECT_LE((help->PointOf("close").toPoint() - button).manhattanLength(), 2);
+}
+
+TEST_F(Panels, OfTheLowerMenuLeaveNothingBehindHoweverFastTheyAreToggled)
+{
+    StartAt(12);
+    for (const char* button : {"menuBackpack", "menuHeroes", "menuAdventure", "menuUpgrades", "menuChat"}) {
+        for (const double pause : {0.0, 0.2, 0.6}) {
+            for (int press = 0; press < 4; ++press) {
+                Tap(button);
+                Skip(pause, 0.1);
+            }
+        }
+        Settle();
+    }
+    Manager().CloseOpenedAll();
+    Settle();
+    EXPECT_FALSE(GameData.IsPanelOpened);
+    EXPECT_EQ(Manager().findChildren<PanelOpen*>().size(), 1) << "only the chat is kept";
+    EXPECT_EQ(Find("stage").findChildren<QQuickItem*>("backdrop").size(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/wallet/CurrencyManager.h"
 #include "platform/Device.h"
+#include "platform/devices/Consent.h"
 #include "shell/rating/RateUsManager.h"
 #include "shell/rating/ViewRate.h"
 #include "shell/welcome/ViewPrivacyPolicy.h"
@@ -12,20 +13,24 @@ using testing::ElementsAre;
 
 using Welcome = GameTest;
 
-TEST_F(Welcome, TheIntroTypesItsCardsAndThePrivacyNoticeIsAcceptedOnce)
+TEST_F(Welcome, ANewPlayerSeesSplashConsentIntroAndPrivacyNoticeInTurnAndOnlyOnce)
 {
+    Consent::SetOutcome(Consent::Outcome::Form);
     Launch();
     Pass(2.9);
-    Screenshot("ViewSplash");
     EXPECT_TRUE(Shows("splash"));
     Pass(0.5);
     EXPECT_FALSE(Shows("splash"));
+    Pass(2);
+    EXPECT_EQ(TextOf("introText"), "") << "nothing is typed behind the consent form";
+    Click("accept");
 
+    int card = 0;
     for (const auto* lastWords : {"when it falls.", "between your taps.", "ten monsters back."}) {
         EXPECT_FALSE(ShowsText(lastWords));
         Tap("intro");
         EXPECT_TRUE(ShowsText(lastWords)) << "the first tap completes the text";
-        Screenshot("GameIntro");
+        Screenshot("GameIntro-" + QString::number(card++));
         DoubleClick("intro");
         Pass(0.4);
     }
@@ -33,6 +38,7 @@ TEST_F(Welcome, TheIntroTypesItsCardsAndThePrivacyNoticeIsAcceptedOnce)
     Pass(3);
     EXPECT_TRUE(ShowsText("Good luck")) << "the last card ignores a tap in its first second";
     EXPECT_FALSE(Panel<ViewPrivacyPolicy>());
+    Screenshot("GameIntro-3");
     Tap("intro");
     Pass(1);
     EXPECT_FALSE(Shows("intro"));
@@ -53,6 +59,7 @@ TEST_F(Welcome, TheSplashGivesUpAfterSixSecondsWithoutASave)
     Script("v1/Save/Load.php", [](HttpExchange& exchange) { exchange.Hold(); });
     Launch();
     Pass(5.9);
+    Screenshot("ViewSplash");
     EXPECT_TRUE(Shows("splash"));
     Pass(0.5);
     EXPECT_FALSE(Shows("splash"));

@@ -16,7 +16,7 @@ Pressable {
     property real size: Math.min(24, Math.round(height * 0.42))
     // Looks disabled, yet takes clicks.
     property bool dimmed: false
-    readonly property bool gray: dimmed || switchedOff
+    readonly property bool gray: dimmed || !enabled
     readonly property bool stacked: text !== "" && price !== ""
 
     implicitWidth: 170

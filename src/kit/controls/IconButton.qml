@@ -13,7 +13,7 @@ Pressable {
     property string caption: Words.of(captionPhrase)
     property real size: 56
     property bool dimmed: false
-    readonly property bool gray: dimmed || switchedOff
+    readonly property bool gray: dimmed || !enabled
 
     implicitWidth: size
     implicitHeight: size

@@ -7,19 +7,9 @@ Item {
 
     property alias scaleFactor: press.scaleFactor
     readonly property alias pressed: area.pressed
-    // Disabled for a reason of its own. A closing window disables all it holds, which must not turn gray for that.
-    property bool switchedOff: false
-    readonly property bool holderEnabled: parent ? parent.enabled : true
 
     signal clicked
 
-    function noteEnabled() {
-        if (!parent || parent.enabled)
-            switchedOff = !enabled;
-    }
-
-    onEnabledChanged: noteEnabled()
-    onHolderEnabledChanged: noteEnabled()
     transform: Scale {
         origin.x: root.width / 2
         origin.y: root.height / 2

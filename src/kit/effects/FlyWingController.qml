@@ -12,11 +12,13 @@ Effect {
     property real phaseOffset: 0.5
     property real wingTimer
 
-    onWingTimerChanged: {
+    function updateWings() {
         const angle = maxFlapAngle * Math.sin(2 * Math.PI * wingTimer);
         leftWing.rotation = angle;
         rightWing.rotation = -angle * Math.cos(Math.PI * wingTimer * phaseOffset);
     }
+
+    onWingTimerChanged: updateWings()
 
     NumberAnimation on wingTimer {
         running: root.live

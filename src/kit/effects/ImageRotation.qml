@@ -13,6 +13,11 @@ Effect {
     // Counts the five swings of a wiggle.
     property real swing
 
+    function rotateImage() {
+        running = false;
+        running = true;
+    }
+
     onSwingChanged: {
         const stops = [0, 1, -1, 1, -1, 0, 0];
         const leg = Math.floor(swing);

@@ -10,6 +10,7 @@ Dialog {
     icon: "icons/idea"
 
     ReadingCard {
+        picture: "icons/u_heros"
         text: root.panel.value
     }
 }

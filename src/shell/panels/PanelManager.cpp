@@ -45,7 +45,13 @@ PanelOpen* PanelManager::FindByID(int id) const
 
 bool PanelManager::IsAnyShown() const
 {
-    return std::ranges::any_of(opened, &PanelOpen::IsShown);
+    return TopShown() != nullptr;
+}
+
+PanelOpen* PanelManager::TopShown() const
+{
+    const auto found = std::ranges::find_if(opened.rbegin(), opened.rend(), &PanelOpen::IsShown);
+    return found == opened.rend() ? nullptr : *found;
 }
 
 // Panels open and close others from their callbacks, so these walk a copy of the list.

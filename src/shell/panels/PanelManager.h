@@ -101,6 +101,7 @@ private:
     const Holders& CurrentHolders() const;
     void Adopt(PanelOpen* panel, QQuickItem* holder);
     static bool Toggle(PanelOpen* remembered);
+    PanelOpen* TopShown() const;
     void List(PanelOpen* panel);
     void CreateView(PanelOpen* panel);
     /// Takes a kept panel, which may have been made on the other screen, to the same layer of the one that is shown.

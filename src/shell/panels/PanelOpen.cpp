@@ -39,6 +39,7 @@ void PanelOpen::Open()
         PanelManager::Instance->CreateView(this);
     isClosing_ = false;
     SetShown(true);
+    TakeKeyboard();
     OnBeforeOpen();
     GameData.IsPanelOpened = true;
     PanelManager::Instance->List(this);
@@ -79,13 +80,13 @@ void PanelOpen::ShowHelp()
 
 QPointF PanelOpen::PointOf(const QString& objectName) const
 {
-    const auto* view = qobject_cast<const QQuickItem*>(view_.data());
+    const QQuickItem* view = View();
     if (!view)
         return {};
     const QQuickItem* item = FindVisibleItem(view, objectName);
     if (!item)
         item = view;
-    return item->mapToItem(PanelManager::Instance->effectHolder(), item->boundingRect().center());
+    return item->mapToScene(item->boundingRect().center());
 }
 
 void PanelOpen::Animate(double from, double to, QEasingCurve::Type ease, std::function<void()> onComplete)
@@ -97,6 +98,18 @@ void PanelOpen::Animate(double from, double to, QEasingCurve::Type ease, std::fu
     };
     const float seconds = effectType == EffectType::Scale ? ScaleDuration : MoveDuration;
     animation_ = Tween::Start(this, from, to, seconds, ease, move, std::move(onComplete));
+}
+
+QQuickItem* PanelOpen::View() const
+{
+    return qobject_cast<QQuickItem*>(view_.data());
+}
+
+// The backdrop only stops the mouse: Enter would still reach a field of the panel below.
+void PanelOpen::TakeKeyboard()
+{
+    if (QQuickItem* view = View())
+        view->forceActiveFocus();
 }
 
 void PanelOpen::SetShown(bool shown)
@@ -112,7 +125,10 @@ void PanelOpen::CompleteClose()
     auto& manager = *PanelManager::Instance;
     isClosing_ = false;
     IsOpened = false;
+    const bool hadKeyboard = View() && View()->hasActiveFocus();
     SetShown(false);
+    if (PanelOpen* below = manager.TopShown(); below && hadKeyboard)
+        below->TakeKeyboard();
     if (!ICannotDestroy)
         std::erase(manager.opened, this);
     OnClose();

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtQml/qqml.h>
 
+class QQuickItem;
+
 namespace corvana {
 
 /// The base of every pop-up panel. A panel `Foo` is drawn by FooTemplate.qml and made by the PanelManager.
@@ -60,7 +62,7 @@ public:
     /// From the start of the opening animation to the end of the closing one.
     bool IsShown() const { return shown_; }
     bool IsClosing() const { return isClosing_; }
-    /// The middle of the template's item of that objectName, in scene units: where flying icons start.
+    /// The middle of the template's item of that objectName, in window coordinates: where flying icons start.
     QPointF PointOf(const QString& objectName) const;
 
 signals:
@@ -79,6 +81,8 @@ private:
     bool HasHelp() const { return !HelpKey.isEmpty(); }
 
     void Animate(double from, double to, QEasingCurve::Type ease, std::function<void()> onComplete);
+    QQuickItem* View() const;
+    void TakeKeyboard();
     void SetShown(bool shown);
     void CompleteClose();
 

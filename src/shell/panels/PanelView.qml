@@ -4,7 +4,7 @@ import Corvana.Shell
 
 // The root of every template: a backdrop that swallows clicks, and a window that scales or slides over it.
 // Dialog and MainPanel add the usual frame; a panel with a shape of its own starts here.
-Item {
+FocusScope {
     id: root
 
     // The template's own `panel`, as the framework sees it.
@@ -48,6 +48,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         visible: root.control.closing
-        onVisibleChanged: if (visible) forceActiveFocus()
+        onVisibleChanged: if (visible) focus = true
     }
 }

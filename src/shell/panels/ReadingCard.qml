@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Corvana.Kit
 
-// A longer text on cream. It grows with the text, and scrolls once it would leave the screen.
+// A longer text on cream, under a picture if there is one. It scrolls once it would leave the screen.
 Card {
+    property alias picture: picture.name
     property alias text: body.text
     property alias phrase: body.phrase
     property alias tagged: body.tagged
@@ -11,16 +12,29 @@ Card {
     padding: 18
     Layout.fillWidth: true
 
-    ScrollPane {
+    ColumnLayout {
         anchors.fill: parent
-        implicitHeight: Math.max(110, Math.min(body.implicitHeight + 8, 640))
+        spacing: Theme.gap
 
-        Label {
-            id: body
+        Picture {
+            id: picture
 
-            objectName: "message"
+            Layout.alignment: Qt.AlignHCenter
+            visible: name !== ""
+            size: 112
+        }
+        ScrollPane {
             Layout.fillWidth: true
-            tagged: true
+            implicitHeight: Math.min(body.implicitHeight + 8, 600)
+
+            Label {
+                id: body
+
+                objectName: "message"
+                Layout.fillWidth: true
+                tagged: true
+                size: 20
+            }
         }
     }
 }

@@ -1,36 +1,59 @@
 #include "shell/welcome/GameIntro.h"
 
+#include "platform/devices/Consent.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/welcome/ViewSplash.h"
 
 namespace corvana {
 
-void GameIntro::Show()
+Task<> GameIntro::Show()
 {
-    ShowCard(0);
+    card_ = 0;
+    emit changed();
+    co_await Clock::Until([] { return ViewSplash::Instance->HasEnded() && !Consent::IsFormShown(); });
+    if (card_ == 0)
+        StartText();
+}
+
+void GameIntro::Click()
+{
+    if (typewriterEffect->IsTyping())
+        typewriterEffect->StopTyping();
+    else if (!typewriterEffect->Text().isEmpty())
+        ClickNext();
 }
 
 void GameIntro::ClickNext()
 {
-    const bool tooSoon = !IsTyped() && Clock::Time() - shownAt_ < 1;
+    const bool tooSoon = IsLastCard() && Clock::Time() - shownAt_ < 1;
     if (!IsActive() || fade_.IsRunning() || tooSoon)
         return;
     const auto fade = [this](double alpha) {
         alpha_ = alpha;
         emit changed();
     };
-    fade_ = Tween::Start(this, 1, 0, 0.3, QEasingCurve::OutQuad, fade, [this] {
-        ShowCard(card_ + 1);
-        if (IsActive())
-            SoundManager::Play(SoundManager::TapNotification);
-    });
+    fade_ = Tween::Start(this, 1, 0, 0.3, QEasingCurve::OutQuad, fade, [this] { ShowNext(); });
 }
 
-void GameIntro::ShowCard(int card)
+void GameIntro::ShowNext()
 {
-    card_ = card;
+    ++card_;
     shownAt_ = Clock::Time();
     alpha_ = 1;
     emit changed();
+    if (!IsActive())
+        return;
+    StartText();
+    SoundManager::Play(SoundManager::TapNotification);
+}
+
+void GameIntro::StartText()
+{
+    typewriterEffect->fullText = "Intro.Text" + QString::number(card_);
+    typewriterEffect->typingSpeed = 0.025;
+    typewriterEffect->StartTypingEffect();
+    if (IsLastCard())
+        typewriterEffect->StopTyping();
 }
 
 } // namespace corvana

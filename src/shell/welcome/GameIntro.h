@@ -1,10 +1,12 @@
 #pragma once
 
-#include "base/Callback.h"
 #include "base/Service.h"
+#include "base/Task.h"
+#include "kit/effects/TypewriterEffect.h"
 #include "platform/Tween.h"
 
-#include <QtQml/qqml.h>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace corvana {
 
@@ -14,26 +16,29 @@ class GameIntro : public QObject, public Service<GameIntro> {
     QML_ELEMENT
     QML_UNCREATABLE("owned by the scene")
     Q_PROPERTY(bool active READ IsActive NOTIFY changed)
-    Q_PROPERTY(bool typed READ IsTyped NOTIFY changed)
     Q_PROPERTY(int card MEMBER card_ NOTIFY changed)
     Q_PROPERTY(int cardCount READ Count CONSTANT)
     Q_PROPERTY(qreal alpha MEMBER alpha_ NOTIFY changed)
+    Q_PROPERTY(corvana::TypewriterEffect* typewriterEffect MEMBER typewriterEffect CONSTANT)
 
 public:
-    void Show();
+    Task<> Show();
     bool IsActive() const { return card_ >= 0 && card_ < Count(); }
 
-    /// A tap on a card whose text is complete.
-    Q_INVOKABLE void ClickNext();
+    /// A tap completes the text, or moves on once it is complete.
+    Q_INVOKABLE void Click();
+    void ClickNext();
 
 signals:
     void changed();
 
 private:
     static int Count() { return 4; }
-    bool IsTyped() const { return card_ < Count() - 1; }
-    void ShowCard(int card);
+    bool IsLastCard() const { return card_ == Count() - 1; }
+    void ShowNext();
+    void StartText();
 
+    TypewriterEffect* typewriterEffect = new TypewriterEffect(this);
     int card_ = -1;
     double shownAt_ = 0;
     qreal alpha_ = 1;
