@@ -23,6 +23,8 @@ public:
     QString progressBarText;
     ProgressBarAutoFill progressBar;
 
+    ViewTimerExtra() { OpenedLevel = 2; }
+
     void Init() override;
     void UpdateTimer();
 

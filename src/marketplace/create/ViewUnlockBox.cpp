@@ -11,6 +11,7 @@ namespace corvana {
 ViewUnlockBox::ViewUnlockBox(int hours, int rubies) : hours_(hours), cost(rubies)
 {
     HelpKey = "Help.Marketplace.UnlockBox";
+    OpenedLevel = 2;
 }
 
 void ViewUnlockBox::HandleUnlock()

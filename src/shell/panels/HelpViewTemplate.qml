@@ -10,7 +10,7 @@ Dialog {
     icon: "icons/idea"
 
     ReadingCard {
-        picture: "icons/u_heros"
+        picture: "heroes/9"
         text: root.panel.value
     }
 }

@@ -25,6 +25,7 @@ Card {
         }
         ScrollPane {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             implicitHeight: Math.min(body.implicitHeight + 8, 600)
 
             Label {

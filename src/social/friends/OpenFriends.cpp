@@ -5,11 +5,6 @@
 
 namespace corvana {
 
-OpenFriends::OpenFriends()
-{
-    HelpKey = "Help.Friends";
-}
-
 void OpenFriends::Init()
 {
     const auto eachCard = [this](auto addRow) {

@@ -20,8 +20,6 @@ class OpenFriends : public corvana::PanelOpen {
     Q_PROPERTY(bool nobodyBlocked MEMBER nobodyBlocked_ NOTIFY changed)
 
 public:
-    OpenFriends();
-
     void Init() override;
     void Close() override;
     void HandleClose() override { Close(); }
