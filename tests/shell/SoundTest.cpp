@@ -12,10 +12,10 @@ using SoundEffects = RulesTest;
 TEST_F(SoundEffects, EveryNameHasAClipWhichPlaysAtThePlayersVolume)
 {
     using S = SoundManager;
-    QStringList names{S::Click,       S::UIError,   S::CollectPoints, S::MissionSuccess,  S::Update,
-                      S::Disemble,    S::Bloop,     S::SpinWheel,     S::Purchased,       S::PanelOpen,
-                      S::PanelClose,  S::Open,      S::Close,         S::Punch,           S::EggCrunch,
-                      S::Switch,      S::Collect,   S::Buy,           S::TapNotification, S::CashRegisterPurchase,
+    QStringList names{S::Click,       S::UIError, S::CollectPoints, S::MissionSuccess,  S::Update,
+                      S::Disemble,    S::Bloop,   S::SpinWheel,     S::Purchased,       S::PanelOpen,
+                      S::PanelClose,  S::Open,    S::Close,         S::Punch,           S::EggCrunch,
+                      S::Switch,      S::Collect, S::Buy,           S::TapNotification, S::CashRegisterPurchase,
                       S::BonusPoints, S::Yes};
     for (int fly = 1; fly <= 8; ++fly)
         names.append("Fly" + QString::number(fly));
