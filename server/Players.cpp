@@ -68,7 +68,12 @@ Json Card(LocalServer& server, const QString& userId)
         "SELECT userID, NULL AS googlePlay, userName, gender, flag, image, level, MAX(0, ? - lastSeen) AS lastOnline"
         " FROM players WHERE userID = ?",
         server.Now().ToUnixSeconds(), userId);
-    return row ? row->ToJson() : BlankCard(userId);
+    if (!row)
+        return BlankCard(userId);
+    Json card = row->ToJson();
+    if (server.Chat().IsOnline(userId))
+        card.Set("lastOnline", 0);
+    return card;
 }
 
 Json CheckedCard(const Request& card)

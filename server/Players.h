@@ -23,7 +23,8 @@ void Remember(LocalServer& server, const Request& card);
 void MarkSeen(LocalServer& server, const QString& userId);
 
 bool Exists(LocalServer& server, const QString& userId);
-/// The public card, with `lastOnline` in seconds before now. An unknown player gets a blank card with that id.
+/// The public card; `lastOnline` is in seconds before now, 0 while the player's chat is connected.
+/// An unknown player gets a blank card with that id.
 Json Card(LocalServer& server, const QString& userId);
 /// A card that a client wrote, checked and in the same form.
 Json CheckedCard(const Request& card);

@@ -1,19 +1,11 @@
 #include "server/LocalServer.h"
+#include "server/Paging.h"
 #include "server/Players.h"
 #include "server/routes/Routes.h"
 
 namespace corvana::server {
 
 namespace {
-
-constexpr int ChatPageSize = 20;
-
-/// A page holds the items below the cursor; -1 asks for the newest.
-qint64 ChatCursor(const Request& request, const QString& name)
-{
-    const qint64 cursor = request.Long(name, -1);
-    return cursor == -1 ? std::numeric_limits<qint64>::max() : cursor;
-}
 
 Json StoredChatItem(const Row& row)
 {
@@ -44,10 +36,11 @@ void AddPrivateChatRoutes(LocalServer& server)
     server.OnDeleteAccount("DELETE FROM deletedChats WHERE ownerID = ?1 OR partnerID = ?1");
 
     server.Post("v1/PrivateChat/GetChat.php", [&store](const Request& request) {
-        return ChatPage(store.Query(
-            WithConversations +
-                "SELECT item FROM conversations WHERE partnerID = ?2 AND id < ?3 ORDER BY id DESC LIMIT ?4",
-            request.UserId("ownerID"), request.UserId("participantID"), ChatCursor(request, "index"), ChatPageSize));
+        return ChatPage(
+            store.Query(WithConversations +
+                            "SELECT item FROM conversations WHERE partnerID = ?2 AND id < ?3 ORDER BY id DESC LIMIT ?4",
+                        request.UserId("ownerID"), request.UserId("participantID"), Paging::Cursor(request, "index"),
+                        Paging::Size));
     });
 
     server.Post("v1/PrivateChat/GetList.php", [&server, &store](const Request& request) {
@@ -81,9 +74,8 @@ void AddChatReportRoute(LocalServer& server)
 
     server.Post("v1/Chat/Report.php", [&server, &store](const Request& request) {
         store.Execute("INSERT INTO chatReports VALUES (?, ?, ?, ?, ?, ?, ?)", request.UserId("submitterID"),
-                      request.UserId("reportedID"), request.Text("textMessage", SocketChannel::MaxMessageBytes),
-                      request.OptionalText("report"), request.Int("reportType", 0, 5), request.Int("server", 0, 1),
-                      server.Now().ToUnixSeconds());
+                      request.UserId("reportedID"), request.Text("textMessage"), request.OptionalText("report"),
+                      request.Int("reportType", 0, 5), request.Int("server", 0, 1), server.Now().ToUnixSeconds());
         return Reply::Success(true);
     });
 }
@@ -95,7 +87,7 @@ void AddChatHistoryRoutes(LocalServer& server)
     server.Post("v1/Chat/GetChatMessages.php", [&store = server.GetStore()](const Request& request) {
         return ChatPage(
             store.Query("SELECT item FROM chatMessages WHERE recipientID = '' AND id < ? ORDER BY id DESC LIMIT ?",
-                        ChatCursor(request, "id"), ChatPageSize));
+                        Paging::Cursor(request, "id"), Paging::Size));
     });
     AddPrivateChatRoutes(server);
     AddChatReportRoute(server);

@@ -18,7 +18,7 @@ ChatItem ReadChatItem(const Request& frame)
     if (frame.Has("createTime"))
         item.createTime = frame.Long("createTime", 0, DateTime::MaxValue().ToUnixSeconds());
     if (frame.Has("message"))
-        item.message = frame.Text("message", SocketChannel::MaxMessageBytes);
+        item.message = frame.Text("message");
     if (frame.Has("recipientID"))
         item.recipientID = item.type == ChatItem::Private ? frame.UserId("recipientID") : "";
     return item;

@@ -6,20 +6,15 @@ namespace corvana::server {
 
 namespace {
 
-Json FriendCard(LocalServer& server, const QString& userId)
-{
-    Json card = Players::Card(server, userId);
-    if (server.Chat().IsOnline(userId))
-        card.Set("lastOnline", 0);
-    return card;
-}
+/// The list of blocked players lives in the save, which has no room for more ids than this.
+constexpr int MaxListedPlayers = 5000;
 
 /// The cards of the players whom the query gives as "userID".
 Json FriendCards(LocalServer& server, const Sql& query, const QString& userId)
 {
     Json cards = Json::Array();
     for (const Row& row : server.GetStore().Query(query, userId))
-        cards.Append(FriendCard(server, row.Text("userID")));
+        cards.Append(Players::Card(server, row.Text("userID")));
     return cards;
 }
 
@@ -68,10 +63,11 @@ void AddFriendRoutes(LocalServer& server)
     server.Post("v1/Friend/GetUserList.php", [&server](const Request& request) {
         const Json ids = request.ParsedJson("list");
         Require(ids.IsArray(), "list is not a list.");
+        Require(ids.Size() <= MaxListedPlayers, "list is too long.", 413);
         Json cards = Json::Array();
         for (const Json& id : ids.Items()) {
             Require(id.IsString(), "list holds something other than ids.");
-            cards.Append(FriendCard(server, id.ToString()));
+            cards.Append(Players::Card(server, id.ToString()));
         }
         return Reply::Success(cards);
     });

@@ -1,5 +1,6 @@
 #include "base/LetterLimits.h"
 #include "server/LocalServer.h"
+#include "server/Paging.h"
 #include "server/Players.h"
 #include "server/routes/Routes.h"
 
@@ -7,7 +8,6 @@ namespace corvana::server {
 
 namespace {
 
-constexpr int LettersPerPage = 20;
 enum LetterStatus { LetterRead = 1, LetterDeleted = 2 };
 
 } // namespace
@@ -38,7 +38,7 @@ void AddLetterRoutes(LocalServer& server)
                       IFNULL(image, 0) AS imageID
                FROM letters LEFT JOIN players ON players.userID = senderID
                WHERE recipientID = ? AND status != ? ORDER BY id DESC LIMIT ? OFFSET ?)",
-            request.UserId(), LetterDeleted, LettersPerPage, request.Int("offset", 0)));
+            request.UserId(), LetterDeleted, Paging::Size, Paging::Offset(request)));
     });
 
     // A "read" that arrives after the "delete" must not bring the letter back.

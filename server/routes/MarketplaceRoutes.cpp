@@ -1,6 +1,7 @@
 #include "base/Record.h"
 #include "server/ChatItem.h"
 #include "server/LocalServer.h"
+#include "server/Paging.h"
 #include "server/Players.h"
 #include "server/routes/Routes.h"
 
@@ -8,7 +9,6 @@ namespace corvana::server {
 
 namespace {
 
-constexpr int OffersPerPage = 20;
 constexpr int MaxOfferIdLength = 64;
 
 /// The entries of the game's filter list; those not named here show everything.
@@ -44,7 +44,7 @@ Reply ListOffers(LocalServer& server, const Request& request)
             OfferSortColumn(request.OptionalText("sB")) + (request.Flag("sU") ? Sql("ASC") : Sql("DESC")) +
             ", ID LIMIT ?6 OFFSET ?7",
         server.Now().ToUnixSeconds(), request.UserId("myID"), within(FirstClass, LastClass),
-        within(FirstType, LastType), filter == OtherTypes, OffersPerPage, request.Int("offset", 0));
+        within(FirstType, LastType), filter == OtherTypes, Paging::Size, Paging::Offset(request));
 
     Json offers = Json::Array();
     for (const Row& row : rows)

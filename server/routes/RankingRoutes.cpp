@@ -1,4 +1,5 @@
 #include "server/LocalServer.h"
+#include "server/Paging.h"
 #include "server/routes/Routes.h"
 
 #include <QRegularExpression>
@@ -43,14 +44,13 @@ Json RankingEntryOf(const Row& row)
 
 Reply RankingPage(Store& store, const Request& request)
 {
-    constexpr int PageSize = 20;
     const Sql places = WithPlaces(request.Text("sortBy"));
     const Sql page = places +
                      "SELECT place AS id, userID, COALESCE(userName, '') AS Name, COALESCE(image, 0) AS ImageID,"
                      " value AS Value, COALESCE(flag, 0) AS flag"
                      " FROM ranked LEFT JOIN players USING (userID) ORDER BY place LIMIT ? OFFSET ?";
     Json entries = Json::Array();
-    for (const Row& row : store.Query(page, PageSize, request.Int("offset", 0)))
+    for (const Row& row : store.Query(page, Paging::Size, Paging::Offset(request)))
         entries.Append(RankingEntryOf(row));
 
     const qint64 own = store.Number(places + "SELECT place FROM ranked WHERE userID = ?", request.UserId());

@@ -1,12 +1,14 @@
 #include "server/routes/Routes.h"
 
 #include "server/Players.h"
+#include "server/ScoreBoard.h"
 
 namespace corvana::server {
 
 void AddRoutes(LocalServer& server)
 {
     Players::CreateTable(server);
+    ScoreBoard::CreateTable(server);
 
     AddAccountRoutes(server);
     AddAnalyticsRoutes(server);
@@ -18,10 +20,10 @@ void AddRoutes(LocalServer& server)
     AddFriendRoutes(server);
     AddGameSettingRoutes(server);
     AddGiftCodeRoutes(server);
-    AddMilestoneRoutes(server);
-    AddMergeEventRoutes(server);
     AddLetterRoutes(server);
     AddMarketplaceRoutes(server);
+    AddMergeEventRoutes(server);
+    AddMilestoneRoutes(server);
     AddProfileRoutes(server);
     AddRankingRoutes(server);
     AddSaveRoutes(server);

@@ -64,7 +64,7 @@ TEST_F(CaveScores, AFailedSendIsRepeatedWithTheBestScore)
     Script(SendScorePath, {});
     Restart();
     EXPECT_FALSE(Settings::HasKey("dung_25"));
-    EXPECT_EQ(Server().GetStore().Number("SELECT score FROM caveScores WHERE level = 4"), 500);
+    EXPECT_EQ(Server().GetStore().Number("SELECT score FROM scores WHERE level = 4"), 500);
 }
 
 TEST_F(CaveScores, AReloadFillsTheBoardAfterAFailure)

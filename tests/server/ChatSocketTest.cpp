@@ -50,9 +50,7 @@ TEST_F(ChatSocket, DropsForgedBrokenAndOversizedItems)
 {
     const auto bob = JoinChat(Bob);
     const auto mallory = Connect("ws/");
-    const QString blank = Item(Ann, ChatItem::Global, ChatItem::Text, "");
-    // It fits on the way in, but not once the server has filled in the card.
-    const QString justFits = QString(SocketChannel::MaxMessageBytes - blank.size(), 'x');
+    const QString tooLong(Request::DefaultMaxLength + 1, 'x');
 
     for (const QString& frame : {
              Item(Ann, ChatItem::Global, ChatItem::Text, "before registering"),
@@ -63,7 +61,7 @@ TEST_F(ChatSocket, DropsForgedBrokenAndOversizedItems)
              Item(Ann, ChatItem::Announcement, ChatItem::FriendInvitation, "1"),
              Item(Ann, ChatItem::Announcement, ChatItem::FirstMilestone, "buy my rubies"),
              Item(Ann, ChatItem::Private, ChatItem::Text, "to nobody"),
-             Item(Ann, ChatItem::Global, ChatItem::Text, justFits),
+             Item(Ann, ChatItem::Global, ChatItem::Text, tooLong),
              QString("{\"type\":"),
              QString("[]"),
              Item(Ann, ChatItem::Global, ChatItem::Text, "honest"),

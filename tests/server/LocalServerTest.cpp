@@ -63,6 +63,7 @@ TEST_F(Server, RefusesBadInputAndChangesNothing)
         {Post("v1/Setting/SetUser.php").Field("data", "nonsense"), 400},
         {Post("v1/Setting/SetUser.php").Field("data", Scrambled(Json::Object({{"userID", Ann}, {"level", "x"}}))), 400},
         {Post("v1/upload_image.php").Field("userID", Ann).File("image", "no picture", "a.jpg", "image/jpeg"), 400},
+        {Post("v1/Friend/GetUserList.php").Field("list", "[" + QString("\"A\",").repeated(5000) + "\"A\"]"), 413},
         {Get("v1/Save/Load.php"), 405},
         {Get("ws/"), 400},
         {Get("v1/Nothing.php"), 404},
@@ -83,13 +84,14 @@ TEST_F(Server, AFailingRouteUndoesItsWritesAndSendsNoFrame)
     const auto ann = JoinChat(Ann);
     server->Post("test", [this](const Request& request) {
         server->GetStore().Execute("INSERT INTO players (userID, userName) VALUES (?1, ?1)", Ann);
-        server->Chat().SendTo(Ann, Json::Object({{"said", request.Text("say")}}));
+        server->Chat().SendTo(Ann, Json::Object({{"said", request.Text("say", SocketChannel::MaxMessageBytes)}}));
         if (request.Flag("fail"))
             server->GetStore().Execute("SELECT nothing FROM nowhere");
         return Reply::Success();
     });
 
     EXPECT_EQ(Send(Post("test").Field("say", "lost").Field("fail", true)).Status, 500);
+    EXPECT_EQ(Send(Post("test").Field("say", QString(SocketChannel::MaxMessageBytes, 'x'))).Status, 413);
     EXPECT_FALSE(Players::Exists(*server, Ann));
 
     EXPECT_TRUE(Send(Post("test").Query("say", "a+b & 100%").Field("fail", false)).Ok());
