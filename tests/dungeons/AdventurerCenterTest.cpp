@@ -28,6 +28,16 @@ TEST_F(AdventurerCenter, TilesOpenAtTheirLevels)
             EXPECT_EQ(IsEnabled(QString("OpenAdventurerCenter/") + tile), playerLevel == level) << tile;
         }
     }
+    for (const auto& [tile, panel] : {std::pair{"shop", "OpenShop"},
+                                      {"incubator", "ViewIncubator"},
+                                      {"friends", "OpenFriends"},
+                                      {"expedition", "OpenExpeditionPanel"},
+                                      {"marketplace", "OpenOnlineShop"}}) {
+        Click(QString("OpenAdventurerCenter/") + tile);
+        EXPECT_FALSE(Panel<OpenAdventurerCenter>()) << tile;
+        Click(panel + QString("/close"));
+        Click("menuAdventure");
+    }
     Click("OpenAdventurerCenter/dungeons");
     WaitFor([] { return CameraManager::Instance->ShowsDungeon(); });
 }

@@ -26,9 +26,14 @@ TEST_F(DungeonShopPanel, AGoodSellsOutUntilTheWeekTurns)
     EXPECT_FALSE(IsEnabled("good[7]")) << "170 coins are too many now";
     Screenshot();
 
+    Click("good[3]");
     TurnTheWeek();
     EXPECT_TRUE(IsEnabled("good[4]"));
     EXPECT_EQ(TextOf("coinCount"), "x140");
+    Type("quantity", "2");
+    Click("buy");
+    ClaimRewards();
+    EXPECT_FALSE(IsEnabled("good[4]")) << "the new week's cards follow a dialog of the old one";
 }
 
 TEST_F(DungeonShopRules, EveryGoodArrivesAndNoneIsSoldBeyondItsStock)

@@ -3,7 +3,6 @@
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "inventory/items/BackpackManager.h"
-#include "platform/Phrases.h"
 #include "support/GameTest.h"
 
 namespace corvana {
@@ -77,7 +76,6 @@ TEST_F(Expeditions, BinocularsRaiseTheLevelUpToTheHighest)
         GameData.expeditionLevel = 6;
         BackpackManager::Instance->AddConsumable(3520, BacpackItemEnum::Binoculars);
     });
-    Phrases::SetCurrentLanguage(Phrases::Languages().back());
     OpenExpeditions();
     EXPECT_EQ(TextOf("binoculars"), "3520/3500");
     Screenshot();

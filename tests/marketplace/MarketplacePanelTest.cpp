@@ -1,7 +1,6 @@
 #include "MarketplaceFixture.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "marketplace/list/ViewOpenShop.h"
-#include "platform/Phrases.h"
 
 namespace corvana {
 
@@ -104,7 +103,6 @@ TEST_F(MarketplacePanel, TheListRecoversFromErrorsAndIgnoresStalePages)
 TEST_F(MarketplacePanel, SlotsAndDurationsUnlockForRubies)
 {
     StartTrader();
-    Phrases::SetCurrentLanguage("Polish");
     Wallet().SetRubies(55);
     OpenSellTab();
     EXPECT_FALSE(Shows("slot3"));
@@ -123,6 +121,7 @@ TEST_F(MarketplacePanel, SlotsAndDurationsUnlockForRubies)
     Click("Toggle_3/lock");
     Click("ViewUnlockBox/unlock");
     Click("Toggle_3");
+    EXPECT_FALSE(Shows("Toggle_3/lock"));
     Pick("goods", MeatPack, "3");
     Pick("asked", Money, "x");
     Click("asked/plus");

@@ -193,6 +193,44 @@ TEST_F(Trade, APurchaseTakesNothingUntilTheServerAgreesHoweverLate)
     EXPECT_EQ(CountOf("offer"), 1);
 }
 
+TEST_F(Trade, AnOfferThatNoBackpackCouldHoldCannotBeBought)
+{
+    StartTrader();
+    const std::vector offers{OfferOf(MeatPack, 0, 0, Rubies, 1), OfferOf(MeatPack, 1, 3, Rubies, 1),
+                             OfferOf(EpicSword, 1, 1, MeatPack, -5)};
+    Script(ListPath, [&](HttpExchange& exchange) {
+        exchange.Answer(
+            HttpReply::Answer(200, exchange.Request.Value("offset") == "0" ? ToJsonText(offers).toUtf8() : "[]"));
+    });
+    OpenMarket();
+    for (int index = 0; index < std::ssize(offers); ++index) {
+        Click(QString("offer[%1]").arg(index));
+        EXPECT_FALSE(IsEnabled("buy")) << index;
+        Click("ViewConfirmOnlineBuy/close");
+    }
+}
+
+TEST_F(Trade, ALateReplyDoesNotReachAnotherAccount)
+{
+    StartTrader();
+    MarketplaceData offer = OfferOf(MeatPack, 5, 0, Rubies, 30);
+    offer.userID = GameData.userID;
+    HoldReplies(BuyPath);
+    TradeDesk::Instance->Buy(offer);
+    Pass(0.1);
+    const auto answerPurchase = answer;
+    HoldReplies(SellPath);
+    TradeDesk::Instance->Publish(offer, Bag().FindStack(MeatPack));
+    Pass(0.1);
+
+    GameData.userID = "somebody else";
+    answerPurchase(HttpReply::Answer(200, R"({"Status":"success"})"));
+    answer(HttpReply::Answer(200, R"({"id":57})"));
+    Pass(0.1);
+    EXPECT_EQ(Wallet().Rubies(), 100);
+    EXPECT_TRUE(Bag().itemsToSell.empty());
+}
+
 TEST_F(Trade, ASlowOfferKeepsItsSlotAndItsGoodsUntilItIsAnswered)
 {
     StartTrader();
@@ -205,6 +243,7 @@ TEST_F(Trade, ASlowOfferKeepsItsSlotAndItsGoodsUntilItIsAnswered)
         Script(SellPath, status, body);
         Click("ViewOnlineSellItem/sell");
         EXPECT_TRUE(TextOf("ViewOnlineSellItem/error").contains(text)) << body;
+        EXPECT_TRUE(IsEnabled("slot1/free"));
     }
 
     HoldReplies(SellPath);

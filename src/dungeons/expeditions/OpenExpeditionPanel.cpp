@@ -27,6 +27,7 @@ void OpenExpeditionPanel::Init()
 {
     UpdateRewards();
     UpdatePrices();
+    UpdateLevel();
     UpdateStatus();
 }
 
@@ -59,7 +60,7 @@ void OpenExpeditionPanel::HandleUnlockExpeditions()
 {
     SoundManager::Play(SoundManager::Update);
     GameData.expeditionLevel = 1;
-    UpdateStatus();
+    UpdateLevel();
 }
 
 void OpenExpeditionPanel::StartExpeditionWithMeat()
@@ -130,7 +131,7 @@ void OpenExpeditionPanel::ClaimRewards()
     GameData.expeditionStatus = ExpeditionStatusEum::Waiting;
     RewardListManager::Instance->ShowRewards(expeditionReward.GetReward());
     UpdateRewards();
-    UpdateStatus();
+    UpdateLevel();
     Game::Instance->SetShopCounterBox();
 }
 
@@ -139,6 +140,7 @@ void OpenExpeditionPanel::UpgradeExpedition()
     SoundManager::Play(SoundManager::Update);
     Expedition::Upgrade();
     UpdatePrices();
+    UpdateLevel();
     UpdateStatus();
 }
 
@@ -158,6 +160,11 @@ void OpenExpeditionPanel::UpdateStatus()
 {
     Expedition::EndIfDue();
     journey_->SetProgress(static_cast<long long>(Expedition::GetTimeRemaining()), GameData.timeExpedition * 3600);
+    emit changed();
+}
+
+void OpenExpeditionPanel::UpdateLevel()
+{
     if (const int need = Expedition::UpgradePrice(); need > 0)
         levelProgress_->SetProgress(GameData.binoculars, need);
     else

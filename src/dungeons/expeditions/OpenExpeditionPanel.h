@@ -68,6 +68,7 @@ private:
     void UpdatePrices();
     void UpdateRewards();
     void UpdateStatus();
+    void UpdateLevel();
 
     static bool IsLocked() { return Level() == 0; }
     static bool IsWaiting() { return Expedition::Is(ExpeditionStatusEum::Waiting); }

@@ -14,7 +14,7 @@ Item {
 
     signal monsterTapped
 
-    Component.onCompleted: fight.coinSource = body
+    Component.onCompleted: fight.coinSource = taps.target
 
     Picture {
         anchors.fill: parent
@@ -29,10 +29,10 @@ Item {
         name: "terrains/cave"
     }
     SquashingPicture {
-        x: body.x
-        y: body.y
-        width: body.width
-        height: body.height
+        x: taps.target.x
+        y: taps.target.y
+        width: taps.target.width
+        height: taps.target.height
         transformOrigin: Item.Bottom
         scale: root.fight.monsterEffects.presence
         opacity: scale
@@ -45,6 +45,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 712
+        visible: !notice.visible
         spacing: 24
 
         Repeater {
@@ -73,20 +74,11 @@ Item {
 
         target: root.fight.monster
     }
-    TapArea {
+    DungeonClickHandler {
+        id: taps
+
         anchors.fill: parent
-        target: body
         onTapped: root.monsterTapped()
-
-        Item {
-            id: body
-
-            objectName: "caveMonster"
-            x: 95
-            y: 306
-            width: 350
-            height: 350
-        }
     }
     FloatingTexts {
         x: root.width / 2
@@ -130,10 +122,12 @@ Item {
         }
     }
     Well {
+        id: notice
+
         objectName: "runNotice"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 560
-        width: 420
+        y: 690
+        width: 460
         visible: root.fight.timedOut || root.exhausted
 
         ColumnLayout {

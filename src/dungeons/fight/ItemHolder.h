@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Service.h"
 #include "inventory/items/BacpackItemEnum.h"
 #include "kit/RowModel.h"
 
@@ -38,7 +39,7 @@ private:
 };
 
 /// The dynamite bar of a cave run: a row for each kind, in the order of their types.
-class ItemHolder : public corvana::RowModel {
+class ItemHolder : public corvana::RowModel, public Service<ItemHolder> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by DungeonManager")

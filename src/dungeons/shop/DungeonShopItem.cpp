@@ -9,8 +9,7 @@ namespace corvana {
 
 void DungeonShopItem::OpenItem()
 {
-    auto* dialog = PanelManager::Instance->Open<ViewDungeonShopItem>(storeItem);
-    dialog->OnBeforClose.Add(this, [this] { emit dialogClosing(); });
+    onOpened(PanelManager::Instance->Open<ViewDungeonShopItem>(storeItem));
 }
 
 ItemLook DungeonShopItem::Look() const

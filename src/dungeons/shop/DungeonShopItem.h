@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "dungeons/shop/DungeonShop.h"
 #include "kit/ItemLook.h"
 
 namespace corvana {
+
+class PanelOpen;
 
 /// A good's card in the dungeon shop.
 class DungeonShopItem : public QObject {
@@ -23,12 +26,13 @@ public:
     }
 
     const DungeonShopItemData storeItem;
+    /// Gets the buy dialog, which a new week may leave open longer than the card lives.
+    Callback<PanelOpen*> onOpened;
 
     Q_INVOKABLE void OpenItem();
 
 signals:
     void changed();
-    void dialogClosing();
 
 private:
     ItemLook Look() const;

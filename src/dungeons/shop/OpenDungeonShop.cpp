@@ -21,7 +21,8 @@ void OpenDungeonShop::Init()
     const std::vector<DungeonShopItemData> goods = DungeonShop::Goods();
     curentShopItemList->Fill(static_cast<int>(goods.size()), [this, goods](int index) {
         auto* card = new DungeonShopItem(goods[index]);
-        connect(card, &DungeonShopItem::dialogClosing, this, &OpenDungeonShop::RedrawCards);
+        card->onOpened.Set(this,
+                           [this](PanelOpen* dialog) { dialog->OnBeforClose.Add(this, [this] { RedrawCards(); }); });
         return card;
     });
     emit changed();

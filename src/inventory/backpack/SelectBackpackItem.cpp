@@ -19,7 +19,9 @@ bool IsFreeAndBuilt(const Backpack& entry)
     return entry.HerosID == 0 && entry.Stars > 0;
 }
 
-bool FitsSlotOf(ItemType type, const Backpack& entry)
+} // namespace
+
+bool SelectBackpackItem::FitsSlotOf(ItemType type, const Backpack& entry)
 {
     if (type == ItemType::Egg)
         return IsEgg(entry.Image);
@@ -27,8 +29,6 @@ bool FitsSlotOf(ItemType type, const Backpack& entry)
         return entry.ItemType <= ItemType::Hammer && IsFreeAndBuilt(entry);
     return entry.IsGear() && entry.ItemType == type && IsFreeAndBuilt(entry);
 }
-
-} // namespace
 
 void SelectBackpackItem::Init(ItemType type)
 {

@@ -43,6 +43,7 @@ protected:
     using Filter = std::function<bool(const Backpack&)>;
     enum class RemoveButton { Hidden, Shown };
 
+    static bool FitsSlotOf(ItemType type, const Backpack& entry);
     void Fill(const std::vector<BackpackPtr>& source, RemoveButton removeButton, const Filter& matches);
 
 private:

@@ -8,35 +8,34 @@ import Corvana.Marketplace
 RowLayout {
     id: root
 
-    required property ToggleGroupManager model
+    required property RowModel model
 
     spacing: 6
 
     Repeater {
-        model: root.model.hours.length
+        model: root.model
 
         GameButton {
             id: toggle
 
-            required property int index
-            readonly property int number: index + 1
+            required property ToggleListener row
 
-            objectName: "Toggle_" + number
+            objectName: "Toggle_" + row.number
             Layout.fillWidth: true
             implicitWidth: 70
             implicitHeight: 54
             size: 20
-            tone: root.model.selected === number ? "green" : "blue"
-            dimmed: root.model.locked[index]
+            tone: row.isOn ? "green" : "blue"
+            dimmed: row.isLocked
             phrase: "OnlineShopSell.Hours"
-            value: root.model.hours[index]
-            onClicked: root.model.OnToggleChanged(number)
+            value: row.hours
+            onClicked: row.OnClick()
 
             Pressable {
                 objectName: "lock"
                 anchors.fill: parent
                 visible: toggle.dimmed
-                onClicked: root.model.OnLockClick(toggle.number)
+                onClicked: toggle.row.OnLockClick()
 
                 Picture {
                     x: parent.width - 22

@@ -26,7 +26,7 @@ SelectItemToSell& OpenItemPicker()
 ViewOnlineSellItem::ViewOnlineSellItem()
 {
     HelpKey = "Help.Marketplace.Sell";
-    toggleTime.OnToggleSelected.Set(this, [](int) { SoundManager::Play(SoundManager::Click); });
+    toggleTime.OnToggleSelected.Set(this, [this](int number) { HandleTimeSelect(number); });
 }
 
 void ViewOnlineSellItem::HandleSelectBuyItem()
@@ -59,6 +59,12 @@ void ViewOnlineSellItem::OnSelectedPriceItem(BackpackPtr row)
     emit changed();
 }
 
+void ViewOnlineSellItem::HandleTimeSelect(int number)
+{
+    SoundManager::Play(SoundManager::Click);
+    hours = ToggleGroupManager::HoursOf(number);
+}
+
 void ViewOnlineSellItem::HandleSell()
 {
     SoundManager::Play(CanSell() ? SoundManager::Click : SoundManager::UIError);
@@ -82,7 +88,7 @@ MarketplaceData ViewOnlineSellItem::ComposeOffer() const
     offer.uuID = IdGenerator::GenerateId();
     offer.userID = GameData.userID;
     offer.userName = GameData.userName;
-    offer.dateTime = Clock::UtcNow().AddHours(toggleTime.SelectedHours());
+    offer.dateTime = Clock::UtcNow().AddHours(hours);
     offer.itemID = sellItem->ID;
     offer.itemValue = SellValue.Count;
     offer.itemStars = sellItem->Stars;
@@ -97,24 +103,29 @@ Task<> ViewOnlineSellItem::Publish()
 {
     const MarketplaceData offer = ComposeOffer();
     errorText.clear();
-    SetSending(true);
+    SellButtonStatus(false);
     Hold();
     onSell(offer.uuID);
     const ServerStatus status = co_await TradeDesk::Instance->Publish(offer, sellItem);
     Release();
-    if (status == ServerStatus::Success) {
-        Close();
-        co_return;
-    }
-    errorText = status == ServerStatus::Error ? "OnlineShopSell.error" : "OnlineShopSell.errorSerwer";
-    SetSending(false);
+    OnSellAction(status);
 }
 
-void ViewOnlineSellItem::SetSending(bool sending)
+void ViewOnlineSellItem::OnSellAction(ServerStatus status)
 {
-    sending_ = sending;
-    SellValue.SetActive(!sending);
-    PriceValue.SetActive(!sending);
+    if (status == ServerStatus::Success) {
+        Close();
+        return;
+    }
+    errorText = status == ServerStatus::Error ? "OnlineShopSell.error" : "OnlineShopSell.errorSerwer";
+    SellButtonStatus(true);
+}
+
+void ViewOnlineSellItem::SellButtonStatus(bool active)
+{
+    sending_ = !active;
+    SellValue.SetActive(active);
+    PriceValue.SetActive(active);
     emit changed();
 }
 

@@ -4,6 +4,7 @@
 #include "marketplace/create/ToggleGroupManager.h"
 #include "marketplace/offers/TradePanel.h"
 #include "marketplace/trade/Goods.h"
+#include "persistence/requests/Status.h"
 
 namespace corvana {
 
@@ -16,7 +17,7 @@ class ViewOnlineSellItem : public corvana::TradePanel {
     Q_PROPERTY(corvana::ItemLook price READ PriceLook NOTIFY changed)
     Q_PROPERTY(corvana::NumberOfElements2* sellValue READ GetSellValue CONSTANT)
     Q_PROPERTY(corvana::NumberOfElements2* priceValue READ GetPriceValue CONSTANT)
-    Q_PROPERTY(corvana::ToggleGroupManager* toggleTime READ GetToggleTime CONSTANT)
+    Q_PROPERTY(corvana::RowModel* durations READ GetDurations CONSTANT)
     Q_PROPERTY(QString errorPhrase MEMBER errorText NOTIFY changed)
     Q_PROPERTY(bool sending MEMBER sending_ NOTIFY changed)
     Q_PROPERTY(bool canSell READ CanSell NOTIFY changed)
@@ -31,6 +32,7 @@ public:
     Q_INVOKABLE void HandleSelectPriceItem();
     void OnSelectedSellItem(BackpackPtr entry);
     void OnSelectedPriceItem(BackpackPtr row);
+    void HandleTimeSelect(int number);
     Q_INVOKABLE void HandleSell();
 
 private:
@@ -38,18 +40,21 @@ private:
     ItemLook PriceLook() const;
     NumberOfElements2* GetSellValue() { return &SellValue; }
     NumberOfElements2* GetPriceValue() { return &PriceValue; }
-    ToggleGroupManager* GetToggleTime() { return &toggleTime; }
+    RowModel* GetDurations() { return &toggleTime.toggles; }
     bool CanSell() const { return !sending_ && SellValue.Count > 0 && PriceValue.Count > 0; }
 
     MarketplaceData ComposeOffer() const;
     Task<> Publish();
-    void SetSending(bool sending);
+    void OnSellAction(ServerStatus status);
+    /// False locks every control while the offer is on its way.
+    void SellButtonStatus(bool active);
 
     NumberOfElements2 SellValue;
     NumberOfElements2 PriceValue;
     ToggleGroupManager toggleTime;
     BackpackPtr sellItem;
     BackpackPtr priceItem;
+    int hours = ToggleGroupManager::HoursOf(1);
     QString errorText;
     bool sending_ = false;
 };

@@ -59,7 +59,7 @@ Dialog {
                 size: Theme.fontBody
             }
             DurationButtons {
-                model: root.panel.toggleTime
+                model: root.panel.durations
             }
         }
     }

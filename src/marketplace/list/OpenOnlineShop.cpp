@@ -3,6 +3,7 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "inventory/items/BackpackManager.h"
+#include "marketplace/trade/TradeDesk.h"
 #include "shell/sound/SoundManager.h"
 
 namespace corvana {
@@ -11,12 +12,13 @@ OpenOnlineShop::OpenOnlineShop()
 {
     HelpKey = "Help.Marketplace";
     tabs.OnPage.Set(this, [this](int index) { OnPage(index); });
-    Clock::Every(this, 0.5, [this] { UpdateNews(); });
+    TradeDesk::Instance->onOwnOffersChanged.Add(this, [this] { UpdateNews(); });
 }
 
 void OpenOnlineShop::Init()
 {
     tabs.ActivateTab(static_cast<int>(OnlineShopType::Buy));
+    UpdateNews();
 }
 
 void OpenOnlineShop::Close()
@@ -47,7 +49,6 @@ void OpenOnlineShop::OnPage(int index)
         ShowSell();
     else
         ShowBuy();
-    UpdateNews();
     emit changed();
 }
 
@@ -63,16 +64,15 @@ void OpenOnlineShop::ShowSell()
     onlineShopDownload.ClearHolder();
     onlineShopDownload.ShowMessageBox(false);
     sellList_.Init();
+    // The badges count the sales since the player last looked.
+    GameData.marketCount = 0;
+    Game::Instance->SetShopCounterBox();
 }
 
 void OpenOnlineShop::UpdateNews()
 {
     const auto sales = std::ranges::count(BackpackManager::Instance->itemsToSell, SellStatus::Sold, &SBackpack::Sale);
     tabs.SetNews(static_cast<int>(OnlineShopType::Sell), sales > 0);
-
-    // The badges count the sales that the player has not seen yet.
-    if (IsSelling() && std::exchange(GameData.marketCount, 0) != 0)
-        Game::Instance->SetShopCounterBox();
 }
 
 } // namespace corvana

@@ -22,9 +22,14 @@ QString ExpiryText(DateTime end)
 
 OfferDialog::OfferDialog(const MarketplaceData& offer)
     : sellItem(offer), goods_(Goods::OfferedIn(offer)), price_(Goods::AskedIn(offer)),
-      goodsLook_(goods_.Look(NumberEncoder::FormatNumber(goods_.ShownAmount()))),
-      priceLook_(price_.Look(NumberEncoder::FormatNumber(price_.ShownAmount()))), TimeValue(ExpiryText(offer.dateTime))
+      TimeValue(ExpiryText(offer.dateTime))
 {
+}
+
+void OfferDialog::ShowAmounts(const Decimal& goods, const Decimal& price)
+{
+    goodsLook_ = goods_.Look(NumberEncoder::FormatNumber(goods));
+    priceLook_ = price_.Look(NumberEncoder::FormatNumber(price));
 }
 
 void OfferDialog::HandleShowItem()

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE void HandleShowItem();
 
 protected:
+    void ShowAmounts(const Decimal& goods, const Decimal& price);
+
     const MarketplaceData sellItem;
     const Goods goods_;
     const Goods price_;

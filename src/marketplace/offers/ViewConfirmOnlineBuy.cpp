@@ -7,9 +7,14 @@
 
 namespace corvana {
 
-void ViewConfirmOnlineBuy::Init()
+ViewConfirmOnlineBuy::ViewConfirmOnlineBuy(const MarketplaceData& offer) : OfferDialog(offer)
 {
     HelpKey = "Help.Marketplace.Buy";
+    ShowAmounts(goods_.Amount, price_.Amount);
+}
+
+void ViewConfirmOnlineBuy::Init()
+{
     if (!goods_.Row)
         Log::Warning("[ViewConfirmOnlineBuy] Init:itemToBuy = null");
     else if (!price_.Row)

@@ -15,7 +15,7 @@ class ViewConfirmOnlineBuy : public corvana::OfferDialog {
     Q_PROPERTY(bool canBuy READ CanBuy NOTIFY changed)
 
 public:
-    using OfferDialog::OfferDialog;
+    explicit ViewConfirmOnlineBuy(const MarketplaceData& offer);
 
     void Init() override;
     Q_INVOKABLE void HandleBuy();
@@ -23,7 +23,7 @@ public:
 private:
     QString PlayerName() const { return sellItem.userName; }
     bool IsAffordable() const { return sent_ || !price_.Row || price_.CanPay(); }
-    bool CanBuy() const { return !sent_ && goods_.Row && price_.Row && price_.CanPay(); }
+    bool CanBuy() const { return !sent_ && goods_.IsSound() && price_.IsSound() && price_.CanPay(); }
 
     Task<> Buy();
 

@@ -6,9 +6,14 @@
 
 namespace corvana {
 
-void ViewConfirmRemoveFromSale::Init()
+ViewConfirmRemoveFromSale::ViewConfirmRemoveFromSale(const MarketplaceData& offer) : OfferDialog(offer)
 {
     HelpKey = "Help.Marketplace.Removing";
+    ShowAmounts(goods_.ShownAmount(), price_.ShownAmount());
+}
+
+void ViewConfirmRemoveFromSale::Init()
+{
     if (!goods_.Row)
         Log::Warning("[ViewConfirmRemoveFromSale] Init:itemToSell = null");
     else if (!price_.Row)

@@ -11,7 +11,7 @@ class ViewConfirmRemoveFromSale : public corvana::OfferDialog {
     QML_UNCREATABLE("opened by PanelManager")
 
 public:
-    using OfferDialog::OfferDialog;
+    explicit ViewConfirmRemoveFromSale(const MarketplaceData& offer);
 
     void Init() override;
     Q_INVOKABLE void HandleRemove();

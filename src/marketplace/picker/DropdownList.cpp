@@ -19,7 +19,11 @@ QStringList DropdownList::FilterKeys()
 
 void DropdownList::Choose(int index)
 {
-    if (index == value_ || options_.value(index) == Separator())
+    if (options_.value(index) == Separator()) {
+        onSeparatorRefused();
+        return;
+    }
+    if (index == value_)
         return;
     value_ = index;
     emit changed();

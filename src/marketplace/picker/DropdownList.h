@@ -21,10 +21,12 @@ public:
     /// Lists the phrase of each key, or the key itself where there is none, and then an empty entry.
     DropdownList(const QStringList& keys, int value);
 
+    static QString Separator() { return "----"; }
     /// The keys of the filter list, in the order of SelectSell.
     static QStringList FilterKeys();
 
     Callback<int> onValueChanged;
+    Callback<> onSeparatorRefused;
 
     /// The separator cannot be chosen.
     Q_INVOKABLE void Choose(int index);
@@ -33,8 +35,6 @@ signals:
     void changed();
 
 private:
-    static QString Separator() { return "----"; }
-
     QStringList options_;
     int value_;
 };

@@ -1,5 +1,6 @@
 #include "marketplace/picker/SelectItemToSell.h"
 
+#include "base/Log.h"
 #include "inventory/items/BackpackManager.h"
 #include "shell/sound/SoundManager.h"
 
@@ -29,7 +30,16 @@ SelectItemToSell::SelectItemToSell()
 {
     HelpKey = "Help.Marketplace.Select";
     rarityDropdown.onValueChanged.Set(this, [this](int index) { OnRaritySelected(index); });
+    rarityDropdown.onSeparatorRefused.Set(this, [] { Log::Info(DropdownList::Separator()); });
     sortDropdown.onValueChanged.Set(this, [this](int index) { OnSortSelected(index); });
+}
+
+void SelectItemToSell::Init(ItemType type)
+{
+    for (const BackpackPtr& entry : BackpackManager::Instance->itemsInBackpack) {
+        if (type != ItemType::Egg && FitsSlotOf(type, *entry))
+            AddItem(entry);
+    }
 }
 
 void SelectItemToSell::InitBackpack()

@@ -36,6 +36,9 @@ class SelectItemToSell : public corvana::SelectBackpackItem {
 public:
     SelectItemToSell();
 
+    using PanelOpen::Init;
+    /// Adds the free built items of a kind, unsorted; any weapon kind stands for all three.
+    void Init(ItemType type);
     /// What the player owns and may offer.
     void InitBackpack();
     /// What may be asked as a price.

@@ -35,6 +35,8 @@ void MarketplaceSellItemList::Init()
     const std::vector<SBackpack>& records = BackpackManager::Instance->itemsToSell;
     for (int id = 0; id < std::ssize(SellSlot::Costs); ++id) {
         auto* slot = new SellSlot(id);
+        if (id > 0)
+            sellSlots.At<SellSlot>(id - 1)->nextSlot = slot;
         if (id >= std::ssize(records))
             slot->Reserve(TradeDesk::Instance->Publishing().value(id - std::ssize(records)));
         else if (BackpackManager::Instance->FindRow(records[id].sell.itemID))

@@ -31,7 +31,7 @@ void MarketplaceSoldClaim::HandleGet()
     if (!TradeDesk::FindOwn(uuID_))
         return;
     SoundManager::Play(SoundManager::Click);
-    TradeDesk::Claim(uuID_);
+    TradeDesk::Instance->Claim(uuID_);
 }
 
 QString MarketplaceSoldClaim::Soldtext() const

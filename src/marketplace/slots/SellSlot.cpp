@@ -1,5 +1,6 @@
 #include "marketplace/slots/SellSlot.h"
 
+#include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
@@ -22,7 +23,7 @@ SellSlot::SellSlot(int id) : ID(id)
     if (IsOpen())
         RevealNextSlot();
     Refresh();
-    Clock::EveryFrame(this, [this](float) { Refresh(); });
+    TradeDesk::Instance->onOwnOffersChanged.Add(this, [this] { FollowOffer(); });
     TradeDesk::Instance->onPublished.Add(this, [this](const MarketplaceData& offer) {
         if (offer.uuID == uuID_)
             Set(offer);
@@ -44,6 +45,12 @@ void SellSlot::Reserve(const QString& uuID)
     Refresh();
 }
 
+void SellSlot::Disable(bool disabled)
+{
+    disabled_ = disabled;
+    Refresh();
+}
+
 void SellSlot::HandleUnlockButton()
 {
     if (CurrentFace() != Face::Locked || !ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, Costs[ID]))
@@ -52,6 +59,10 @@ void SellSlot::HandleUnlockButton()
     GameData.sellSlot[ID] = OpenSlot;
     RevealNextSlot();
     Refresh();
+    if (nextSlot)
+        nextSlot->Refresh();
+    else
+        Log::Info("SellSlot.nextSlot = null");
 }
 
 void SellSlot::HandleOpen()
@@ -69,11 +80,13 @@ bool SellSlot::IsOpen() const
 
 SellSlot::Face SellSlot::CurrentFace() const
 {
+    if (disabled_)
+        return Face::Hidden;
     if (!IsOpen())
         return GameData.sellSlot[ID] == UnlockableSlot ? Face::Locked : Face::Hidden;
     if (const SBackpack* own = TradeDesk::FindOwn(uuID_))
         return own->Sale == SellStatus::Sold ? Face::Sold : Face::OnSale;
-    return TradeDesk::Instance->Publishing().contains(uuID_) ? Face::Publishing : Face::Free;
+    return uuID_.isEmpty() ? Face::Free : Face::Publishing;
 }
 
 void SellSlot::Refresh()
@@ -83,6 +96,14 @@ void SellSlot::Refresh()
     const Face face = CurrentFace();
     if (std::exchange(face_, face) != face)
         emit changed();
+}
+
+void SellSlot::FollowOffer()
+{
+    if (TradeDesk::FindOwn(uuID_) || TradeDesk::Instance->Publishing().contains(uuID_))
+        Refresh();
+    else
+        OnEndSale();
 }
 
 void SellSlot::RevealNextSlot()

@@ -27,11 +27,17 @@ public:
     explicit SellSlot(int id);
 
     const int ID;
+    /// Null for the last one.
+    SellSlot* nextSlot = nullptr;
 
     /// Shows an own offer, if the slot is open.
     void Set(const MarketplaceData& offer);
     /// Keeps the slot for an offer that waits for the server's answer.
     void Reserve(const QString& uuID);
+    /// The slot is free again.
+    void OnEndSale() { Reserve({}); }
+    /// Hides the slot whatever its state, or shows it again.
+    void Disable(bool disabled);
 
     Q_INVOKABLE void HandleUnlockButton();
     Q_INVOKABLE void HandleOpen();
@@ -48,11 +54,13 @@ private:
     bool IsOpen() const;
     Face CurrentFace() const;
     void Refresh();
+    void FollowOffer();
     void RevealNextSlot();
 
     MarketplaceBuyItem offer_;
     MarketplaceSoldClaim marketplaceSoldClaim;
     QString uuID_;
+    bool disabled_ = false;
     Face face_ = Face::Hidden;
 };
 

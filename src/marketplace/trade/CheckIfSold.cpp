@@ -39,7 +39,7 @@ void ApplySoldCheck(const ResponseData& response)
 {
     if (response.errors.isEmpty()) {
         for (const CheckIfSoldData& sale : response.sold)
-            TradeDesk::MarkSold(sale.UUID, sale.buyerName, sale.buyerID);
+            TradeDesk::Instance->MarkSold(sale.UUID, sale.buyerName, sale.buyerID);
     } else if (response.errors != "empty") {
         Log::Error("Błąd odpowiedzi serwera: " + response.errors);
         return;

@@ -53,6 +53,11 @@ Goods Goods::AskedIn(const MarketplaceData& offer)
     return {BackpackManager::Instance->FindRow(offer.priceID), offer.priceValue, offer.princeStars};
 }
 
+bool Goods::IsSound() const
+{
+    return Row && Amount >= 0 && (Stars > 0 ? Row->IsGear() : Amount >= 1);
+}
+
 RewardRows Goods::Receive(Origin origin) const
 {
     const bool onlyAdd = origin != Origin::Bought;

@@ -19,6 +19,8 @@ struct Goods {
     static Goods OfferedIn(const MarketplaceData& offer);
     static Goods AskedIn(const MarketplaceData& offer);
 
+    /// Whether a backpack could hold them. Other players' offers can name anything.
+    bool IsSound() const;
     /// Gives them to the player, and describes them for the reward display.
     RewardRows Receive(Origin origin) const;
     bool CanPay() const;

@@ -1,6 +1,7 @@
 #include "marketplace/trade/TradeDesk.h"
 
 #include "base/Log.h"
+#include "core/state/GameData.h"
 #include "core/text/Language.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
@@ -15,11 +16,6 @@ namespace {
 Goods GoodsOf(const SBackpack::Simple& side)
 {
     return {BackpackManager::Instance->FindRow(side.itemID), side.Value, side.Stars};
-}
-
-void ForgetOwnOffer(QString uuID)
-{
-    std::erase_if(BackpackManager::Instance->itemsToSell, [&](const SBackpack& own) { return own.uuID == uuID; });
 }
 
 void ShowRemovalFailure(ServerStatus status)
@@ -38,13 +34,16 @@ SBackpack* TradeDesk::FindOwn(const QString& uuID)
     return found == offers.end() ? nullptr : &*found;
 }
 
-void TradeDesk::MarkSold(const QString& uuID, const QString& buyerName, const QString& buyerID)
+bool TradeDesk::MarkSold(const QString& uuID, const QString& buyerName, const QString& buyerID)
 {
-    if (SBackpack* own = FindOwn(uuID)) {
-        own->Sale = SellStatus::Sold;
-        own->buyerName = buyerName;
-        own->buyerID = buyerID;
-    }
+    SBackpack* own = FindOwn(uuID);
+    if (!own)
+        return false;
+    own->Sale = SellStatus::Sold;
+    own->buyerName = buyerName;
+    own->buyerID = buyerID;
+    onOwnOffersChanged();
+    return true;
 }
 
 Task<ServerStatus> TradeDesk::Publish(MarketplaceData offer, BackpackPtr sellItem)
@@ -52,8 +51,10 @@ Task<ServerStatus> TradeDesk::Publish(MarketplaceData offer, BackpackPtr sellIte
     publishing_.append(offer.uuID);
     const auto outcome = co_await Marketplace::OnlineShopSellItem::SendData(offer);
     publishing_.removeOne(offer.uuID);
-    if (outcome.Status != ServerStatus::Success)
+    if (outcome.Status != ServerStatus::Success || offer.userID != GameData.userID) {
+        onOwnOffersChanged();
         co_return outcome.Status;
+    }
 
     SBackpack own;
     own.uuID = offer.uuID;
@@ -69,8 +70,9 @@ Task<ServerStatus> TradeDesk::Publish(MarketplaceData offer, BackpackPtr sellIte
 
 Task<ServerStatus> TradeDesk::Buy(MarketplaceData offer)
 {
+    const QString buyer = GameData.userID;
     const ServerStatus status = co_await Marketplace::ServerBuyItem::TransferItem(offer.uuID);
-    if (status == ServerStatus::Success)
+    if (status == ServerStatus::Success && buyer == GameData.userID)
         BuyItemProcess(offer);
     co_return status;
 }
@@ -118,8 +120,14 @@ void TradeDesk::EndSale(const QString& uuID)
                        .arg(own->sell.itemID));
         return;
     }
-    ForgetOwnOffer(uuID);
+    Forget(uuID);
     goods.Receive(Goods::Origin::Returned);
+}
+
+void TradeDesk::Forget(QString uuID)
+{
+    std::erase_if(BackpackManager::Instance->itemsToSell, [&](const SBackpack& own) { return own.uuID == uuID; });
+    onOwnOffersChanged();
 }
 
 void TradeDesk::Claim(const QString& uuID)
@@ -132,7 +140,7 @@ void TradeDesk::Claim(const QString& uuID)
         Log::Warning("OnlineShopBuyItem => HandleGet:purchasedItem = null");
         return;
     }
-    ForgetOwnOffer(uuID);
+    Forget(uuID);
     const RewardRows rows = price.Receive(Goods::Origin::Claimed);
     CheckListGenerateDailyTask::UpdateTask(CheckListEnum::MarketplaceSold, 1);
     RewardListManager::Instance->ShowRewards(rows);

@@ -4,7 +4,7 @@
 #include "base/Record.h"
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
-#include "inventory/items/BackpackManager.h"
+#include "marketplace/trade/TradeDesk.h"
 #include "persistence/requests/GameServer.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
@@ -41,14 +41,8 @@ bool IsFromBlockedPlayer(const ChatData& item)
 
 void MarkOfferSold(const ChatData& notice)
 {
-    std::vector<SBackpack>& offers = BackpackManager::Instance->itemsToSell;
-    const auto offer = std::ranges::find(offers, notice.message, &SBackpack::uuID);
-    if (offer == offers.end())
+    if (!TradeDesk::Instance->MarkSold(notice.message, notice.user ? notice.user->userName : "", notice.recipientID))
         return;
-
-    offer->Sale = SellStatus::Sold;
-    offer->buyerName = notice.user ? notice.user->userName : "";
-    offer->buyerID = notice.recipientID;
     SoundManager::Play(SoundManager::TapNotification);
     ++GameData.marketCount;
     Game::Instance->SetShopCounterBox();

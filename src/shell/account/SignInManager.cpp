@@ -80,6 +80,7 @@ void ForgetPreviousPlayer()
     ServerClient::ItemIndividualQueue.clear();
     LogicChatNew::Self->counterIndividual = 0;
     LogicChatNew::Self->UpdatStatus();
+    GameData.marketCount = 0;
     PanelManager::Instance->CloseICannotDestroy();
     ClosePanelsUnderProfile();
 }

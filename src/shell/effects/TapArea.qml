@@ -2,11 +2,12 @@ import QtQuick
 import Corvana.Shell
 
 // Turns every finger, or the left mouse button, that comes down on `target` into one `tapped` and a ring.
-// A press anywhere in the area leaves a claw mark on the target, at most one a frame.
+// A press leaves a claw mark on the target, at most one a frame.
 MultiPointTouchArea {
     id: root
 
     required property Item target
+    property bool clawsOnMiss: true
 
     signal tapped
 
@@ -19,9 +20,11 @@ MultiPointTouchArea {
             if (target.contains(mapToItem(target, touch.x, touch.y))) {
                 tapped();
                 circles.take().play(Qt.point(touch.x, touch.y));
+                Qt.callLater(slash);
             }
         }
-        Qt.callLater(slash);
+        if (clawsOnMiss)
+            Qt.callLater(slash);
     }
 
     EffectPool {
