@@ -76,13 +76,17 @@ TEST_F(CaveScores, AReloadFillsTheBoardAfterAFailure)
 
     Script(LeaderboardPath, 200, R"({"status":"success","data":{"playerRank":14,"playerScore":310,"playerLevel":6,
         "topPlayers":[{"userID":"A","name":"Lady Marmot","imageID":3,"score":48210,"level":47,"flag":40},
-        {"userID":"B","name":"<b>Grimble</b>","imageID":7,"score":30555,"level":38,"flag":5},
+        {"UserID":"B","Name":"<b>Grimble</b>","imageID":7,"score":30555,"level":38,"flag":5},
         {"userID":"C","name":"Ottoline","imageID":1000,"score":12040,"level":26,"flag":120},
-        {"userID":"D","name":"Sir Tapsalot","imageID":1,"score":4320,"level":18,"flag":77}]}})");
+        {"userID":"D","name":"Sir Tapsalot","imageID":1,"score":4320,"level":18,"flag":77},
+        {"userID":"E","name":"Wrenna","imageID":5,"score":3875,"level":17,"flag":52},
+        {"userID":"F","name":"Old Barnaby","imageID":2,"score":2960,"level":15,"flag":101},
+        {"userID":"G","name":"Quillfeather","imageID":6,"score":2114,"level":13,"flag":33},
+        {"userID":"H","name":"Mossbeard","imageID":4,"score":1730,"level":12,"flag":64}]}})");
     Click("reload");
     Pass(0.1);
     EXPECT_FALSE(Shows("reload"));
-    EXPECT_EQ(TextOf("place2/name"), "<b>Grimble</b>");
+    EXPECT_EQ(TextOf("place2/name"), "<b>Grimble</b>") << "plain text, under a key in any case";
     Screenshot();
 }
 

@@ -19,6 +19,7 @@ class OnlineShopDownload : public corvana::PagedList {
 
 public:
     OnlineShopDownload();
+    void ClearQueue() { itemQueue.clear(); }
     void ShowMessageBox(bool show) { message.Enable(show); }
 
     Q_INVOKABLE void SortToggle(bool value);

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
+#include "persistence/requests/AnyCase.h"
 #include "persistence/requests/AsymmetricEncryption.h"
-#include "persistence/requests/GameServer.h"
 
 namespace corvana::Marketplace {
 
@@ -31,24 +31,6 @@ struct TransferResponse {
     }
 };
 
-/// Reads an object as a record, whatever the case of its keys.
-template <class Record>
-std::optional<Record> ReadInAnyCase(const Json& object, QString& error)
-{
-    Record value;
-    bool readable = object.IsObject();
-    Record::Fields(value, [&](const char* name, auto& field) {
-        for (const QString& key : object.Keys()) {
-            if (key.compare(name, Qt::CaseInsensitive) == 0 && !ReadJson(object[key], field))
-                readable = false;
-        }
-    });
-    if (readable)
-        return value;
-    error = "A value has the wrong type.";
-    return std::nullopt;
-}
-
 /// A reply that is missing or unreadable gives an empty record, and a log line that starts with one of the texts.
 template <class Record>
 Task<Record> PostForRecord(HttpRequest request, QString failedText, QString unreadableText)
@@ -60,8 +42,7 @@ Task<Record> PostForRecord(HttpRequest request, QString failedText, QString unre
         co_return Record();
     }
     QString error;
-    const std::optional<Json> json = ReadReply<Json>(reply.Text(), error);
-    const std::optional<Record> value = json ? ReadInAnyCase<Record>(*json, error) : std::nullopt;
+    const std::optional<Record> value = ReadReplyInAnyCase<Record>(reply.Text(), error);
     if (!error.isEmpty())
         Log::Warning(unreadableText + error);
     co_return value.value_or(Record());
@@ -123,20 +104,14 @@ Task<ServerRemovingForSaleItem::Outcome> ServerRemovingForSaleItem::SendAsync(QS
 
 std::optional<std::vector<MarketplaceData>> ReadOffers(const QString& text, QString& error)
 {
-    const std::optional<std::vector<Json>> objects = ReadReply<std::vector<Json>>(text, error);
-    if (!objects)
+    auto offers = ReadReplyInAnyCase<std::vector<MarketplaceData>>(text, error);
+    if (!offers)
         return std::nullopt;
-
-    std::vector<MarketplaceData> offers;
-    for (const Json& object : *objects) {
-        std::optional<MarketplaceData> offer = ReadInAnyCase<MarketplaceData>(object, error);
-        if (!offer)
-            return std::nullopt;
-        offer->dateTime = DateTime::FromUnixSeconds(offer->createTime);
+    for (MarketplaceData& offer : *offers) {
+        offer.dateTime = DateTime::FromUnixSeconds(offer.createTime);
         // The wire writes 5 as 5.0, and a stack would go on showing that place.
-        offer->itemValue = offer->itemValue.Normalized();
-        offer->priceValue = offer->priceValue.Normalized();
-        offers.push_back(*offer);
+        offer.itemValue = offer.itemValue.Normalized();
+        offer.priceValue = offer.priceValue.Normalized();
     }
     return offers;
 }

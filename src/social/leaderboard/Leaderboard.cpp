@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/text/StringExtensions.h"
-#include "persistence/requests/GameServer.h"
+#include "persistence/requests/AnyCase.h"
 #include "social/leaderboard/ScoreRequests.h"
 
 #include <QPointer>
@@ -31,22 +31,29 @@ Task<> Leaderboard::FetchLeaderboard(HttpRequest request, QString subject)
         if (self && fetch == self->newestFetch_)
             self->ShowError("Ranking.error404");
     });
-    const auto reply = co_await GameServer::Ask<std::optional<LeaderboardData>>(request);
-    if (fetch != newestFetch_)
-        co_return;
-    if (reply.IsSuccess() && reply.data) {
-        Show(*reply.data);
-        co_return;
+    const HttpReply reply = co_await Http::Send(request);
+    if (fetch == newestFetch_ && !(reply.Ok() && TakeReply(reply.Text())))
+        Log::Error("Failed after multiple attempts");
+}
+
+bool Leaderboard::TakeReply(const QString& text)
+{
+    using LeaderboardResponse = Status<std::optional<LeaderboardData>>;
+    QString error;
+    const auto response = ReadReplyInAnyCase<LeaderboardResponse>(text, error).value_or(LeaderboardResponse());
+    if (response.IsSuccess() && response.data) {
+        Show(*response.data);
+        return true;
     }
 
-    if (reply.IsSuccess() || !reply.parseError.isEmpty()) {
+    if (response.IsSuccess() || !error.isEmpty()) {
         ShowError("Ranking.error405");
-        Log::Error("JSON parse error: " + (reply.IsSuccess() ? "The reply has no data." : reply.parseError));
-    } else if (reply.http.Ok()) {
+        Log::Error("JSON parse error: " + (response.IsSuccess() ? "The reply has no data." : error));
+    } else {
         ShowError("Ranking.error404");
-        Log::Error(reply.message.isEmpty() ? "Unknown error" : reply.message);
+        Log::Error(response.message.isEmpty() ? "Unknown error" : response.message);
     }
-    Log::Error("Failed after multiple attempts");
+    return false;
 }
 
 void Leaderboard::Show(const LeaderboardData& data)

@@ -47,6 +47,8 @@ private:
     LeaderboardRow* GetPlayerData() { return &playerData; }
     FromInternetMessage* GetMessage() { return &message; }
 
+    /// Shows the list or an error, and gives whether it was the list.
+    bool TakeReply(const QString& text);
     void Show(const LeaderboardData& data);
     void ShowError(const QString& key);
 
