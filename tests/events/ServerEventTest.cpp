@@ -4,15 +4,14 @@
 #include "events/package/DownloadEventImage.h"
 #include "events/package/EventArchive.h"
 #include "platform/Clock.h"
-#include "platform/GZip.h"
 #include "platform/Pictures.h"
 #include "platform/Storage.h"
 #include "platform/WebSocket.h"
 #include "platform/ZipArchive.h"
 #include "server/LocalServer.h"
+#include "support/EventPackage.h"
 #include "support/GameTest.h"
 
-#include <QDataStream>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
@@ -20,40 +19,6 @@ namespace corvana {
 namespace {
 
 using testing::Contains;
-
-struct ZipEntry {
-    QByteArray path;
-    QByteArray content = {};
-    std::optional<quint32> declaredSize = {};
-};
-
-/// Written by hand, since no library makes an archive that lies.
-QByteArray Zip(const std::vector<ZipEntry>& entries)
-{
-    const auto numbers = [](auto... values) {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setByteOrder(QDataStream::LittleEndian);
-        (stream << ... << values);
-        return bytes;
-    };
-    QByteArray files;
-    QByteArray directory;
-    for (const ZipEntry& entry : entries) {
-        // A GZip stream is ten bytes of header, the deflated data, the checksum and the size.
-        const QByteArray gzip = GZip::Compress(entry.content);
-        const QByteArray deflated = gzip.sliced(10).chopped(8);
-        const QByteArray facts = numbers(quint16(20), quint16(0), quint16(8), quint32(0)) + gzip.last(8).first(4) +
-                                 numbers(quint32(deflated.size()), entry.declaredSize.value_or(entry.content.size()),
-                                         quint16(entry.path.size()), quint16(0));
-        directory +=
-            "PK\1\2" + numbers(quint16(20)) + facts + QByteArray(10, 0) + numbers(quint32(files.size())) + entry.path;
-        files += "PK\3\4" + facts + entry.path + deflated;
-    }
-    const auto count = quint16(entries.size());
-    return files + directory + "PK\5\6" +
-           numbers(quint32(0), count, count, quint32(directory.size()), quint32(files.size()), quint16(0));
-}
 
 TEST(EventArchive, HostileArchivesAreRefusedAndWriteNothingOutsideTheirFolder)
 {
@@ -106,20 +71,6 @@ protected:
         Storage::Write(Server().DataFolder() + "/event.zip", Zip(package));
     }
 
-    static std::vector<ZipEntry> Package(int version = 1)
-    {
-        const QString description = R"({"Id":1,"Version":%1,"Type":0,"StartEvent":%2,"Duration":72,"Reward":{},
-            "Title":[{"pl":"Król smoków"},{"en":"The Dragon King"}],
-            "Description":[{"en":"He has woken, and no lord can beat him alone. Join the others!"}]})";
-        const QByteArray monster = Storage::Read(Storage::AssetPath("pictures/monsters/35.png")).value();
-        return {
-            {"data.json", description.arg(version).arg(Clock::UtcNow().ToUnixSeconds()).toUtf8()},
-            {"eventIcon.png", monster},
-            {"eventMonster.png", monster},
-            {"eventLogo.jpg", Pictures::EncodeJpeg(Pictures::Get("scenes/expedition"))},
-        };
-    }
-
     int Downloads() const { return std::ranges::count(RequestsTo("v1/Event/Get.php"), "GET", &HttpRequest::Method); }
 };
 
@@ -128,7 +79,7 @@ TEST_F(ServerEvent, ThePackageIsDownloadedOnlyWhenItHasChanged)
     Start();
     EXPECT_FALSE(Shows("serverEvent"));
 
-    Publish(Package());
+    Publish(EventPackage());
     Restart();
     EXPECT_TRUE(Shows("serverEvent"));
     EXPECT_EQ(GameData.eventTitle, "The Dragon King");
@@ -136,7 +87,7 @@ TEST_F(ServerEvent, ThePackageIsDownloadedOnlyWhenItHasChanged)
     EXPECT_EQ(Downloads(), 1);
     EXPECT_FALSE(Shows("serverEvent")) << "it has ended";
 
-    Publish(Package(0));
+    Publish(EventPackage(0));
     Restart();
     EXPECT_EQ(Downloads(), 2);
     EXPECT_FALSE(Shows("serverEvent")) << "version 0 is refused";
@@ -170,7 +121,7 @@ TEST_F(ServerEvent, ASinglePictureIsFetchedOnceAndAFailureDeliversNothing)
 TEST_F(ServerEvent, TwoPlayersWearDownOneBoss)
 {
     Storage::Write(Server().DataFolder() + "/settings.ini", "BossHealth=900\n");
-    Publish(Package());
+    Publish(EventPackage());
     StartAt(8);
     Screenshot("ServerEventButton");
     const auto join = [this] {
