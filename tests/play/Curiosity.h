@@ -8,8 +8,8 @@
 
 namespace corvana {
 
-/// Chooses among controls so as to reach every corner: it prefers those that have been used little, and those behind
-/// which much has been found.
+/// Chooses among controls so as to reach every corner: it prefers those that have been used little, and learns which
+/// others lead to such controls.
 class Curiosity {
 public:
     const Control& Choose(const std::vector<Control>& controls, std::mt19937& dice);
@@ -17,15 +17,16 @@ public:
 
 private:
     struct Knowledge {
-        QString foundBehind;
-        double uses = 1;
-        double discoveries = 1;
+        double uses = 0;
+        /// The appeal of the best control that came into reach afterwards, averaged over the last uses.
+        double prospect = 0;
     };
 
-    void Discover(const QString& kind);
+    QString KindOf(const Control& control) const;
 
     QHash<QString, Knowledge> known_;
     QString lastUsed_;
+    QString lastTab_;
 };
 
 } // namespace corvana
