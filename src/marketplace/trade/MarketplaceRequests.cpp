@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
-#include "persistence/requests/AnyCase.h"
 #include "persistence/requests/AsymmetricEncryption.h"
+#include "persistence/requests/GameServer.h"
 
 namespace corvana::Marketplace {
 

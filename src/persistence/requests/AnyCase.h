@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/requests/GameServer.h"
+#include "base/Record.h"
 
 namespace corvana {
 
@@ -15,7 +15,7 @@ Json Respelled(const Json& json)
         for (const Json& item : json.Items())
             array.Append(Respelled<typename T::value_type>(item));
         return json.IsArray() ? array : json;
-    } else if constexpr (record::Scalar<T>) {
+    } else if constexpr (record::Scalar<T> || std::is_enum_v<T>) {
         return json;
     } else {
         Json object = Json::Object();
@@ -28,14 +28,6 @@ Json Respelled(const Json& json)
         });
         return json.IsObject() ? object : json;
     }
-}
-
-/// ReadReply for the replies whose keys count in any case.
-template <class T>
-std::optional<T> ReadReplyInAnyCase(const QString& text, QString& error)
-{
-    const std::optional<Json> json = ReadReply<Json>(text, error);
-    return json ? ReadReply<T>(Respelled<T>(*json).Write(), error) : std::nullopt;
 }
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include "base/Record.h"
 #include "base/Task.h"
+#include "persistence/requests/AnyCase.h"
 #include "persistence/requests/Status.h"
 #include "platform/Http.h"
 
@@ -19,6 +20,14 @@ std::optional<T> ReadReply(const QString& text, QString& error)
     if (!value)
         error = "A value has the wrong type.";
     return value;
+}
+
+/// ReadReply for the replies whose keys count in any case.
+template <class T>
+std::optional<T> ReadReplyInAnyCase(const QString& text, QString& error)
+{
+    const std::optional<Json> json = ReadReply<Json>(text, error);
+    return json ? ReadReply<T>(Respelled<T>(*json).Write(), error) : std::nullopt;
 }
 
 /// A reply's envelope, and how it came about. Without a readable envelope the status is "error".
@@ -60,7 +69,7 @@ Task<ServerReply<T>> Ask(HttpRequest request)
     reply.http = co_await Http::Send(std::move(request));
     if (!reply.http.Ok())
         co_return reply;
-    if (std::optional<Status<T>> envelope = ReadReply<Status<T>>(reply.http.Text(), reply.parseError)) {
+    if (std::optional<Status<T>> envelope = ReadReplyInAnyCase<Status<T>>(reply.http.Text(), reply.parseError)) {
         static_cast<Status<T>&>(reply) = std::move(*envelope);
         reply.readable = true;
     }

@@ -26,7 +26,7 @@ FocusScope {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 300
+                duration: 400
             }
         }
     }

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/text/StringExtensions.h"
-#include "persistence/requests/AnyCase.h"
+#include "persistence/requests/GameServer.h"
 #include "social/leaderboard/ScoreRequests.h"
 
 #include <QPointer>
