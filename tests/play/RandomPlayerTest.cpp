@@ -61,6 +61,8 @@ private:
 
 TEST_F(RandomPlay, FromANewGame)
 {
+    // The update notice joins the other things that greet the player.
+    Storage::Write(Server().DataFolder() + "/settings.ini", "Version=999999\n");
     Play([this] { Launch(); });
 }
 

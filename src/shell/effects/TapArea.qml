@@ -15,6 +15,8 @@ MultiPointTouchArea {
         claws.take().play(mapFromItem(target, target.width / 2, target.height / 2));
     }
 
+    // Without a point to reuse, Qt makes a new one for every click of the mouse and never frees it.
+    touchPoints: TouchPoint {}
     onPressed: touches => {
         for (const touch of touches) {
             if (target.contains(mapToItem(target, touch.x, touch.y))) {
