@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "core/wallet/CurrencyManager.h"
+#include "economy/giftcodes/GiftCodes.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "persistence/avatars/DownloadImage.h"
 #include "persistence/save/GameSaveManager.h"
@@ -11,7 +12,10 @@
 #include "platform/Storage.h"
 #include "platform/devices/Authentication.h"
 #include "server/LocalServer.h"
+#include "shell/account/AccountDeletion.h"
 #include "shell/menu/LowerMenu.h"
+#include "social/announcements/PlayerUpdateLevel.h"
+#include "social/friends/ServerFriends.h"
 
 namespace corvana {
 
@@ -148,6 +152,37 @@ TEST_F(Account, SavesWaitForASwitchWhichOutlivesItsPanel)
     Start();
     EXPECT_EQ(GameData.userName, "Lady Ann");
     EXPECT_NE(GameData.googleID, "");
+}
+
+TEST_F(Account, LateRepliesReachNeitherTheNextAccountNorADeletedOne)
+{
+    const QString ann = LinkThenMove();
+    const auto hold = [this](const QString& path, const std::function<void()>& ask) {
+        std::function<void(HttpReply)> answer;
+        Script(path, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+        ask();
+        WaitFor([&] { return answer != nullptr; });
+        Script(path, {});
+        return answer;
+    };
+    const auto gift = hold("v1/Setting/GiftCode.php", [] { GiftCodes::Instance->Redeem("LATE"); });
+    const auto invitations = hold("v1/Friend/CheckInvitations.php", [] { ServerFriends::CheckInvitations(); });
+
+    SignInAs("Ann");
+    ASSERT_EQ(GameData.userID, ann);
+    gift(HttpReply::Answer(200, R"({"status":"used","message":"[{\"Type\":9002,\"Value\":30}]"})"));
+    invitations(HttpReply::Answer(200, R"({"status":"success","data":3})"));
+    Pass(0.1);
+    EXPECT_EQ(CurrencyManager::Instance->Rubies(), 777);
+    EXPECT_EQ(GameData.friendCount, 0);
+
+    // Its stored setting would keep the next new player's milestone from being announced.
+    GameData.Level = 99;
+    const auto milestone = hold("v1/Check/PlayerLevel.php", [] { PlayerUpdateLevel::Instance->Send(); });
+    Await(AccountDeletion::Instance->Delete());
+    milestone(HttpReply::Answer(200, R"({"status":"success","data":1})"));
+    Pass(0.1);
+    EXPECT_FALSE(Settings::HasKey("Level"));
 }
 
 TEST_F(Account, AFailedLinkOrUnlinkChangesNothing)

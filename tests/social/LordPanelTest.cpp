@@ -176,6 +176,24 @@ TEST_F(LordPanelTest, ASlowRenameStoresTheSentNameAndChargesOnce)
     EXPECT_EQ(CurrencyManager::Instance->Rubies(), 995);
 }
 
+TEST_F(LordPanelTest, ARenameWhoseRubiesAreSpentMeanwhileIsTakenBack)
+{
+    OpenNameEditor(5);
+    const QString oldName = GameData.userName;
+    std::function<void(HttpReply)> answer;
+    Script(SetUserName, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    Rename("Raven");
+    Server().GetStore().Execute("UPDATE players SET userName = 'Raven' WHERE userID = ?", GameData.userID);
+    CurrencyManager::Instance->SpendRubies(2);
+
+    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    Settle();
+    EXPECT_EQ(GameData.userName, oldName);
+    EXPECT_EQ(PublishedCard()["userName"].ToString(), oldName);
+    EXPECT_EQ(CurrencyManager::Instance->Rubies(), 3);
+    EXPECT_TRUE(Panel<ViewNotEnough>());
+}
+
 TEST_F(LordPanelTest, ACroppedPhotoIsKeptPublishedAndFetchedAgainWhenLost)
 {
     Start();

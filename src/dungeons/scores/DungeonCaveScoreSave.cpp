@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "dungeons/scores/DungeonSendScore.h"
+#include "persistence/requests/AskingAccount.h"
 #include "platform/Settings.h"
 
 namespace corvana {
@@ -50,7 +51,10 @@ void DungeonCaveScoreSave::CheckAndRetryFailedScores()
 
 Task<bool> DungeonCaveScoreSave::Send(int caveLevel, std::int64_t score, int level)
 {
+    const AskingAccount account;
     const bool stored = co_await DungeonSendScore::Instance->SendScore(caveLevel, score, level);
+    if (account.IsGone())
+        co_return stored;
     if (stored)
         Settings::DeleteKey(FailedSendMark(caveLevel));
     else

@@ -5,6 +5,7 @@
 #include "economy/rewards/RewardHandler.h"
 #include "economy/rewards/RewardListManager.h"
 #include "inventory/items/BackpackManager.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "persistence/requests/JsonHelper.h"
 #include "shell/panels/MessageBox.h"
@@ -35,7 +36,10 @@ void GrantGift(const Reward& reward, RewardRows& rows)
 Task<bool> GiftCodes::Redeem(QString code)
 {
     const HttpRequest request = GameServer::PostAsPlayer("v1/Setting/GiftCode.php").Field("code", code);
+    const AskingAccount account;
     const auto reply = co_await GameServer::Ask<QString>(request);
+    if (account.IsGone())
+        co_return false;
     if (!reply.http.Ok())
         Log::Warning("Request failed: " + reply.http.Error);
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "inventory/items/BackpackManager.h"
 #include "marketplace/trade/TradeDesk.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
@@ -62,7 +63,10 @@ Task<> CheckIfSold::Check()
     if (BackpackManager::Instance->itemsToSell.empty())
         co_return;
     HttpRequest request = GameServer::PostAsPlayer("v1/Marketplace/CheckIfSold.php");
+    const AskingAccount account;
     const HttpReply reply = co_await Http::Send(request.Timeout(GameServer::NoTimeout));
+    if (account.IsGone())
+        co_return;
 
     QString error = reply.Error;
     const std::optional<ResponseData> response =

@@ -1,12 +1,12 @@
 #include "marketplace/trade/TradeDesk.h"
 
 #include "base/Log.h"
-#include "core/state/GameData.h"
 #include "core/text/Language.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"
 #include "marketplace/trade/Goods.h"
+#include "persistence/requests/AskingAccount.h"
 #include "shell/panels/MessageBox.h"
 
 namespace corvana {
@@ -48,10 +48,11 @@ bool TradeDesk::MarkSold(const QString& uuID, const QString& buyerName, const QS
 
 Task<ServerStatus> TradeDesk::Publish(MarketplaceData offer, BackpackPtr sellItem)
 {
+    const AskingAccount account;
     publishing_.append(offer.uuID);
     const auto outcome = co_await Marketplace::OnlineShopSellItem::SendData(offer);
     publishing_.removeOne(offer.uuID);
-    if (outcome.Status != ServerStatus::Success || offer.userID != GameData.userID) {
+    if (outcome.Status != ServerStatus::Success || account.IsGone()) {
         onOwnOffersChanged();
         co_return outcome.Status;
     }
@@ -70,9 +71,9 @@ Task<ServerStatus> TradeDesk::Publish(MarketplaceData offer, BackpackPtr sellIte
 
 Task<ServerStatus> TradeDesk::Buy(MarketplaceData offer)
 {
-    const QString buyer = GameData.userID;
+    const AskingAccount account;
     const ServerStatus status = co_await Marketplace::ServerBuyItem::TransferItem(offer.uuID);
-    if (status == ServerStatus::Success && buyer == GameData.userID)
+    if (status == ServerStatus::Success && !account.IsGone())
         BuyItemProcess(offer);
     co_return status;
 }
@@ -88,7 +89,10 @@ void TradeDesk::BuyItemProcess(const MarketplaceData& offer)
 
 Task<> TradeDesk::Withdraw(QString uuID)
 {
+    const AskingAccount account;
     const auto outcome = co_await Marketplace::ServerRemovingForSaleItem::SendAsync(uuID);
+    if (account.IsGone())
+        co_return;
     if (outcome.SoldTo)
         MarkSold(uuID, *outcome.SoldTo);
     if (outcome.Status == ServerStatus::Success)
@@ -99,7 +103,10 @@ Task<> TradeDesk::Withdraw(QString uuID)
 
 Task<> TradeDesk::HandleEndSale(QString uuID)
 {
+    const AskingAccount account;
     const auto outcome = co_await Marketplace::ServerRemovingForSaleItem::SendAsync(uuID);
+    if (account.IsGone())
+        co_return;
     if (outcome.SoldTo) {
         MarkSold(uuID, *outcome.SoldTo);
         co_return;

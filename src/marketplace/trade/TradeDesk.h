@@ -13,7 +13,7 @@ namespace corvana {
 /// Makes every trade, so that one whose reply outlives its panel is still completed.
 ///
 /// The server moves no goods. Nothing is taken or set aside here before it has agreed, since a save or a quit in
-/// between would lose it. A reply that outlives the account is dropped, as it would be by a quit.
+/// between would lose it.
 class TradeDesk : public QObject, public Service<TradeDesk> {
 public:
     Callback<MarketplaceData> onPublished;

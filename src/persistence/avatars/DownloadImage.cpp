@@ -3,6 +3,7 @@
 #include "base/AccountId.h"
 #include "base/Log.h"
 #include "core/state/GameData.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
@@ -71,8 +72,11 @@ Task<> DownloadImage::Fetch(QString userID, ImageType type, ImageCallback callba
     const QString file = PictureFile(userID, type);
     QImage image = ReadPictureFile(file);
     if (image.isNull()) {
+        const AskingAccount account;
         image = co_await DownloadPicture(userID, type);
-        if (!image.isNull() && !file.isEmpty() && !Storage::Write(file, Pictures::EncodeJpeg(image)))
+        // The file may be the player's own photo.
+        if (!image.isNull() && !file.isEmpty() && !account.IsGone() &&
+            !Storage::Write(file, Pictures::EncodeJpeg(image)))
             Log::Error("Błąd zapisu obrazu: " + file);
     } else {
         co_await Clock::RealDelay(0);

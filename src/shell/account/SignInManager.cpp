@@ -5,6 +5,7 @@
 #include "core/state/GameData.h"
 #include "persistence/avatars/DownloadImage.h"
 #include "persistence/chat/ServerClient.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/BuildSettings.h"
@@ -80,6 +81,7 @@ void ForgetPreviousPlayer()
     ServerClient::ItemIndividualQueue.clear();
     LogicChatNew::Self->counterIndividual = 0;
     LogicChatNew::Self->UpdatStatus();
+    GameData.friendCount = 0;
     GameData.marketCount = 0;
     PanelManager::Instance->CloseICannotDestroy();
     ClosePanelsUnderProfile();
@@ -119,11 +121,14 @@ bool SignInManager::IsLinked()
 Task<> SignInManager::GoogleSignInClick()
 {
     const BusyScope busy(this);
+    const AskingAccount account;
     user = co_await Authenticate();
     if (user.isEmpty())
         co_return;
 
     const LoginResult result = co_await FetchUserDataAsync(user, false);
+    if (account.IsGone())
+        co_return;
     if (result.Status != LoginStatus::Error)
         Log::Info("You have logged in!");
     if (result.Status == LoginStatus::Logged || result.UserID == GameData.userID)

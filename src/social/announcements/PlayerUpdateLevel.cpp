@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/ReplyErrors.h"
 #include "platform/Settings.h"
 #include "social/announcements/GlobalMessageManager.h"
@@ -55,6 +56,7 @@ bool PlayerUpdateLevel::ShouldSkipLevel(int level, int count)
 
 Task<> PlayerUpdateLevel::Check(int level)
 {
+    const AskingAccount account;
     isRequestPending = true;
     const HttpRequest request = GameServer::PostAsPlayer("v1/Check/PlayerLevel.php").Field("level", level);
     const auto reply = co_await GameServer::Ask<int>(request);
@@ -62,7 +64,7 @@ Task<> PlayerUpdateLevel::Check(int level)
 
     if (reply.http.Ok() && !reply.IsSuccess())
         Log::Error(ComplaintAbout(reply));
-    if (!reply.IsSuccess() || ShouldSkipLevel(level, reply.data))
+    if (!reply.IsSuccess() || account.IsGone() || ShouldSkipLevel(level, reply.data))
         co_return;
     GlobalMessageManager::SendMessageToServer(QString::number(reply.data), FindMilestone(level)->kind);
     Settings::SetInt(AnnouncedLevelKey, level);

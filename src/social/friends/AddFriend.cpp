@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "shell/panels/MessageBox.h"
 #include "social/friends/ServerFriends.h"
@@ -25,7 +26,10 @@ Task<> AddFriend::SendDataAsync(QString friendID, std::function<void()> fallback
 
     const HttpRequest request =
         GameServer::Post("v1/Friend/Add.php").Field("senderID", GameData.userID).Field("receiverID", friendID);
+    const AskingAccount account;
     const ServerReply<QString> reply = co_await GameServer::Ask<QString>(request);
+    if (account.IsGone())
+        co_return;
     const QString status = reply.status.toLower();
     if (!reply.http.Ok()) {
         ShowError(reply.http.Status == HttpTooManyRequests ? "Server.TooManyRequests" : "Friends.AddFriendsError");

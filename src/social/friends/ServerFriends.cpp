@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "shell/panels/MessageBox.h"
 
@@ -85,7 +86,10 @@ Task<bool> ServerFriends::SetAcceptDeclineAsync(QString receiverID, QString acti
     const HttpRequest request = GameServer::PostAsPlayer("v1/Friend/AcceptingDecliningInvitations.php")
                                     .Field("receiverID", receiverID)
                                     .Field("action", action);
+    const AskingAccount account;
     const ServerReply<QString> reply = co_await GameServer::Ask<QString>(request);
+    if (account.IsGone())
+        co_return false;
     if (IsConfirmed(reply, "[SetAcceptDeclineAsync] Invalid server JSON: ")) {
         SetFriendCount(GameData.friendCount - 1);
         co_return true;
@@ -100,7 +104,10 @@ Task<bool> ServerFriends::SetAcceptDeclineAsync(QString receiverID, QString acti
 Task<> ServerFriends::CheckInvitations()
 {
     const HttpRequest request = GameServer::PostAsPlayer("v1/Friend/CheckInvitations.php");
+    const AskingAccount account;
     const ServerReply<int> reply = co_await GameServer::Ask<int>(request);
+    if (account.IsGone())
+        co_return;
     if (!IsConfirmed(reply, "[CheckInvitations] Invalid server JSON: "))
         co_return;
     if (!reply.message.isEmpty())

@@ -65,12 +65,8 @@ void EditLordName::Confirm()
         Close();
         return;
     }
-    SendLordData::Instance->LordChangeNameAsync(inputField,
-                                                [name = inputField, account = GameData.userID](ServerStatus status) {
-                                                    // The player may have signed in to another account in the meantime.
-                                                    if (account == GameData.userID)
-                                                        OnReply(status, name);
-                                                });
+    const auto onReply = [name = inputField](ServerStatus status) { OnReply(status, name); };
+    SendLordData::Instance->LordChangeNameAsync(inputField, onReply);
     emit changed();
 }
 
@@ -90,6 +86,11 @@ void EditLordName::OnReply(ServerStatus status, const QString& name)
 
 void EditLordName::Rename(const QString& name)
 {
+    // The rubies may have been spent during the request. The profile then gives the server the old name back.
+    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, ChangeCost())) {
+        SendLordData::Instance->SendData();
+        return;
+    }
     CurrencyManager::Instance->SpendRubies(ChangeCost());
     ++GameData.NameChangeCount;
     GameData.userName = name;

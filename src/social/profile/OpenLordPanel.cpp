@@ -2,6 +2,7 @@
 
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
@@ -32,12 +33,13 @@ void OpenLordPanel::UpdateIcon()
     Game::Instance->UpdateUI();
     if (GameData.LordIconID < UIManager::FirstPhotoID || !UIManager::Instance->lordImage.isEmpty())
         return;
-    downloadImage.GetImageWithCallback(GameData.userID, DownloadImage::ImageType::Thumbnail, [](const QImage& photo) {
+    const auto show = [account = AskingAccount()](const QImage& photo) {
         // The player may have chosen a new photo in the meantime.
-        if (UIManager::Instance->lordImage.isEmpty())
+        if (!account.IsGone() && UIManager::Instance->lordImage.isEmpty())
             UIManager::Instance->lordImage = Pictures::Add(photo);
         Game::Instance->UpdateUI();
-    });
+    };
+    downloadImage.GetImageWithCallback(GameData.userID, DownloadImage::ImageType::Thumbnail, show);
 }
 
 void OpenLordPanel::UpdateBadge()

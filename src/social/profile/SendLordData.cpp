@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
+#include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/AsymmetricEncryption.h"
 #include "persistence/requests/GameServer.h"
 #include "platform/Settings.h"
@@ -99,11 +100,13 @@ Task<> SendLordData::LordChangeNameAsync(QString name, std::function<void(Server
         co_return;
     }
 
+    const AskingAccount account;
     changingName_ = true;
     const HttpRequest request = NameRequest(name);
     const ServerReply<QString> reply = co_await GameServer::Ask<QString>(request);
     changingName_ = false;
-    feedBack(reply.http.Ok() ? ProcessResponse(reply) : ServerStatus::Error);
+    if (!account.IsGone())
+        feedBack(reply.http.Ok() ? ProcessResponse(reply) : ServerStatus::Error);
 }
 
 } // namespace corvana

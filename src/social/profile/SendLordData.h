@@ -15,7 +15,8 @@ class SendLordData : public QObject, public Service<SendLordData> {
 public:
     /// Sends the whole profile; the outcome is only logged.
     Task<> SendData();
-    /// Asks the server for a name, and reports exactly one outcome. It changes nothing in the game.
+    /// Asks the server for a name, and reports one outcome unless the account is gone by then. It changes nothing
+    /// in the game.
     Task<> LordChangeNameAsync(QString name, std::function<void(ServerStatus)> feedBack);
     bool IsChangingName() const { return changingName_; }
 
