@@ -68,6 +68,12 @@ export const puzzle = (colour = '#4db4f5') => join(
     shaded([lighter(colour, 0.4), colour], (paint) => path(PUZZLE_OUTLINE, paint, stroke(paint, 6))),
     line('M21 55V45h12M50 24q2-6 9-6', '#ffffffb0', 5));
 
+/** A pale rim parts a class's piece from the cell of the same colour. */
+export const classFragment = (itemClass) => place(join(
+    path(PUZZLE_OUTLINE, '#fff', stroke('#fff', 19)),
+    path(PUZZLE_OUTLINE, INK, ink(10)),
+    puzzle(CLASS_COLOURS[itemClass])), 62, 64, 116);
+
 export const warpStone = (colour = '#35b6f0') => join(
     path('M64 4l42 24 10 50-30 44H42L12 78l10-50z', darker(colour, 0.25)),
     path('M64 4L22 28 12 78l18-4 7-36 27-16z', lighter(colour, 0.6)),

@@ -56,7 +56,7 @@ function drawings() {
     add(3110, EGG_CLASSES.map(props.eggShell));
     add(4000, packs('money', MONEY_PACKS));
     add(4101, packs('rubies', RUBY_PACKS));
-    add(5000, FRAGMENT_CLASSES.map((itemClass) => props.puzzle(props.CLASS_COLOURS[itemClass])));
+    add(5000, FRAGMENT_CLASSES.map(props.classFragment));
     add(6000, WARP_STONES.map(([colour, caption]) => captioned(props.warpStone(colour), caption)));
     add(7000, packs('meat', MEAT_PACKS));
     return byCode;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.Kit
 import Corvana.Shell
@@ -32,7 +33,34 @@ Item {
         }
     }
 
+    // The places of the buttons that are still to come.
+    Repeater {
+        model: root.menu.backgroundShown ? buttons.children.length : 0
+
+        Slot {
+            required property int index
+            readonly property Item button: buttons.children[index]
+
+            x: button.x + 3
+            y: 14
+            width: button.width - 6
+            height: 74
+            visible: !button.visible
+            tone: "well"
+
+            Picture {
+                anchors.centerIn: parent
+                name: "icons/padlock"
+                size: 40
+                overlay: Theme.textMuted
+                opacity: 0.3
+            }
+        }
+    }
+
     Item {
+        id: buttons
+
         y: 9
 
         MenuButton {

@@ -19,6 +19,16 @@ Window {
     title: "Corvana"
     color: Theme.backdrop
 
+    Repeater {
+        model: stage.x > 0 || stage.y > 0 ? 2 : 0
+
+        StageMargin {
+            required property int index
+
+            around: stage
+            far: index === 1
+        }
+    }
     Item {
         id: stage
 

@@ -8,6 +8,7 @@
 #include "persistence/save/LoadGame.h"
 #include "platform/Audio.h"
 #include "platform/Lifecycle.h"
+#include "platform/Phrases.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "platform/devices/Authentication.h"
@@ -58,7 +59,7 @@ protected:
         return ann;
     }
 
-    bool ShowsLinked() { return TextOf("ViewConnectAccounts/google") == "Unlink"; }
+    bool ShowsLinked() { return TextOf("ViewConnectAccounts/google") == Phrases::Get("Setting.Unlink"); }
     qint64 Links() { return Server().GetStore().Number("SELECT COUNT(*) FROM accountLinks"); }
     bool HasSave(const QString& id) { return Server().GetStore().Number("SELECT 1 FROM saves WHERE userID = ?", id); }
 

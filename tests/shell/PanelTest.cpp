@@ -106,6 +106,27 @@ TEST_F(Panels, GiveThePlaceOfAButtonInAWindowOfAnySize)
     EXPECT_LE((help->PointOf("close").toPoint() - button).manhattanLength(), 2);
 }
 
+TEST_F(Panels, AndTheMainScreenFitASmallATallAndAWideWindow)
+{
+    StartAt(30);
+    const std::pair<QString, QSize> windows[] = {{"small", {270, 480}}, {"tall", {480, 1080}}, {"wide", {1600, 900}}};
+    for (const auto& [shape, size] : windows) {
+        SCOPED_TRACE(shape.toStdString());
+        GetScreen().Window().resize(size);
+        Pass(0.1);
+        const QQuickItem& stage = Find("stage");
+        const QRectF shown = stage.mapRectToScene(stage.boundingRect());
+        EXPECT_NEAR(std::min(size.width() - shown.width(), size.height() - shown.height()), 0, 1);
+        EXPECT_LE((shown.center() - QRectF({}, size).center()).manhattanLength(), 1);
+        Screenshot("MainScreen-" + shape);
+
+        Click("menuHeroes");
+        Screenshot("OpenHerosPanel-" + shape);
+        Click("OpenHerosPanel/close");
+        EXPECT_FALSE(Shows("OpenHerosPanel"));
+    }
+}
+
 TEST_F(Panels, OfTheLowerMenuLeaveNothingBehindHoweverFastTheyAreToggled)
 {
     StartAt(12);

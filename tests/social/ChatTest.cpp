@@ -294,6 +294,7 @@ TEST_F(ChatPanel, AHeldMessageIsCopiedOrReportedEvenOverASlowLink)
     EXPECT_EQ(refusal(), Phrases::Get("Report.DescriptionRequired"));
     Type("description", QString(101, 'x'));
     EXPECT_EQ(refusal(), Phrases::Get("Report.TextToLong"));
+    Type("description", "He sends this to everyone who joins the chat.");
     Pass(0.5);
     Screenshot();
     Type("description", QString(100, 'x'));

@@ -1,4 +1,3 @@
-#include "platform/Phrases.h"
 #include "server/LocalServer.h"
 #include "social/friends/OpenFriends.h"
 #include "social/players/ViewPlayer.h"
@@ -145,7 +144,6 @@ TEST_F(FriendsTest, BlockedPlayersAreListedAndUnblocked)
     StartAt(30);
     OtherPlayer bob(Server(), "Loud Larry", 5);
     GameData.BlockUser = {bob.Id(), "GONE000000000000"};
-    Phrases::SetCurrentLanguage("Polish");
 
     OpenFromCentre();
     Screenshot("OpenFriends-empty");

@@ -57,9 +57,7 @@ Dialog {
 
     GameButton {
         objectName: "claim"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 240
-        implicitHeight: 64
+        Layout.fillWidth: true
         tone: "blue"
         phrase: "Offline.Collect"
         enabled: root.panel.canClaim

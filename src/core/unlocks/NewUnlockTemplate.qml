@@ -20,7 +20,7 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         color: Theme.backdrop
-        opacity: 0.92
+        opacity: 0.96
     }
 
     Item {

@@ -66,18 +66,18 @@ Item {
         y: 11
         width: 168
         height: 54
-        icon: "icons/energy"
+        icon: "items/8011"
 
         Label {
             objectName: "energy"
             anchors.verticalCenter: parent.verticalCenter
-            x: 46
+            x: 52
             width: parent.width - x - 4
             text: root.map.dungeonEnergyText
             tagged: true
             bold: true
             size: root.map.rested ? Theme.fontHeading : 17
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: Text.AlignLeft
         }
     }
     StatChip {

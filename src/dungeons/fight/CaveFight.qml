@@ -135,7 +135,7 @@ Item {
 
             Amount {
                 Layout.fillWidth: true
-                icon: root.fight.timedOut ? "icons/hourglass" : "icons/energy"
+                icon: root.fight.timedOut ? "icons/hourglass" : "items/8011"
                 text: Words.of(root.fight.timedOut ? "Game.YouLost" : "Dungeon.Cave.NoEnergy")
                 color: Theme.bad
                 size: Theme.fontTitle

@@ -12,7 +12,7 @@ SideButton {
 
     objectName: "bonusTime"
     tone: "purple"
-    icon: "icons/moneyBag"
+    icon: "icons/cash"
     caption: running ? timer.timeText : Words.of("BonusTime.Button")
     onClicked: timer.Plus()
 

@@ -31,7 +31,7 @@ Dialog {
             }
             Amount {
                 anchors.verticalCenter: parent.verticalCenter
-                icon: "icons/moneyBag"
+                icon: "icons/cash"
                 iconSize: 100
                 text: Words.of("BonusTime.Factor")
                 size: 48
@@ -45,8 +45,10 @@ Dialog {
     Bar {
         objectName: "progress"
         Layout.fillWidth: true
-        implicitHeight: 36
+        Layout.leftMargin: 18
+        implicitHeight: 32
         tone: "gold"
+        icon: "icons/hourglass"
         model: root.panel.progress
         text: root.panel.progressText
     }

@@ -72,14 +72,26 @@ Tile {
             fit: true
             horizontalAlignment: Text.AlignHCenter
         }
+        Plate {
+            id: effectBed
+
+            y: stage.height + 25
+            width: parent.width
+            height: 24
+            tone: "well"
+            radius: 9
+            outline: 0
+            lip: 0
+            gloss: 0
+        }
         Heading {
             objectName: "effect"
-            y: stage.height + 24
-            width: parent.width
+            anchors.centerIn: effectBed
+            maxWidth: effectBed.width - 6
             text: root.row.effect
             tagged: true
-            size: Theme.fontBody
-            color: root.row.padlock ? Theme.text : Theme.gold
+            size: 16
+            color: root.row.padlock ? Theme.textMuted : Theme.gold
         }
     }
     GameButton {
@@ -103,7 +115,7 @@ Tile {
         objectName: "buy"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 46
+        height: 43
         enabled: root.row.buyable
         price: root.row.buyPrice
         priceIcon: root.row.priced ? "icons/dollar" : ""

@@ -49,9 +49,7 @@ Dialog {
     }
     GameButton {
         objectName: "confirm"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 280
-        implicitHeight: 68
+        Layout.fillWidth: true
         enabled: root.panel.affordable
         phrase: "UI.Upgrade"
         price: root.panel.price

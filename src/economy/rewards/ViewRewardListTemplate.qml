@@ -65,6 +65,7 @@ PanelView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.center.y - 350
         width: 340
+        z: 1
         height: 78
         tone: "gold"
         radius: 24

@@ -18,9 +18,8 @@ Item {
 
     signal clicked
 
-    Layout.alignment: Qt.AlignHCenter
-    implicitWidth: 270
-    implicitHeight: 66
+    Layout.fillWidth: true
+    implicitHeight: Theme.buttonHeight
 
     GameButton {
         id: paid

@@ -9,6 +9,7 @@ namespace corvana {
 
 /// Something that the backpack holds in stacks of a fixed worth: packs of a currency, or warp stones.
 struct Resource {
+    /// The name as it stands inside a sentence: in lower case, and in Polish in the genitive.
     const char* NameKey;
     const char* Picture;
     BacpackItemEnum bacpackItemMin;

@@ -1,5 +1,6 @@
 #include "economy/shortage/ViewConfirmSpendRubies.h"
 
+#include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
 #include "shell/sound/SoundManager.h"
@@ -8,7 +9,7 @@ namespace corvana {
 
 ViewConfirmSpendRubies::ViewConfirmSpendRubies(qint64 rubies)
     : Value(StringExtensions::ReplaceValue(Language::Load("ConfirmSpendRubies.Desc"), rubies)),
-      price_(QString::number(rubies))
+      price_(NumberEncoder::Format(rubies))
 {
     OpenedLevel = 2;
 }

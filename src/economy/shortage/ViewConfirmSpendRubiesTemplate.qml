@@ -28,6 +28,7 @@ Dialog {
         GameButton {
             objectName: "confirm"
             Layout.fillWidth: true
+            tone: "orange"
             phrase: "UI.Confirm"
             priceIcon: "icons/rubby"
             price: root.panel.price

@@ -34,9 +34,7 @@ Dialog {
     }
     GameButton {
         objectName: "collect"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 270
-        implicitHeight: 66
+        Layout.fillWidth: true
         phrase: "UI.Claim"
         onClicked: root.control.HandleClose()
     }

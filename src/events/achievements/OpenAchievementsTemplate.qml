@@ -11,7 +11,7 @@ MainPanel {
     required property OpenAchievements panel
 
     titlePhrase: "Achievement/Title"
-    icon: "icons/trophy"
+    icon: "icons/achievement"
 
     Well {
         Layout.fillWidth: true
@@ -54,7 +54,6 @@ MainPanel {
     Card {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        padding: 8
 
         ListPane {
             anchors.fill: parent

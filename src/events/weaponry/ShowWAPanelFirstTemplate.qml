@@ -94,8 +94,7 @@ Dialog {
     }
     GameButton {
         objectName: "ok"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 220
+        Layout.fillWidth: true
         phrase: "UI.Close"
         onClicked: root.control.HandleClose()
     }

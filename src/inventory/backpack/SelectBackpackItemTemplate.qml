@@ -27,8 +27,7 @@ Dialog {
     }
     GameButton {
         objectName: "remove"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 230
+        Layout.fillWidth: true
         visible: root.panel.removeShown
         enabled: root.panel.removeEnabled
         tone: "red"

@@ -115,8 +115,7 @@ Dialog {
     }
     GameButton {
         objectName: "automatic"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 320
+        Layout.fillWidth: true
         icon: "icons/magic"
         phrase: "Heroes.Automatic"
         onClicked: root.panel.AutomaticSelection()

@@ -46,8 +46,7 @@ Dialog {
     }
     GameButton {
         objectName: "create"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 300
+        Layout.fillWidth: true
         enabled: root.panel.enoughFragments
         tone: "blue"
         icon: "icons/egg"

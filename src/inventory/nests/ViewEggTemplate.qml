@@ -16,8 +16,7 @@ Dialog {
     }
     GameButton {
         objectName: "incubator"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 300
+        Layout.fillWidth: true
         icon: "icons/u_incubator"
         phrase: "Egg.Incubator"
         onClicked: root.panel.HandleIncubatorBtn()

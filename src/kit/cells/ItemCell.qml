@@ -136,7 +136,7 @@ Pressable {
             y: -4
             width: Math.round(root.width * 0.36)
             height: width
-            tone: "green"
+            tone: "indigo"
             radius: width / 2
             outline: 2
             lip: 0

@@ -17,7 +17,9 @@ Pressable {
     // Looks disabled, yet takes clicks.
     property bool dimmed: false
     readonly property bool gray: dimmed || !enabled
-    readonly property bool stacked: text !== "" && price !== ""
+    readonly property bool captionAndPrice: text !== "" && price !== ""
+    // A wide button has room for the two side by side.
+    readonly property bool stacked: captionAndPrice && width < 400
 
     implicitWidth: 170
     implicitHeight: Theme.buttonHeight
@@ -33,23 +35,31 @@ Pressable {
     Item {
         id: face
 
+        readonly property bool sideBySide: root.captionAndPrice && !root.stacked
+
         x: 9
         y: 2
         width: parent.width - 18
         height: parent.height - plate.lip - 4
 
         Amount {
-            y: root.stacked ? 1 : 0
-            width: parent.width
+            id: caption
+
+            x: face.sideBySide ? Math.round((face.width - width - cost.width - Theme.padding) / 2) : 0
+            y: root.stacked ? 3 : 0
+            width: face.sideBySide ? implicitWidth : face.width
             height: root.stacked ? Math.round(face.height * 0.42) : face.height
             icon: root.icon
             text: root.text
             size: root.stacked ? Math.round(root.size * 0.68) : root.size
         }
         Amount {
+            id: cost
+
             objectName: "price"
-            y: root.stacked ? Math.round(face.height * 0.42) : 0
-            width: parent.width
+            x: face.sideBySide ? caption.x + caption.width + Theme.padding : 0
+            y: root.stacked ? caption.height + 2 : 0
+            width: face.sideBySide ? implicitWidth : face.width
             height: face.height - y
             visible: root.price !== ""
             icon: root.priceIcon

@@ -70,6 +70,12 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         muted: true
     }
+    // Rows fade behind a failure, which would be lost among them.
+    Binding {
+        target: root.flickable
+        property: "opacity"
+        value: root.status && root.status.shown && root.status.error ? 0.3 : 1
+    }
     Optional {
         active: root.status !== null
 

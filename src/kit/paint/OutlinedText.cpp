@@ -79,7 +79,7 @@ QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
     font.setPixelSize(LayoutSize);
     font.setWeight(QFont::ExtraBold);
     // The outline would close the gaps between words.
-    font.setWordSpacing(LayoutSize * 0.1);
+    font.setWordSpacing(LayoutSize * 0.14);
     font.setHintingPreference(QFont::PreferNoHinting);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);

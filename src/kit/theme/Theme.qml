@@ -45,7 +45,7 @@ QtObject {
 
     // Body text on light surfaces.
     readonly property color textDark: "#46284f"
-    readonly property color textDarkMuted: "#8a6a4c"
+    readonly property color textDarkMuted: "#76563a"
     readonly property color goodDark: "#23851c"
     readonly property color badDark: "#cf1f38"
 

@@ -19,7 +19,7 @@ Item {
         id: track
 
         anchors.fill: parent
-        tone: "well"
+        tone: "night"
         radius: height * 0.45
         outline: height < 20 ? 2 : 2.5
         lip: -2

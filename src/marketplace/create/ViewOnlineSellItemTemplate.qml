@@ -74,8 +74,7 @@ Dialog {
     }
     GameButton {
         objectName: "sell"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 260
+        Layout.fillWidth: true
         enabled: root.panel.canSell
         phrase: root.panel.sending ? "UI.Wait" : "UI.Sell"
         onClicked: root.panel.HandleSell()

@@ -18,9 +18,8 @@ Dialog {
     }
     GameButton {
         objectName: "unlock"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 240
-        implicitHeight: 68
+        Layout.fillWidth: true
+        tone: "orange"
         phrase: "OnlineShopConfirm.Unlock"
         priceIcon: "icons/rubby"
         price: root.panel.costText

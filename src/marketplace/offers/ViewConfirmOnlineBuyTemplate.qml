@@ -58,8 +58,7 @@ Dialog {
     }
     GameButton {
         objectName: "buy"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 260
+        Layout.fillWidth: true
         enabled: root.panel.canBuy
         phrase: root.panel.held ? "UI.Wait" : "UI.Buy"
         onClicked: root.panel.HandleBuy()

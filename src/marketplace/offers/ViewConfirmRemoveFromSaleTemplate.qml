@@ -24,8 +24,7 @@ Dialog {
     }
     GameButton {
         objectName: "remove"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 260
+        Layout.fillWidth: true
         tone: "red"
         phrase: "OnlineShopConfirm.Remove"
         onClicked: root.panel.HandleRemove()

@@ -44,7 +44,7 @@ Item {
             GameButton {
                 objectName: "unlock"
                 implicitWidth: 124
-                tone: "blue"
+                tone: "orange"
                 priceIcon: "icons/rubby"
                 price: root.row.unlockValue
                 onClicked: root.row.HandleUnlockButton()

@@ -18,19 +18,18 @@ Dialog {
         tagged: true
     }
     RowLayout {
-        Layout.alignment: Qt.AlignHCenter
         spacing: Theme.gap
 
         GameButton {
             objectName: "ok"
-            implicitWidth: 210
+            Layout.fillWidth: true
             tone: root.panel.tone === "red" ? "orange" : "green"
             text: root.panel.buttonText
             onClicked: root.panel.HandleOk()
         }
         GameButton {
             objectName: "cancel"
-            implicitWidth: 210
+            Layout.fillWidth: true
             visible: text !== ""
             tone: root.panel.buttonTone2
             text: root.panel.buttonText2

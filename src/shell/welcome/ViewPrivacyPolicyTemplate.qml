@@ -57,8 +57,7 @@ Dialog {
     }
     GameButton {
         objectName: "accept"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 230
+        Layout.fillWidth: true
         phrase: "Privacy.Accept"
         onClicked: root.panel.Okay()
     }

@@ -23,6 +23,12 @@ Item {
             }
         }
     }
+    Heading {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 330
+        opacity: fade.opacity
+        phrase: "Unlock.TapToContinue"
+    }
     Avatar {
         objectName: "bigAvatar"
         anchors.centerIn: parent

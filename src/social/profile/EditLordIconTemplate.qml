@@ -78,8 +78,7 @@ Dialog {
     }
     GameButton {
         objectName: "confirm"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 240
+        Layout.fillWidth: true
         phrase: "UI.Confirm"
         onClicked: root.panel.Confirm()
     }

@@ -51,9 +51,7 @@ Dialog {
     }
     GameButton {
         objectName: "confirm"
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 240
-        implicitHeight: 70
+        Layout.fillWidth: true
         enabled: root.panel.canConfirm
         tone: "orange"
         phrase: "UI.Confirm"
