@@ -60,6 +60,12 @@ function(corvana_module name)
     endforeach()
 
     list(TRANSFORM ARGN PREPEND Corvana. OUTPUT_VARIABLE dependencies)
-    qt_add_qml_module(${target} URI Corvana.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN NO_CACHEGEN
+    qt_add_qml_module(${target} URI Corvana.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN
         DEPENDENCIES QtQuick ${dependencies} QML_FILES ${templates})
+
+    # Byte code spares the game the parsing; bindings translated to C++ would add many minutes to the build.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    get_target_property(byteCode ${target} SOURCES)
+    list(FILTER byteCode INCLUDE REGEX "_qml\\.cpp$")
+    set_source_files_properties(${byteCode} PROPERTIES UNITY_GROUP bytecode)
 endfunction()

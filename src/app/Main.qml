@@ -6,17 +6,13 @@ import Corvana.Dungeons
 import Corvana.Kit
 import Corvana.Shell
 
-// The window. Everything is laid out on a stage of 540 x 960 units, which is scaled to fit.
-Window {
+// What the window shows. Everything is laid out on a stage of 540 x 960 units, which is scaled to fit.
+Rectangle {
     id: root
 
     required property Scene scene
 
-    width: Theme.sceneWidth
-    height: Theme.sceneHeight
-    minimumWidth: 270
-    minimumHeight: 480
-    title: "Corvana"
+    anchors.fill: parent
     color: Theme.backdrop
 
     Repeater {
@@ -40,6 +36,8 @@ Window {
         transformOrigin: Item.TopLeft
         scale: Math.min(root.width / width, root.height / height)
         clip: true
+        // Endless animations run only while they are visible, and Qt goes on with them in a minimised window.
+        visible: Window.visibility !== Window.Minimized
         onScaleChanged: root.scene.SetScale(scale)
 
         Item {

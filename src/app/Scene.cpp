@@ -39,7 +39,6 @@
 #include "social/ranking/RankingSender.h"
 
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 
 namespace corvana {
 
@@ -114,15 +113,22 @@ struct Scene::Services {
     OpenLordPanel lordButton;
 };
 
-Scene::Scene() : services_(std::make_unique<Services>()), engine_(std::make_unique<QQmlApplicationEngine>())
+Scene::Scene(std::unique_ptr<MainWindow> window)
+    : services_(std::make_unique<Services>()), window_(std::move(window)),
+      engine_(std::make_unique<QQmlApplicationEngine>())
 {
     Kit::Install(*engine_);
     Kit::onSound.Add(this, &SoundManager::Play);
     engine_->addImportPath("qrc:/qt/qml");
-    engine_->setInitialProperties({{"scene", QVariant::fromValue(this)}});
+    engine_->setIncubationController(window_->incubationController());
+    engine_->setInitialProperties({
+        {"scene", QVariant::fromValue(this)},
+        {"parent", QVariant::fromValue(window_->contentItem())},
+    });
     engine_->load(QUrl("qrc:/qt/qml/Corvana/App/Main.qml"));
-    if (!Window())
+    if (engine_->rootObjects().isEmpty())
         throw std::runtime_error("The main window could not be loaded.");
+    window_->DropSplash();
 }
 
 Scene::~Scene()
@@ -139,11 +145,6 @@ void Scene::Start()
     services_->crashReporting.Start();
     services_->ads.Start();
     services_->game.Start();
-}
-
-QQuickWindow* Scene::Window() const
-{
-    return qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
 }
 
 void Scene::SetScale(qreal scale)

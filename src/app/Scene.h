@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainWindow.h"
 #include "core/fight/DefeatedHolder.h"
 #include "core/game/Game.h"
 #include "core/unlocks/NewUnlockManager.h"
@@ -33,7 +34,6 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class QQuickWindow;
 
 namespace corvana {
 
@@ -71,13 +71,13 @@ class Scene : public QObject {
     Q_PROPERTY(corvana::LoadingWheel* loadingWheel READ(Find<LoadingWheel>) CONSTANT)
 
 public:
-    Scene();
+    explicit Scene(std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>());
     ~Scene() override;
 
     /// Runs the start-up, now that every service and the window exist.
     void Start();
 
-    QQuickWindow* Window() const;
+    QQuickWindow* Window() const { return window_.get(); }
     Q_INVOKABLE static void SetScale(qreal scale);
 
 private:
@@ -89,6 +89,7 @@ private:
 
     struct Services;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
 };
 

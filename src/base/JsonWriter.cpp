@@ -51,12 +51,12 @@ private:
 
         text_ += u'"';
         for (const QChar character : string) {
-            if (const qsizetype index = special.indexOf(character); index >= 0)
-                text_.append(u'\\').append(escapes[index]);
-            else if (character < u' ')
-                text_ += QString::asprintf("\\u%04x", character.unicode());
-            else
+            if (character >= u' ' && character != u'"' && character != u'\\')
                 text_ += character;
+            else if (const qsizetype index = special.indexOf(character); index >= 0)
+                text_.append(u'\\').append(escapes[index]);
+            else
+                text_ += QString::asprintf("\\u%04x", character.unicode());
         }
         text_ += u'"';
     }

@@ -31,7 +31,7 @@ int MixerVolume(float volume)
     return qRound(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
-/// The audio device, opened when the first sound needs it, and the clips loaded so far.
+/// The audio device, open from the first sound until the game goes to the background, and the clips loaded so far.
 class Mixer : public QObject {
 public:
     Callback<QString, float> OnPlayed;
@@ -42,20 +42,11 @@ public:
 
     Mixer()
     {
-        Lifecycle::OnBackground().Add(this, [this] { ApplyMusic(); });
+        Lifecycle::OnBackground().Add(this, [this] { CloseDevice(); });
         Lifecycle::OnForeground().Add(this, [this] { ApplyMusic(); });
     }
 
-    ~Mixer() override
-    {
-        if (!hasDevice_.value_or(false))
-            return;
-        Mix_FreeMusic(music_);
-        for (Mix_Chunk* clip : std::as_const(clips_))
-            Mix_FreeChunk(clip);
-        Mix_CloseAudio();
-        SDL_Quit();
-    }
+    ~Mixer() override { CloseDevice(); }
 
     void Play(const QString& name, float volume)
     {
@@ -77,7 +68,7 @@ public:
     void ApplyMusic()
     {
         const bool audible = MusicPlaying && !Lifecycle::IsInBackground();
-        if (audible && loadedMusic_ != MusicName && HasDevice())
+        if (audible && (!music_ || loadedMusic_ != MusicName) && HasDevice())
             StartMusic();
         if (!music_)
             return;
@@ -104,20 +95,37 @@ private:
         return *hasDevice_;
     }
 
+    /// An open device is fed silence, which keeps it and a thread of ours awake.
+    void CloseDevice()
+    {
+        if (!hasDevice_.value_or(false))
+            return;
+        if (music_)
+            resumeAt_ = Mix_GetMusicPosition(music_);
+        Mix_FreeMusic(std::exchange(music_, nullptr));
+        for (Mix_Chunk* clip : std::exchange(clips_, {}))
+            Mix_FreeChunk(clip);
+        Mix_CloseAudio();
+        SDL_Quit();
+        hasDevice_.reset();
+    }
+
     void StartMusic()
     {
         Mix_FreeMusic(music_);
         music_ = Mix_LoadMUS(qUtf8Printable(ClipFile(MusicName)));
-        loadedMusic_ = MusicName;
+        if (std::exchange(loadedMusic_, MusicName) != MusicName)
+            resumeAt_ = 0;
         Mix_VolumeMusic(MixerVolume(MusicVolume));
         if (music_)
-            Mix_PlayMusic(music_, -1);
+            Mix_FadeInMusicPos(music_, -1, 0, resumeAt_);
     }
 
     std::optional<bool> hasDevice_;
     QHash<QString, Mix_Chunk*> clips_;
     Mix_Music* music_ = nullptr;
     QString loadedMusic_;
+    double resumeAt_ = 0;
 };
 
 Mixer& TheMixer()

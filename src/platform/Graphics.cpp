@@ -14,13 +14,18 @@ bool HasGpu()
     return !QDir("/dev/dri").entryList({"renderD*"}, usableDevices).isEmpty() || QFileInfo::exists("/dev/nvidiactl");
 }
 
+bool WantsSoftware()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        return qEnvironmentVariable("QT_QUICK_BACKEND") == "software";
+    return qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") && !HasGpu();
+}
+
 } // namespace
 
 void Graphics::ChooseRenderer()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        return;
-    if (HasGpu())
+    if (!WantsSoftware())
         return;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Qt shares each scaled picture out among the pool's threads, and waking them costs more than the painting.

@@ -4,6 +4,7 @@
 #include "platform/Storage.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QHash>
 #include <QImageReader>
 
@@ -11,10 +12,13 @@ namespace corvana {
 namespace {
 
 constexpr qint64 MaxDecodedPixels = 64'000'000;
+/// Views keep what they have painted, so a file is only needed again for another size or colour.
+constexpr qsizetype RecentBytes = 6 * 1024 * 1024;
 const char* const AddedPictureSet = "added/";
 
 struct PicturesState {
-    QHash<QString, QImage> Loaded;
+    QCache<QString, QImage> Recent{RecentBytes};
+    QHash<QString, QImage> Added;
     Callback<QString> OnMissing;
 };
 
@@ -41,20 +45,35 @@ QImage Pictures::Get(const QString& name)
 {
     if (name.isEmpty())
         return {};
-    if (const auto found = Gallery().Loaded.constFind(name); found != Gallery().Loaded.cend())
-        return *found;
+    if (const auto added = Gallery().Added.constFind(name); added != Gallery().Added.cend())
+        return *added;
+    if (const QImage* recent = Gallery().Recent.object(name))
+        return *recent;
 
     QImage image(PictureFile(name), "PNG");
     if (image.isNull()) {
         OnMissing()(name);
         return {};
     }
-    return *Gallery().Loaded.insert(name, ReadyToDraw(std::move(image)));
+    image = ReadyToDraw(std::move(image));
+    if (image.sizeInBytes() < RecentBytes / 2)
+        Gallery().Recent.insert(name, new QImage(image), image.sizeInBytes());
+    return image;
 }
 
 bool Pictures::Exists(const QString& name)
 {
-    return Gallery().Loaded.contains(name) || Storage::Exists(PictureFile(name));
+    return Gallery().Added.contains(name) || Gallery().Recent.contains(name) || Storage::Exists(PictureFile(name));
+}
+
+bool Pictures::Require(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (Exists(name))
+        return true;
+    OnMissing()(name);
+    return false;
 }
 
 QString Pictures::Add(const QImage& image)
@@ -64,14 +83,13 @@ QString Pictures::Add(const QImage& image)
     // Counted for the whole process, like the views' own picture cache.
     static quint64 added = 0;
     const QString name = AddedPictureSet + QString::number(++added);
-    Gallery().Loaded.insert(name, ReadyToDraw(image));
+    Gallery().Added.insert(name, ReadyToDraw(image));
     return name;
 }
 
 void Pictures::Remove(const QString& name)
 {
-    if (name.startsWith(AddedPictureSet))
-        Gallery().Loaded.remove(name);
+    Gallery().Added.remove(name);
 }
 
 QImage Pictures::Decode(const QByteArray& bytes)

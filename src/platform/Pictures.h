@@ -11,10 +11,13 @@ namespace corvana {
 /// Pictures by name ("icons/rubby"), and their file formats. For the main thread only.
 class Pictures {
 public:
-    /// Loaded on first use. An unknown name gives a null image and raises OnMissing, unless it is empty.
+    /// Loads the file, unless it was used lately. An unknown name gives a null image and raises OnMissing, unless it is
+    /// empty.
     static QImage Get(const QString& name);
     /// Never raises OnMissing.
     static bool Exists(const QString& name);
+    /// Whether Get() would find it, without loading it. Raises OnMissing as Get() does.
+    static bool Require(const QString& name);
     /// Keeps a picture made at run time and returns its name, which was never used before, so no view
     /// shows a stale copy. A null image gives an empty name.
     static QString Add(const QImage& image);

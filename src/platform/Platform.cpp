@@ -2,8 +2,12 @@
 
 #include <QtGlobal>
 
+#include <malloc.h>
+
 namespace corvana {
 namespace {
+
+constexpr int OwnMappingBytes = 128 * 1024;
 
 Platform* currentPlatform = nullptr;
 
@@ -21,6 +25,8 @@ Platform::Platform(QString root) : root_(std::move(root))
     if (currentPlatform)
         qFatal("There is a Platform object already.");
     currentPlatform = this;
+    // Left to itself, malloc moves pictures into the heap, where their coming and going leaves tens of MB of holes.
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 }
 
 Platform::~Platform()

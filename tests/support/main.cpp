@@ -12,7 +12,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "dummy");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     const QTemporaryDir home;
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(folder, home.filePath(folder).toUtf8());

@@ -1,22 +1,72 @@
 #include "kit/paint/CachedItem.h"
 
 #include "kit/Kit.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 
 #include <QCache>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <algorithm>
+#include <span>
+
 namespace corvana {
 namespace {
 
 constexpr qsizetype PaintedImageBytes = 24 * 1024 * 1024;
+constexpr int HurriedPaintingMs = 6;
 
 QCache<QByteArray, QImage>& PaintedImages()
 {
     static QCache<QByteArray, QImage> images(PaintedImageBytes);
     return images;
+}
+
+/// Shares the painting out among the frames of an animation.
+struct PaintPace {
+    double hurriedUntil = 0;
+    double frame = 0;
+    QDeadlineTimer frameShare;
+
+    bool HasTimeLeft()
+    {
+        if (Clock::Time() >= hurriedUntil)
+            return true;
+        if (std::exchange(frame, Clock::Time()) != Clock::Time())
+            frameShare.setRemainingTime(HurriedPaintingMs, Qt::PreciseTimer);
+        return !frameShare.hasExpired();
+    }
+};
+
+/// The renderer blends every pixel that it is given, so clear margins are cut off (the offset says by how much),
+/// and an image that covers all behind it says so.
+QImage Trimmed(QImage image)
+{
+    const auto isInk = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+    const auto isSolid = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+    QRect inked;
+    bool solid = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        solid = solid && std::ranges::all_of(line, isSolid);
+        const auto first = std::ranges::find_if(line, isInk);
+        const auto last = std::find_if(line.rbegin(), std::reverse_iterator(first), isInk).base();
+        inked |=
+            QRect(static_cast<int>(first - line.begin()), y, static_cast<int>(last - first), first == last ? 0 : 1);
+    }
+    if (solid)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+
+    // One clear pixel stays, for smooth edges when the item turns.
+    inked = inked.adjusted(-1, -1, 1, 1) & image.rect();
+    // Copied even when whole, which sheds the paint engine that the image would keep.
+    image = image.copy(inked);
+    image.setOffset(inked.topLeft());
+    return image;
 }
 
 } // namespace
@@ -26,6 +76,11 @@ CachedItem::CachedItem(QQuickItem* parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
     connect(this, &CachedItem::lookChanged, this, &QQuickItem::update);
     connect(&Kit::Self(), &Kit::scaleChanged, this, &QQuickItem::update);
+}
+
+void CachedItem::HurryFor(double seconds)
+{
+    Platform::State<PaintPace>().hurriedUntil = Clock::Time() + seconds;
 }
 
 QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -42,8 +97,11 @@ QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     QImage image;
     if (const QImage* known = PaintedImages().object(key)) {
         image = *known;
+    } else if (!oldNode && CanWait() && !Platform::State<PaintPace>().HasTimeLeft()) {
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        return nullptr;
     } else {
-        image = Render(area, density);
+        image = Trimmed(Render(area, density));
         PaintedImages().insert(key, new QImage(image), image.sizeInBytes());
     }
 
@@ -53,7 +111,7 @@ QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(image.rect());
     // One pixel of the image is one pixel of the screen, so nothing is resampled while the item rests.
-    node->setRect(QRectF(area.topLeft(), QSizeF(image.size()) / density));
+    node->setRect(QRectF(area.topLeft() + QPointF(image.offset()) / density, QSizeF(image.size()) / density));
     return node;
 }
 

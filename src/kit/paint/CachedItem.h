@@ -17,6 +17,10 @@ class CachedItem : public QQuickItem {
 public:
     explicit CachedItem(QQuickItem* parent = nullptr);
 
+    /// For that long, new pictures and headings are painted only a few in each frame, so that an animation does not
+    /// stall.
+    static void HurryFor(double seconds);
+
 signals:
     void lookChanged();
 
@@ -26,6 +30,8 @@ protected:
     virtual void Paint(QPainter& painter) const = 0;
     /// The area that Paint covers.
     virtual QRectF PaintedRect() const { return boundingRect(); }
+    /// Whether the item may appear a few frames late.
+    virtual bool CanWait() const { return false; }
 
     template <typename... Parts>
     static QByteArray KeyOf(const Parts&... parts)

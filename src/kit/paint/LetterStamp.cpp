@@ -56,7 +56,8 @@ QImage CutStamp(const QRawFont& font, const StampKey& key)
     painter.setTransform(toPixels * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
     for (const QPainterPath& layer : layers)
         painter.fillPath(layer, QColor::fromRgba(key.color));
-    return image;
+    // An image keeps the paint engine that drew on it, which is many times a stamp's size. Its copy does not.
+    return image.copy();
 }
 
 QImage StampOf(const QRawFont& font, const StampKey& key)

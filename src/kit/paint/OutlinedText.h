@@ -34,6 +34,7 @@ protected:
     QByteArray LookKey() const override;
     void Paint(QPainter& painter) const override;
     QRectF PaintedRect() const override;
+    bool CanWait() const override { return true; }
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

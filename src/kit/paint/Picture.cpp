@@ -11,7 +11,7 @@ Picture::Picture(QQuickItem* parent) : CachedItem(parent)
 {
     setImplicitSize(40, 40);
     connect(this, &Picture::nameChanged, this, [this] {
-        source_ = Pictures::Get(name_);
+        exists_ = Pictures::Require(name_);
         update();
     });
 }
@@ -24,7 +24,7 @@ void Picture::SetSize(qreal side)
 
 QByteArray Picture::LookKey() const
 {
-    return source_.isNull() ? QByteArray() : KeyOf(name_, fill_, gray_, tint_, overlay_, mirror_, radius_);
+    return exists_ ? KeyOf(name_, fill_, gray_, tint_, overlay_, mirror_, radius_) : QByteArray();
 }
 
 void Picture::Paint(QPainter& painter) const
@@ -34,9 +34,8 @@ void Picture::Paint(QPainter& painter) const
     const auto aspect = fill_ == Fit    ? Qt::KeepAspectRatio
                         : fill_ == Crop ? Qt::KeepAspectRatioByExpanding
                                         : Qt::IgnoreAspectRatio;
-    const QImage scaled = source_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                              .scaled(canvas.size(), aspect, Qt::SmoothTransformation)
-                              .mirrored(mirror_, false);
+    const QImage scaled =
+        Pictures::Get(name_).scaled(canvas.size(), aspect, Qt::SmoothTransformation).mirrored(mirror_, false);
     const QPoint corner((canvas.width() - scaled.width()) / 2, (canvas.height() - scaled.height()) / 2);
 
     QPainterPath shape;

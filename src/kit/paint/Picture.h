@@ -34,12 +34,13 @@ signals:
 protected:
     QByteArray LookKey() const override;
     void Paint(QPainter& painter) const override;
+    bool CanWait() const override { return true; }
 
 private:
     QImage Recoloured(QImage image) const;
 
     QString name_;
-    QImage source_;
+    bool exists_ = false;
     Fill fill_ = Fit;
     bool gray_ = false;
     /// Multiplies the picture's colours.

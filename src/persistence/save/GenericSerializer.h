@@ -8,11 +8,11 @@
 /// Keeps a record in the device's save file. A failure is a warning and goes no further.
 namespace corvana::GenericSerializer {
 
-template <class T>
-void SaveToFile(const T& record, const QString& key)
+/// Takes the record's JSON text, which the caller has made for the upload anyway.
+inline void SaveToFile(const QString& json, const QString& key)
 {
     try {
-        SaveFile::Save(key, ToJson(record, DecimalStyle::Compact).WriteUtf8(), BuildSettings::SnapshotPassword);
+        SaveFile::Save(key, json.toUtf8(), BuildSettings::SnapshotPassword);
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());
     }

@@ -26,12 +26,12 @@ Task<> LoadGame::SaveGameFile()
     }
 
     const SaveData save = CreateSaveDataSnapshot();
-    SaveLocalSnapshot(save);
+    const QString json = SerializeSaveData(save);
+    SaveLocalSnapshot(json);
     if (Settings::GetString(UserIdSetting) != save.AccountId)
         Settings::SetString(UserIdSetting, save.AccountId);
 
-    const SaveDataResult::ResultEnum outcome =
-        co_await SaveToServer::SendAsync(SerializeSaveData(save), save.AccountId);
+    const SaveDataResult::ResultEnum outcome = co_await SaveToServer::SendAsync(json, save.AccountId);
     if (outcome != SaveDataResult::ResultEnum::OK)
         Log::Warning("Server save did not confirm success. Status: " + NameOf(outcome));
     co_await RankingSender::Instance->TrySendRankingData();
@@ -47,9 +47,9 @@ QString LoadGame::SerializeSaveData(const SaveData& save)
     return ToJsonText(save, DecimalStyle::Compact);
 }
 
-void LoadGame::SaveLocalSnapshot(const SaveData& save)
+void LoadGame::SaveLocalSnapshot(const QString& json)
 {
-    GenericSerializer::SaveToFile(save, SnapshotKey);
+    GenericSerializer::SaveToFile(json, SnapshotKey);
 }
 
 Task<bool> LoadGame::LoadGameData(std::function<void()> onLoad)

@@ -18,7 +18,7 @@ public:
     Task<> SaveGameFile();
     static SaveData CreateSaveDataSnapshot();
     static QString SerializeSaveData(const SaveData& save);
-    static void SaveLocalSnapshot(const SaveData& save);
+    static void SaveLocalSnapshot(const QString& json);
 
     /// Finds the save and applies it; `onLoad` runs only after that has succeeded.
     Task<bool> LoadGameData(std::function<void()> onLoad);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
+#include "kit/paint/CachedItem.h"
 #include "shell/panels/HelpView.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
@@ -22,6 +23,11 @@ const QQuickItem* FindVisibleItem(const QQuickItem* item, const QString& objectN
             return found;
     }
     return nullptr;
+}
+
+float AnimationSeconds(const PanelOpen& panel)
+{
+    return panel.effectType == PanelOpen::EffectType::Scale ? panel.ScaleDuration : panel.MoveDuration;
 }
 
 } // namespace
@@ -46,6 +52,7 @@ void PanelOpen::Open()
     // Set-up may have found nothing to show, and closed the panel again.
     if (isClosing_)
         return;
+    CachedItem::HurryFor(AnimationSeconds(*this));
     Animate(0, 1, effectType == EffectType::Scale ? QEasingCurve::InQuad : QEasingCurve::OutQuad, [this] {
         OnOpen();
         IsOpened = true;
@@ -96,8 +103,7 @@ void PanelOpen::Animate(double from, double to, QEasingCurve::Type ease, std::fu
         openness_ = openness;
         emit moved();
     };
-    const float seconds = effectType == EffectType::Scale ? ScaleDuration : MoveDuration;
-    animation_ = Tween::Start(this, from, to, seconds, ease, move, std::move(onComplete));
+    animation_ = Tween::Start(this, from, to, AnimationSeconds(*this), ease, move, std::move(onComplete));
 }
 
 QQuickItem* PanelOpen::View() const

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Scene.h"
+#include "platform/Platform.h"
+#include "support/Screen.h"
+#include "support/VirtualTime.h"
+
+#include <optional>
+
+namespace corvana::bench {
+
+/// The game as main() starts it, against the server that the benchmark runs.
+class LiveGame {
+public:
+    /// Skipped time moves only in Step, and draws only in Draw.
+    enum class Time { Real, Skipped };
+
+    /// The environment variable that holds the server's host and port.
+    static constexpr char HostVariable[] = "CORVANA_BENCH_HOST";
+
+    explicit LiveGame(Time time);
+    ~LiveGame();
+
+    QQuickWindow& Window() const { return *scene_->Window(); }
+    /// Sends a press and a release of the mouse.
+    void Click(QPoint point) const;
+
+    // With real time.
+
+    static void Run(double seconds);
+
+    // With skipped time.
+
+    void Step(double seconds);
+    void Draw() const { screen_->Draw(); }
+    /// Steps until every request is answered and no panel moves.
+    void Settle();
+    void PassSplash();
+    /// Goes back to the bare main screen.
+    void ClosePanels();
+    /// Clicks the item, and gives the milliseconds from the press to the end of the next frame.
+    double TimeClick(const QString& path);
+
+private:
+    Platform platform_;
+    std::optional<VirtualTime> time_;
+    std::optional<Scene> scene_;
+    std::optional<Screen> screen_;
+};
+
+} // namespace corvana::bench
