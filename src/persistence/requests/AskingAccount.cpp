@@ -10,7 +10,8 @@ AskingAccount::AskingAccount() : userID_(GameData.userID) {}
 bool AskingAccount::IsGone() const
 {
     // A deleted account keeps its id until the game has quit, but is saved no more.
-    return userID_ != GameData.userID || GameSaveManager::Instance->HasStopped();
+    const GameSaveManager* saves = GameSaveManager::Instance;
+    return userID_ != GameData.userID || (saves && saves->HasStopped());
 }
 
 } // namespace corvana
