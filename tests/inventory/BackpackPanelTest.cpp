@@ -226,6 +226,18 @@ TEST_F(BackpackWindow, PacksPayOnceAndLooseRubiesKeepTheirCount)
     EXPECT_FALSE(Shows("news0"));
 }
 
+TEST_F(BackpackWindow, TheTopBarShowsAPacksMeatWhileNoHitRedrawsIt)
+{
+    StartAt(10);
+    const BackpackPtr pack = Give(7000, 0, 1);
+    GameData.currentMonsterHP = 0;
+    Wallet().SetMeats(0);
+    Click("menuBackpack");
+    ClickCell(pack);
+    Click("use");
+    EXPECT_EQ(TextOf("stat"), "500");
+}
+
 TEST_F(BackpackWindow, ASoldPetLeavesItsWearer)
 {
     StartAt(10);

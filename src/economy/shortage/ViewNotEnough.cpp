@@ -1,6 +1,7 @@
 #include "economy/shortage/ViewNotEnough.h"
 #include "economy/shop/OpenShop.h"
 
+#include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/Resource.h"
@@ -40,6 +41,7 @@ void CreditCurrency(ShortCurrency type, const Decimal& amount)
         wallet.AddDollars(amount.ToBig());
     else
         wallet.AddMeat(amount);
+    Game::Instance->UpdateUI();
 }
 
 GoToShop ShopSectionOf(ViewNotEnough::Type type)

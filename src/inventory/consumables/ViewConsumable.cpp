@@ -1,5 +1,6 @@
 #include "inventory/consumables/ViewConsumable.h"
 
+#include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
@@ -103,6 +104,7 @@ void ViewConsumable::Grant() const
         break;
     case ConsumableType::Meat:
         wallet.AddMeat(Yield());
+        Game::Instance->UpdateUI();
         spawner.SpawnMeat(button, FlyingIcons);
         break;
     case ConsumableType::TimeStone:

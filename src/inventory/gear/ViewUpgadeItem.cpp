@@ -1,5 +1,6 @@
 #include "inventory/gear/ViewUpgadeItem.h"
 
+#include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
@@ -81,6 +82,7 @@ void ViewUpgadeItem::Pay()
         CurrencyManager::Instance->SpendMeat(cost);
     else
         CurrencyManager::Instance->SpendMoney(cost);
+    Game::Instance->UpdateUI();
 }
 
 void ViewUpgadeItem::Add()

@@ -1,5 +1,6 @@
 #include "marketplace/trade/Goods.h"
 
+#include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/wallet/CurrencyManager.h"
 #include "inventory/items/BackpackManager.h"
@@ -67,6 +68,7 @@ RewardRows Goods::Receive(Origin origin) const
     }
     if (Row->Image == BacpackItemEnum::Money) {
         CurrencyManager::Instance->AddDollars(Amount.ToBig(), onlyAdd);
+        Game::Instance->UpdateUI();
         return {{RewardTypeEnum::Money, ItemClass::Common, 0, Amount}};
     }
     if (Stars > 0 || Row->Image <= BacpackItemEnum::EndWeapon) {
