@@ -148,11 +148,6 @@ int DateTime::Day() const
     return CalendarDateOf(*this).day();
 }
 
-int DateTime::DayOfYear() const
-{
-    return CalendarDateOf(*this).dayOfYear();
-}
-
 DateTime DateTime::AddMonths(int months) const
 {
     const QDate date = CalendarDateOf(*this);
@@ -172,11 +167,6 @@ DateTime DateTime::ToLocalTime() const
 long long DateTime::ToUnixSeconds() const
 {
     return ToUniversalTime().ticks_ / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond;
-}
-
-long long DateTime::ToUnixMilliseconds() const
-{
-    return ToUniversalTime().ticks_ / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
 QDateTime DateTime::ToQDateTime() const

@@ -43,11 +43,9 @@ public:
     constexpr int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
 
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
     constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
-    constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
     /// TotalSeconds truncated toward zero, as the time texts take it.
     constexpr long long WholeSeconds() const { return ticks_ / TicksPerSecond; }
 
@@ -110,7 +108,6 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const;
     constexpr corvana::DayOfWeek DayOfWeek() const
     {
         return static_cast<corvana::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
@@ -135,7 +132,6 @@ public:
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
     long long ToUnixSeconds() const;
-    long long ToUnixMilliseconds() const;
     QDateTime ToQDateTime() const;
     /// The round-trip text used in JSON: "2025-03-01T12:00:00.25Z".
     QString ToString() const;

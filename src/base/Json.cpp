@@ -89,11 +89,6 @@ Json Json::Object(std::initializer_list<std::pair<QString, Json>> members)
     return object;
 }
 
-bool Json::ToBool(bool fallback) const
-{
-    return AsBool().value_or(fallback);
-}
-
 int Json::ToInt(int fallback) const
 {
     return AsInt().value_or(fallback);
@@ -107,11 +102,6 @@ long long Json::ToLong(long long fallback) const
 double Json::ToDouble(double fallback) const
 {
     return AsDouble().value_or(fallback);
-}
-
-Decimal Json::ToDecimal(Decimal fallback) const
-{
-    return AsDecimal().value_or(fallback);
 }
 
 BigInt Json::ToBig(const BigInt& fallback) const

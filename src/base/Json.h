@@ -76,11 +76,9 @@ public:
     bool IsObject() const { return type_ == Type::Object; }
 
     /// A number in quotes counts as a number, and a number or flag gives its text.
-    bool ToBool(bool fallback = false) const;
     int ToInt(int fallback = 0) const;
     long long ToLong(long long fallback = 0) const;
     double ToDouble(double fallback = 0) const;
-    Decimal ToDecimal(Decimal fallback = {}) const;
     BigInt ToBig(const BigInt& fallback = {}) const;
     QString ToString(const QString& fallback = {}) const;
 

@@ -95,7 +95,6 @@ public:
     /// The form field or query value of that name; a null text when there is none.
     QString Value(const QString& name) const;
     const std::vector<Attachment>& Files() const { return files_; }
-    const QByteArray& RawBody() const { return body_; }
     double TimeoutSeconds() const { return timeout_; }
 
 private:

@@ -64,14 +64,6 @@ PhrasesState& PhraseBook()
 
 } // namespace
 
-QStringList Phrases::Languages()
-{
-    QStringList names;
-    for (const PhraseLanguage& language : PhraseLanguages)
-        names.append(language.Name);
-    return names;
-}
-
 QString Phrases::CurrentLanguage()
 {
     return PhraseBook().Language->Name;

@@ -10,8 +10,6 @@ namespace corvana {
 /// The phrase tables and the current language, which is kept between runs.
 class Phrases {
 public:
-    /// "English" and "Polish".
-    static QStringList Languages();
     static QString CurrentLanguage();
     /// An unknown name changes nothing.
     static void SetCurrentLanguage(const QString& language);

@@ -3,6 +3,7 @@
 #include "inventory/items/BackpackManager.h"
 #include "shell/effects/CurtainManager.h"
 #include "shell/panels/CameraManager.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 
 namespace corvana {
@@ -20,16 +21,9 @@ protected:
         return pet;
     }
 
-    static Decimal Owned(Code code)
-    {
-        const BackpackPtr stack = BackpackManager::Instance->FindOwned(code);
-        return stack ? stack->Fragments : 0;
-    }
-
     void EnterCaves()
     {
-        Click("menuAdventure");
-        Click("OpenAdventurerCenter/dungeons");
+        OpenFromCenter("dungeons");
         WaitFor([] { return !CurtainManager::Instance->CaveCurtain()->Shown; });
     }
 

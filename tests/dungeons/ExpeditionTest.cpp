@@ -1,8 +1,8 @@
 #include "dungeons/expeditions/Expedition.h"
 
-#include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "inventory/items/BackpackManager.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 
 namespace corvana {
@@ -11,13 +11,7 @@ namespace {
 
 class Expeditions : public GameTest {
 protected:
-    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
-
-    void OpenExpeditions()
-    {
-        Click("menuAdventure");
-        Click("OpenAdventurerCenter/expedition");
-    }
+    void OpenExpeditions() { OpenFromCenter("expedition"); }
 };
 
 TEST(ExpeditionBoost, CostsARubyForTenRoundedMinutes)

@@ -22,14 +22,6 @@ protected:
         Type("ViewGiftCode/code", code);
         Click("ViewGiftCode/confirm");
     }
-
-    QString DismissMessage()
-    {
-        const QString message = TextOf("MessageBox/message");
-        Panel<MessageBox>()->HandleOk();
-        Settle();
-        return message;
-    }
 };
 
 TEST_F(GiftCode, PaysEachAccountOnce)

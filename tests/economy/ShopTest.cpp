@@ -1,5 +1,4 @@
 #include "core/game/Game.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/packs/ViewBuyItem.h"
 #include "economy/shop/OpenShop.h"
 #include "economy/shortage/ViewNotEnough.h"
@@ -9,6 +8,7 @@
 #include "platform/Phrases.h"
 #include "platform/Settings.h"
 #include "platform/devices/Ads.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 #include "support/Screen.h"
 
@@ -31,11 +31,7 @@ protected:
         Enter();
     }
 
-    void Enter()
-    {
-        Click("menuAdventure");
-        Click("OpenAdventurerCenter/shop");
-    }
+    void Enter() { OpenFromCenter("shop"); }
 
     void WatchAd()
     {
@@ -67,14 +63,6 @@ protected:
     }
 
     std::string Text(const QString& path) { return TextOf(path).toStdString(); }
-
-    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
-
-    static Decimal Owned(BacpackItemEnum code)
-    {
-        const BackpackPtr stack = BackpackManager::Instance->FindOwned(code);
-        return stack ? stack->Fragments : 0;
-    }
 };
 
 TEST_F(Shop, APackGoesToTheBackpackAndLocksItsCardForSixHours)

@@ -3,6 +3,7 @@
 #include "economy/shortage/ViewNotEnough.h"
 #include "economy/shortage/ViewSelectTimeStone.h"
 #include "inventory/items/BackpackManager.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 
 namespace corvana {
@@ -19,12 +20,6 @@ protected:
         BackpackManager::Instance->itemsInBackpack.clear();
         for (const auto& [code, count] : stacks)
             BackpackManager::Instance->AddConsumable(count, code);
-    }
-
-    static Decimal Owned(Code code)
-    {
-        const BackpackPtr stack = BackpackManager::Instance->FindOwned(code);
-        return stack ? stack->Fragments : 0;
     }
 };
 
@@ -93,7 +88,7 @@ TEST_F(Shortage, WithoutPacksOnlyTheWayToTheShopIsLeft)
     Settle();
     Screenshot();
 
-    ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, 2500);
+    ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, 2500);
     Settle();
     EXPECT_TRUE(Shows("notFoundText"));
     EXPECT_FALSE(IsEnabled("use"));

@@ -1,9 +1,9 @@
 #include "core/game/Game.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/bonustime/GUITimer.h"
 #include "economy/managers/ManagerItem.h"
 #include "economy/managers/OpenManagersPanel.h"
 #include "platform/Clock.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 
 namespace corvana {
@@ -11,8 +11,6 @@ namespace {
 
 class UpgradeCards : public GameTest {
 protected:
-    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
-
     static ManagerItem& Card(const QString& kind)
     {
         const auto cards = Panel<OpenManagersPanel>()->createdList.Rows<ManagerItem>();

@@ -75,7 +75,7 @@ TEST_F(MergeRules, EnergyReturnsInWholePeriodsUpToTheMaximum)
         WAData event;
         event.Energy = test.energy;
         event.EnergyReset = start;
-        WAEnergy::Regenerate(event, start.AddSeconds(test.secondsAway));
+        WAEnergy.Regenerate(event, start.AddSeconds(test.secondsAway));
         EXPECT_EQ(event.Energy, test.expectedEnergy) << test.secondsAway;
         EXPECT_EQ(event.EnergyReset, start.AddSeconds(test.resetMovesBy)) << test.secondsAway;
     }
@@ -86,12 +86,12 @@ TEST_F(MergeRules, TheEnergyClockStartsWhenEnergyFallsBelowTheMaximum)
     const DateTime now = Clock::UtcNow();
     WAData event;
     event.Energy = 106;
-    WAEnergy::Spend(event, 1, now);
+    WAEnergy.Spend(event, 1, now);
     EXPECT_TRUE(event.EnergyReset.IsUnset());
-    WAEnergy::Spend(event, 10, now);
-    WAEnergy::Spend(event, 200, now.AddSeconds(60));
+    WAEnergy.Spend(event, 10, now);
+    WAEnergy.Spend(event, 200, now.AddSeconds(60));
     EXPECT_EQ(event.Energy, 0);
-    EXPECT_EQ(WAEnergy::SecondsToNextPoint(event, now.AddSeconds(60)), 840);
+    EXPECT_EQ(WAEnergy.SecondsToNextPoint(event, now.AddSeconds(60)), 840);
 }
 
 TEST_F(MergeRules, EachKindOfPrizeIsGrantedAndDescribed)

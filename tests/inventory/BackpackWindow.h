@@ -5,6 +5,7 @@
 #include "inventory/backpack/BackpackVirtual.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 
 namespace corvana {
@@ -12,8 +13,6 @@ namespace corvana {
 /// The game's window, with ways to hand the player items and to find their cells.
 class BackpackWindow : public GameTest {
 protected:
-    static BackpackManager& Bag() { return *BackpackManager::Instance; }
-    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
     static bool Owns(const BackpackPtr& entry) { return Bag().FindByOID(entry->OID) != nullptr; }
 
     static BackpackPtr Give(int id, int stars, int count = 0)

@@ -81,8 +81,7 @@ TEST_F(Nests, TheCentreOpensTheIncubatorALevelEarlyAndRubiesOpenANest)
 {
     StartAt(5, [] { CurrencyManager::Instance->SetRubies(120); });
     EXPECT_FALSE(IsEnabled("incubatorButton"));
-    Click("menuAdventure");
-    Click("OpenAdventurerCenter/incubator");
+    OpenFromCenter("incubator");
     Click("nest[1]");
     DoubleClick("ViewConfirmSpendRubies/confirm");
     EXPECT_TRUE(GameData.eggNest2->enabled);

@@ -8,6 +8,7 @@
 #include "marketplace/trade/TradeDesk.h"
 #include "persistence/requests/AsymmetricEncryption.h"
 #include "platform/Clock.h"
+#include "support/Belongings.h"
 #include "support/GameTest.h"
 #include "support/OtherPlayer.h"
 
@@ -27,9 +28,6 @@ protected:
     static inline const QString SellPath = "v1/Marketplace/SetSellItem.php";
     static inline const QString BuyPath = "v1/Marketplace/BuyItem.php";
     static inline const QString RemovePath = "v1/Marketplace/RemovingSoldItem.php";
-
-    static BackpackManager& Bag() { return *BackpackManager::Instance; }
-    static CurrencyManager& Wallet() { return *CurrencyManager::Instance; }
 
     static int Units(int id)
     {
@@ -55,11 +53,7 @@ protected:
         });
     }
 
-    void OpenMarket()
-    {
-        Click("menuAdventure");
-        Click("OpenAdventurerCenter/marketplace");
-    }
+    void OpenMarket() { OpenFromCenter("marketplace"); }
 
     void OpenSellTab()
     {

@@ -7,16 +7,7 @@ namespace corvana {
 
 namespace {
 
-class Trade : public MarketplaceFixture {
-protected:
-    QString DismissMessage()
-    {
-        const QString message = TextOf("MessageBox/message");
-        Panel<MessageBox>()->HandleOk();
-        Settle();
-        return message;
-    }
-};
+class Trade : public MarketplaceFixture {};
 
 TEST_F(Trade, TwoGamesExchangeAStackAndASwordAndNothingIsLost)
 {

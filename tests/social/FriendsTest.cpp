@@ -38,11 +38,7 @@ protected:
         Click("MessageBox/ok");
     }
 
-    void OpenFromCentre()
-    {
-        Click("menuAdventure");
-        Click("OpenAdventurerCenter/friends");
-    }
+    void OpenFromCentre() { OpenFromCenter("friends"); }
 };
 
 TEST_F(FriendsTest, WaitingInvitationsAreCountedAtLoadAndAnswered)

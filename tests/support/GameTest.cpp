@@ -18,6 +18,7 @@
 #include "platform/devices/Ads.h"
 #include "platform/devices/Consent.h"
 #include "server/LocalServer.h"
+#include "shell/panels/MessageBox.h"
 #include "shell/welcome/ViewPrivacyPolicy.h"
 #include "social/translation/GoogleTranslator.h"
 #include "support/Screen.h"
@@ -289,6 +290,20 @@ void GameTest::Click(const QString& path)
 {
     Tap(path);
     Settle();
+}
+
+QString GameTest::DismissMessage()
+{
+    const QString message = TextOf("MessageBox/message");
+    Panel<MessageBox>()->HandleOk();
+    Settle();
+    return message;
+}
+
+void GameTest::OpenFromCenter(const QString& tile)
+{
+    Click("menuAdventure");
+    Click("OpenAdventurerCenter/" + tile);
 }
 
 QString GameTest::ClaimRewards()

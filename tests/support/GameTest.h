@@ -76,6 +76,10 @@ protected:
     void Scroll(const QString& path, int notches);
     /// Goes through the reward display to its end, and gives the texts of its cards.
     QString ClaimRewards();
+    /// Answers the message box with its first button, and gives its text.
+    QString DismissMessage();
+    /// Opens the adventurer centre and clicks one of its tiles, such as "shop".
+    void OpenFromCenter(const QString& tile);
 
     // The player's eyes.
 

@@ -5,13 +5,22 @@
 
 namespace corvana {
 
-Decimal RollCritical(const Decimal& damage, float chance)
+namespace {
+
+Decimal GetCriticalMultiplier(float chance)
 {
     if (RandomUtils::GetRandomNumber() >= static_cast<double>(chance))
-        return damage;
+        return 1;
     const auto& factors = GameData.CriticalHitMultiItemArray;
     const int level = std::clamp(GameData.criticalMultiplier, 0, static_cast<int>(factors.size()) - 1);
-    return damage * Decimal::FromFloat(factors[level]);
+    return Decimal::FromFloat(factors[level]);
+}
+
+} // namespace
+
+Decimal RollCritical(const Decimal& damage, float chance)
+{
+    return damage * GetCriticalMultiplier(chance);
 }
 
 } // namespace corvana

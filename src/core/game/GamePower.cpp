@@ -4,7 +4,6 @@
 #include "core/numbers/NumberEncoder.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
@@ -71,7 +70,7 @@ void Game::UpdateUI()
 void Game::SetLevelUI()
 {
     hud->level = GameData.Level + 1;
-    hud->levelText = StringExtensions::ReplaceValue(Language::Load("Game.Level"), QString::number(hud->level));
+    hud->levelText = Language::Format("Game.Level", QString::number(hud->level));
     emit hud->levelChanged();
 }
 

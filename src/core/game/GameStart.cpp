@@ -30,6 +30,7 @@
 #include "shell/ads/GDPRConsentManager.h"
 #include "shell/panels/CameraManager.h"
 #include "shell/panels/MessageBox.h"
+#include "shell/rating/RateUsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/welcome/GameIntro.h"
 #include "shell/welcome/ShowPP.h"
@@ -42,7 +43,7 @@ namespace {
 void CreateAccount()
 {
     GameData.userName = "g-" + QString::number(RandomUtils::GetRandomNumber(1'000'000, 10'000'000));
-    Settings::SetString("RateNextShow", QString::number(Clock::UtcNow().AddDays(5).AddHours(12).Ticks()));
+    RateUsManager::Postpone();
     GameData.userID = IdGenerator::GenerateId();
     Settings::SetString(LoadGame::UserIdSetting, GameData.userID);
     GameData.GSEffects = 0.8F;

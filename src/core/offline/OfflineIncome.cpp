@@ -24,6 +24,12 @@ qint64 OfflineIncome::CapSeconds()
     return (GameData.OfflineItem + 2) * SecondsInHour;
 }
 
+Decimal OfflineIncome::SecondsPerKill(const Decimal& monsterHP)
+{
+    return std::max<Decimal>(1, monsterHP) / std::max<Decimal>(1, GameData.DPS) *
+           Decimal::FromFloat(1 - GameData.DPSAttackSpeed);
+}
+
 BigInt OfflineIncome::ForShortAbsence(qint64 seconds)
 {
     return (Decimal(seconds) / 60 * 10 * (GameData.ExtraMoneyItem + 1)).ToBig();
@@ -34,8 +40,7 @@ OfflineIncome OfflineIncome::For(qint64 seconds, const Decimal& monsterHP)
     const qint64 bonusSeconds = BonusSecondsLeft(seconds);
     const int bonusFactor = GameData.Timer - 1;
     const Decimal time = seconds;
-    const Decimal secondsPerKill = std::max<Decimal>(1, monsterHP) / std::max<Decimal>(1, GameData.DPS) *
-                                   Decimal::FromFloat(1 - GameData.DPSAttackSpeed);
+    const Decimal secondsPerKill = SecondsPerKill(monsterHP);
     const auto hours = static_cast<int>(seconds / SecondsInHour + bonusSeconds / SecondsInHour * bonusFactor);
 
     // Every division rounds, so the order of these steps is part of the result.

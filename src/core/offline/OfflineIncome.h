@@ -17,6 +17,8 @@ struct OfflineIncome {
 
     /// The longest absence that the offline upgrade pays for.
     static qint64 CapSeconds();
+    /// How long the automatic hits alone take.
+    static Decimal SecondsPerKill(const Decimal& monsterHP);
     static BigInt ForShortAbsence(qint64 seconds);
     /// `seconds` is at least 1.
     static OfflineIncome For(qint64 seconds, const Decimal& monsterHP);

@@ -6,8 +6,7 @@
 #include "core/state/GameData.h"
 #include "core/text/DateTimeExt.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
 #include "inventory/items/BackpackManager.h"
 #include "shell/sound/SoundManager.h"
@@ -19,16 +18,12 @@ namespace {
 RewardRows HandOver(const OfflineIncome& income)
 {
     RewardRows rewardList;
-    if (const Decimal cash = income.CashToPay(); cash > 0) {
-        CurrencyManager::Instance->AddMoney(cash);
-        rewardList.push_back({.RewardType = RewardTypeEnum::Money, .Value = cash});
-    }
+    if (const Decimal cash = income.CashToPay(); cash > 0)
+        GrantCurrency(rewardList, RewardTypeEnum::Money, cash);
     if (income.FragmentsToPay() > 0)
         BackpackManager::Instance->AddRandomItemToBackBack(&rewardList, ItemClass::Common, income.FragmentsToPay());
-    if (income.rubies > 0) {
-        CurrencyManager::Instance->AddRubies(income.rubies);
-        rewardList.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = income.rubies});
-    }
+    if (income.rubies > 0)
+        GrantCurrency(rewardList, RewardTypeEnum::Ruby, income.rubies);
     if (income.premiumFragment > 0)
         BackpackManager::Instance->AddRandomItemToBackBack(&rewardList, ItemClass::Epic, income.premiumFragment);
     return rewardList;
@@ -43,7 +38,7 @@ void ViewOffline::Init(qint64 secondsToPay, qint64 secondsAway)
     income_ = OfflineIncome::For(time, Game::Instance->monsterLogic->GetMonsterHP());
     OnOpen.Add(this, [this] { HandleOnOpen(); });
 
-    offlineTimeText = StringExtensions::ReplaceValue(Language::Load("Offline.Desc"), DateTimeExt::Convert(secondsAway));
+    offlineTimeText = Language::Format("Offline.Desc", DateTimeExt::Convert(secondsAway));
     textOffline = DateTimeExt::Convert(secondsToPay) + "/" + DateTimeExt::Convert(cap);
     dollarsText = NumberEncoder::FormatNumber(income_.CashToPay());
     freeFragmentsText = QString::number(income_.FragmentsToPay());

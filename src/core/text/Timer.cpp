@@ -1,5 +1,7 @@
 #include "core/text/Timer.h"
 
+#include "platform/Clock.h"
+
 namespace corvana {
 
 namespace {
@@ -27,6 +29,11 @@ QString Timer::FormatTime(long long seconds)
     if (time.Days() > 0)
         return QString::asprintf("%dD", time.Days());
     return time.Hours() > 0 ? HoursAndMinutes(time).trimmed() : FormatTimeLong(seconds);
+}
+
+QString Timer::FormatUntil(DateTime end)
+{
+    return FormatTime((end - Clock::UtcNow()).WholeSeconds());
 }
 
 QString Timer::FormatTimeLong(long long seconds)

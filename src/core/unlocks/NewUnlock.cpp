@@ -1,7 +1,6 @@
 #include "core/unlocks/NewUnlock.h"
 
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "platform/Clock.h"
 
 #include <array>
@@ -45,7 +44,7 @@ void NewUnlock::Init(UnlockElementEnum kind)
 {
     const FeatureLook& look = FeatureLooks.at(static_cast<std::size_t>(kind));
     unlockElementEnum = kind;
-    unlockedText = StringExtensions::ReplaceValue(Language::Load("Unlock.Feature"), Language::Load(look.titleKey));
+    unlockedText = Language::Format("Unlock.Feature", Language::Load(look.titleKey));
     unlockedIcon = look.icon;
     emit changed();
 }

@@ -93,21 +93,49 @@ Decimal CurrencyManager::DPS() const
     return GameData.DPS;
 }
 
+bool CurrencyManager::IsCurrency(BacpackItemEnum code)
+{
+    return code == BacpackItemEnum::Money || code == BacpackItemEnum::Meat || code == BacpackItemEnum::Ruby;
+}
+
+BigInt CurrencyManager::Balance(BacpackItemEnum currency) const
+{
+    Q_ASSERT(IsCurrency(currency));
+    if (currency == BacpackItemEnum::Ruby)
+        return Rubies();
+    return currency == BacpackItemEnum::Meat ? _meats : _coins;
+}
+
+void CurrencyManager::Add(BacpackItemEnum currency, const BigInt& amount)
+{
+    Q_ASSERT(IsCurrency(currency));
+    if (currency == BacpackItemEnum::Ruby)
+        AddRubies(amount.ToLong());
+    else if (currency == BacpackItemEnum::Meat)
+        AddMeat(amount);
+    else
+        AddDollars(amount);
+}
+
+void CurrencyManager::Spend(BacpackItemEnum currency, const BigInt& amount)
+{
+    Q_ASSERT(IsCurrency(currency));
+    if (currency == BacpackItemEnum::Ruby)
+        SpendRubies(amount.ToLong());
+    else if (currency == BacpackItemEnum::Meat)
+        SpendMeat(amount);
+    else
+        SpendMoney(amount);
+}
+
 bool CurrencyManager::HasEnoughCurrency(BacpackItemEnum code, const BigInt& amount) const
 {
     if (amount < 0)
         return false;
-    switch (code) {
-    case BacpackItemEnum::Money:
-        return _coins >= amount;
-    case BacpackItemEnum::Meat:
-        return _meats >= amount;
-    case BacpackItemEnum::Ruby:
-        return BigInt(Rubies()) >= amount;
-    default:
-        const BackpackPtr stack = BackpackManager::Instance ? BackpackManager::Instance->FindOwned(code) : nullptr;
-        return stack && stack->Fragments.ToBig() >= amount;
-    }
+    if (IsCurrency(code))
+        return Balance(code) >= amount;
+    const BackpackPtr stack = BackpackManager::Instance ? BackpackManager::Instance->FindOwned(code) : nullptr;
+    return stack && stack->Fragments.ToBig() >= amount;
 }
 
 bool CurrencyManager::Credit(BigInt& balance, const BigInt& amount) const

@@ -47,7 +47,13 @@ public:
     Decimal Damage() const;
     Decimal DPS() const;
 
-    /// The code is Money, Ruby or Meat, or that of an item whose stack in the backpack is the balance.
+    // For an amount that names its currency by item code: Money, Ruby or Meat.
+    static bool IsCurrency(BacpackItemEnum code);
+    BigInt Balance(BacpackItemEnum currency) const;
+    void Add(BacpackItemEnum currency, const BigInt& amount);
+    void Spend(BacpackItemEnum currency, const BigInt& amount);
+
+    /// The code is that of a currency, or that of an item whose stack in the backpack is the balance.
     bool HasEnoughCurrency(BacpackItemEnum code, const BigInt& amount) const;
 
 private:

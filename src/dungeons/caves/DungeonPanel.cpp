@@ -4,6 +4,7 @@
 #include "core/numbers/NumberEncoder.h"
 #include "core/state/GameData.h"
 #include "core/text/Timer.h"
+#include "core/time/EnergyRule.h"
 #include "dungeons/caves/CavePanels.h"
 #include "dungeons/fight/DungeonManager.h"
 #include "dungeons/scores/DungeonCaveScoreSave.h"
@@ -19,17 +20,7 @@ namespace {
 constexpr double EnergyRefreshSeconds = 0.5;
 constexpr double MapScrollSeconds = 0.3;
 constexpr int LockedCavesShown = 2;
-
-/// Gives the seconds until the next point.
-long long RegenerateEnergy(Dungeon& dungeon)
-{
-    const DateTime now = Clock::LocalNow();
-    dungeon.EnergyReset = std::min(dungeon.EnergyReset, now);
-    const long long points = (now - dungeon.EnergyReset).WholeSeconds() / TIME_TO_NEW_DUNGEON_ENERGY;
-    dungeon.Energy = static_cast<int>(std::min<long long>(dungeon.Energy + points, MAX_DUNGEON_ENERGY));
-    dungeon.EnergyReset = dungeon.EnergyReset.AddSeconds(static_cast<double>(points * TIME_TO_NEW_DUNGEON_ENERGY));
-    return TIME_TO_NEW_DUNGEON_ENERGY - (now - dungeon.EnergyReset).WholeSeconds();
-}
+constexpr EnergyRule CaveEnergy{MAX_DUNGEON_ENERGY, TIME_TO_NEW_DUNGEON_ENERGY};
 
 } // namespace
 
@@ -115,17 +106,18 @@ void DungeonPanel::UpdateDungeonEnergy()
     Dungeon& dungeon = GameData.Dungeon;
     dungeonEnergyText = QString("x%1").arg(dungeon.Energy);
     rested_ = dungeon.Energy >= MAX_DUNGEON_ENERGY;
-    if (!rested_)
-        dungeonEnergyText += " <br>(<color=#80ed99>" + Timer::FormatTime(RegenerateEnergy(dungeon)) + "</color>)";
+    if (!rested_) {
+        const DateTime now = Clock::LocalNow();
+        CaveEnergy.Regenerate(dungeon, now);
+        dungeonEnergyText +=
+            " <br>(<color=#80ed99>" + Timer::FormatTime(CaveEnergy.SecondsToNextPoint(dungeon, now)) + "</color>)";
+    }
     emit changed();
 }
 
 void DungeonPanel::UseDungeonEnergy(int amount)
 {
-    Dungeon& dungeon = GameData.Dungeon;
-    if (dungeon.Energy == MAX_DUNGEON_ENERGY)
-        dungeon.EnergyReset = Clock::LocalNow();
-    dungeon.Energy = std::max(0, dungeon.Energy - amount);
+    CaveEnergy.Spend(GameData.Dungeon, amount, Clock::LocalNow());
 }
 
 void DungeonPanel::Back()

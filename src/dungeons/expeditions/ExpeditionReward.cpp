@@ -4,10 +4,9 @@
 #include "core/numbers/RandomUtils.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
-#include "shell/look/ColorClass.h"
 #include "shell/look/UIManager.h"
 
 namespace corvana {
@@ -39,8 +38,7 @@ void GrantFind(const PosibleExpeditionReward& row, RewardRows& rows)
 {
     BackpackManager& backpack = *BackpackManager::Instance;
     if (row.type == Find::Money) {
-        CurrencyManager::Instance->AddMoney(row.value);
-        rows.push_back({.RewardType = RewardTypeEnum::Money, .Value = row.value});
+        GrantCurrency(rows, RewardTypeEnum::Money, row.value);
     } else if (row.type == Find::Binoculars) {
         const int count = RandomUtils::GetRandomNumber(FewestBinoculars(row), row.value.ToInt());
         backpack.AddConsumable(count, BacpackItemEnum::Binoculars);
@@ -56,7 +54,7 @@ void GrantFind(const PosibleExpeditionReward& row, RewardRows& rows)
 ItemLook PosibleExpeditionReward::Look() const
 {
     const ItemClass itemClass = ClassOfFind(type);
-    ItemLook look{.color = ColorClass::GetClassColor(itemClass), .frameColor = ColorClass::GetClassFColor(itemClass)};
+    ItemLook look = PrizeLook({}, itemClass);
     if (type == Find::Money) {
         look.picture = UIManager::dollar;
         look.count = NumberFormat::Plain(value);
@@ -96,8 +94,7 @@ RewardRows ExpeditionReward::GetReward() const
         GrantFind(row, rows);
     if (!rows.empty()) {
         const int points = GameData.timeExpedition * PointsPerHour;
-        CurrencyManager::Instance->AddPoints(points);
-        rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = points});
+        GrantCurrency(rows, RewardTypeEnum::Point, points);
     }
     return rows;
 }

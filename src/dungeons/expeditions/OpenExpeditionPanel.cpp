@@ -11,6 +11,7 @@
 #include "economy/shortage/ViewSelectTimeStone.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"
+#include "inventory/items/ItemLooks.h"
 #include "shell/ads/AdManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
@@ -20,6 +21,7 @@ namespace corvana {
 OpenExpeditionPanel::OpenExpeditionPanel()
 {
     HelpKey = "Help.Expedition";
+    CloseSound = SoundManager::PanelClose;
     Clock::Every(this, 1, [this] { UpdateStatus(); });
 }
 
@@ -29,13 +31,6 @@ void OpenExpeditionPanel::Init()
     UpdatePrices();
     UpdateLevel();
     UpdateStatus();
-}
-
-void OpenExpeditionPanel::Close()
-{
-    if (!IsClosing())
-        SoundManager::Play(SoundManager::PanelClose);
-    PanelOpen::Close();
 }
 
 void OpenExpeditionPanel::HandleUnlockCash()
@@ -66,7 +61,7 @@ void OpenExpeditionPanel::HandleUnlockExpeditions()
 void OpenExpeditionPanel::StartExpeditionWithMeat()
 {
     SoundManager::Play(SoundManager::Click);
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Meat, expeditionCost) || !IsWaiting())
+    if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Meat, expeditionCost) || !IsWaiting())
         return;
     CurrencyManager::Instance->SpendMeat(expeditionCost);
     StartExpedition();
@@ -75,7 +70,7 @@ void OpenExpeditionPanel::StartExpeditionWithMeat()
 void OpenExpeditionPanel::StartExpeditionWithRubies()
 {
     SoundManager::Play(SoundManager::Click);
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, rubiesCost) || !IsWaiting())
+    if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, rubiesCost) || !IsWaiting())
         return;
     CurrencyManager::Instance->SpendRubies(rubiesCost);
     StartExpedition();
@@ -103,9 +98,8 @@ void OpenExpeditionPanel::BuyExpeditionBoost()
 {
     SoundManager::Play(SoundManager::Click);
     const int cost = BoostCost();
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, cost))
+    if (!ViewNotEnough::TryPay(BacpackItemEnum::Ruby, cost))
         return;
-    CurrencyManager::Instance->SpendRubies(cost);
     OnTimeSelected(cost * Expedition::RUBIES_PER_MINUTE);
 }
 
@@ -174,10 +168,7 @@ void OpenExpeditionPanel::UpdateLevel()
 
 QVariantList OpenExpeditionPanel::GenerateRewardToShow() const
 {
-    QVariantList looks;
-    for (const PosibleExpeditionReward& row : expeditionReward.list)
-        looks.append(QVariant::fromValue(row.Look()));
-    return looks;
+    return LooksOf(expeditionReward.list, &PosibleExpeditionReward::Look);
 }
 
 QString OpenExpeditionPanel::CashToUnlockText()
@@ -224,9 +215,7 @@ QString OpenExpeditionPanel::BoostCostText()
 
 bool OpenExpeditionPanel::HasTimeStones()
 {
-    return std::ranges::any_of(BackpackManager::Instance->itemsInBackpack, [](const BackpackPtr& entry) {
-        return entry->consumableType == ConsumableType::TimeStone;
-    });
+    return BackpackManager::Instance->OwnsAny(ConsumableType::TimeStone);
 }
 
 int OpenExpeditionPanel::Level()

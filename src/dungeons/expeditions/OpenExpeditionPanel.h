@@ -43,7 +43,6 @@ public:
     OpenExpeditionPanel();
 
     void Init() override;
-    void Close() override;
     void HandleClose() override { Close(); }
 
     Q_INVOKABLE void HandleUnlockCash();

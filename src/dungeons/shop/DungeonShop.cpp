@@ -1,7 +1,6 @@
 #include "dungeons/shop/DungeonShop.h"
 
 #include "core/state/GameData.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/rewards/ItemGrant.h"
 #include "inventory/items/BackpackManager.h"
 
@@ -50,18 +49,14 @@ DSID& StockEntryOf(const DungeonShopItemData& good)
 
 RewardRows Deliver(const DungeonShopItemData& good, int units)
 {
-    CurrencyManager& wallet = *CurrencyManager::Instance;
     const int amount = units * good.value;
     RewardRows rows;
     if (good.id == Code::Meat) {
-        wallet.AddMeat(BigInt(amount));
-        rows.push_back({.RewardType = RewardTypeEnum::Meat, .Value = amount});
+        GrantCurrency(rows, RewardTypeEnum::Meat, amount);
     } else if (good.id == Code::Ruby) {
-        wallet.AddRubies(amount);
-        rows.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = amount});
+        GrantCurrency(rows, RewardTypeEnum::Ruby, amount);
     } else if (good.id == Code::Money) {
-        wallet.AddDollars(amount);
-        rows.push_back({.RewardType = RewardTypeEnum::Money, .Value = amount});
+        GrantCurrency(rows, RewardTypeEnum::Money, amount);
     } else {
         GrantItem(rows, good.id, amount);
         if (IsDynamite(good.id))
@@ -76,8 +71,7 @@ RewardRows Deliver(const DungeonShopItemData& good, int units)
 
 int DungeonShop::Balance()
 {
-    const BackpackPtr coins = BackpackManager::Instance->FindOwned(Code::DungeonCoin);
-    return coins ? coins->Fragments.ToInt() : 0;
+    return BackpackManager::Instance->CountOf(Code::DungeonCoin).ToInt();
 }
 
 void DungeonShop::ReadBalance()

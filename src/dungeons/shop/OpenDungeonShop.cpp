@@ -48,8 +48,7 @@ QString OpenDungeonShop::CoinCountText()
 
 QString OpenDungeonShop::ResetInText()
 {
-    return StringExtensions::ReplaceValue(Language::Load("Shop.Fragment.ReadyIn"),
-                                          Timer::FormatTime(GameTimeManager::GetSecondToResetWeek));
+    return Language::Format("Shop.Fragment.ReadyIn", Timer::FormatTime(GameTimeManager::GetSecondToResetWeek));
 }
 
 } // namespace corvana

@@ -2,7 +2,7 @@
 
 #include "core/numbers/RandomUtils.h"
 #include "core/text/Language.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "inventory/items/BackpackManager.h"
 
 #include <algorithm>
@@ -34,8 +34,7 @@ void GrantPackAndPoints(const Chest& chest, RewardTypeEnum packRow, RewardRows& 
 {
     const BackpackPtr pack = BackpackManager::Instance->AddConsumable(1, chest.Pack);
     rows.push_back({packRow, chest.PackClass, packRow == RewardTypeEnum::CashPack ? pack->ID : 0, chest.Money});
-    CurrencyManager::Instance->AddPoints(chest.Points);
-    rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = chest.Points});
+    GrantCurrency(rows, RewardTypeEnum::Point, chest.Points);
 }
 
 } // namespace

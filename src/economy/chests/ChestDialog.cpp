@@ -33,10 +33,7 @@ void ChestDialog::ShowChest(UIManagerChest kind, bool bought)
 
 QVariantList ChestDialog::Preview() const
 {
-    QVariantList lines;
-    for (const ItemLook& line : preview_)
-        lines.append(QVariant::fromValue(line));
-    return lines;
+    return LooksOf(preview_);
 }
 
 void ChestDialog::SetAmount(ItemLook& line, const Decimal& amount)

@@ -2,7 +2,6 @@
 
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "economy/chests/Chest.h"
 #include "economy/chests/LogicFreeChest.h"
@@ -26,9 +25,9 @@ QString FreeChest::TimerLine()
 {
     const int waiting = GameData.freeChestCount;
     const qint64 seconds = LogicFreeChest::timeSinceLastCrate() + waiting * GameData.timeToNextCrate;
-    return StringExtensions::ReplaceValue(
-        Language::Load(waiting == 1 ? "Shop.OpenChest.NextReadyIn" : "Shop.OpenChest.ReadyIn"),
-        waiting < LogicFreeChest::MaxWaiting ? Timer::FormatTime(seconds) : Language::Load("Shop.OpenChest.Done"));
+    return Language::Format(waiting == 1 ? "Shop.OpenChest.NextReadyIn" : "Shop.OpenChest.ReadyIn",
+                            waiting < LogicFreeChest::MaxWaiting ? Timer::FormatTime(seconds)
+                                                                 : Language::Load("Shop.OpenChest.Done"));
 }
 
 ShopCardFace FreeChest::Describe() const

@@ -3,6 +3,7 @@
 #include "core/numbers/NumberEncoder.h"
 #include "economy/chests/Chest.h"
 #include "economy/rewards/RewardListManager.h"
+#include "economy/shortage/ViewNotEnough.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "shell/sound/SoundManager.h"
 
@@ -16,7 +17,7 @@ ViewChestForRuby::ViewChestForRuby(UIManagerChest kind, int price) : chestType(k
 void ViewChestForRuby::Buy()
 {
     SoundManager::Play(SoundManager::Click);
-    if (PayWith(BacpackItemEnum::Ruby, Rubby))
+    if (ViewNotEnough::TryPay(BacpackItemEnum::Ruby, Rubby))
         GetReward();
 }
 

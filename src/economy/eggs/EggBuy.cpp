@@ -19,10 +19,8 @@ QString EggOffer::PriceIcon() const
 
 ItemLook EggOffer::Look() const
 {
-    const auto& rows = BackpackManager::Instance->items;
-    const auto egg = std::ranges::find_if(
-        rows, [this](const BackpackPtr& row) { return IsEgg(row->Image) && row->ItemClass == eggClass; });
-    return egg == rows.end() ? ItemLook() : LookOf(**egg);
+    const BackpackPtr egg = BackpackManager::Instance->FindRow(ItemType::Egg, eggClass);
+    return egg ? LookOf(*egg) : ItemLook();
 }
 
 void EggBuy::HandleButton()

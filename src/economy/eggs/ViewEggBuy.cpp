@@ -7,6 +7,7 @@
 #include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/rewards/RewardListManager.h"
+#include "economy/shortage/ViewNotEnough.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
@@ -38,7 +39,7 @@ void ViewEggBuy::HandleBuy()
         return;
     }
     const bool rubies = offer_.eggBuyEnum == EggBuyEnum::Rubies;
-    if (!PayWith(rubies ? BacpackItemEnum::Ruby : BacpackItemEnum::Money, offer_.value))
+    if (!ViewNotEnough::TryPay(rubies ? BacpackItemEnum::Ruby : BacpackItemEnum::Money, offer_.value))
         return;
     AddEgg();
     OnBuy();
@@ -75,7 +76,7 @@ QString ViewEggBuy::TimeText()
 {
     if (IsAdDue())
         return Language::Load("ViewEggBuy.Ready");
-    return StringExtensions::ReplaceValue(Language::Load("ViewEggBuy.ReadyIn"), Cooldown{GameData.timeNextEgg}.Left());
+    return Language::Format("ViewEggBuy.ReadyIn", Cooldown{GameData.timeNextEgg}.Left());
 }
 
 QString ViewEggBuy::RarityText() const

@@ -2,11 +2,11 @@
 
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "core/time/GameTimeManager.h"
 #include "economy/gearshop/ShopBuyGear.h"
 #include "economy/rewards/RewardListManager.h"
+#include "economy/shortage/ViewNotEnough.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
 #include "shell/sound/SoundManager.h"
@@ -27,7 +27,8 @@ void ViewShopBuyGear::HandleBuy()
 {
     if (IsForAd())
         WatchAdFor([this] { Buy(); }, AdEventType::FreeCard);
-    else if (PayWith(IsForRubies() ? BacpackItemEnum::Ruby : BacpackItemEnum::Money, buyGearItem.cost.ToBig()))
+    else if (ViewNotEnough::TryPay(IsForRubies() ? BacpackItemEnum::Ruby : BacpackItemEnum::Money,
+                                   buyGearItem.cost.ToBig()))
         Buy();
 }
 
@@ -44,8 +45,7 @@ void ViewShopBuyGear::Buy()
 
 QString ViewShopBuyGear::OfferAvailable()
 {
-    return StringExtensions::ReplaceValue(Language::Load("StoreBuyFragments.AvailableFor"),
-                                          Timer::FormatTime(GameTimeManager::GetSecondToResetDay));
+    return Language::Format("StoreBuyFragments.AvailableFor", Timer::FormatTime(GameTimeManager::GetSecondToResetDay));
 }
 
 ItemLook ViewShopBuyGear::Look() const

@@ -1,7 +1,6 @@
 #include "economy/giftcodes/GiftCodes.h"
 
 #include "base/Log.h"
-#include "core/text/Language.h"
 #include "economy/rewards/RewardHandler.h"
 #include "economy/rewards/RewardListManager.h"
 #include "inventory/items/BackpackManager.h"
@@ -47,7 +46,7 @@ Task<bool> GiftCodes::Redeem(QString code)
     if (reply.status == "used")
         co_return ParseReward(reply.message);
     if (reply.status == "exist")
-        MessageBox::Show(Language::Load("MessageBox.Information"), Language::Load("GiftCode.Used"));
+        MessageBox::ShowInfoPhrase("GiftCode.Used");
     else if (reply.status == "noexist")
         MessageBox::ShowErrorPhrase("GiftCode.NotExist");
     else if (reply.status == "error")

@@ -4,22 +4,12 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 
 namespace corvana {
 
-namespace {
-
-QString CardPhrase(const QString& key, const PlaceholderValue& value)
-{
-    return StringExtensions::ReplaceValue(Language::Load(key), value);
-}
-
-} // namespace
-
 QString AttackSpeed::Effect(int level) const
 {
-    return CardPhrase("Managers.mSec", level == 0 ? "???" : NumberFormat::Plain(level * 0.01));
+    return Language::Format("Managers.mSec", level == 0 ? "???" : NumberFormat::Plain(level * 0.01));
 }
 
 void AttackSpeed::AfterPurchase()
@@ -49,7 +39,7 @@ void AutoClickItem::SetLevel(int level)
 
 QString BossTimeItem::Effect(int level) const
 {
-    return level == 0 ? Language::Load("Managers.uSec") : CardPhrase("Managers.aSec", level);
+    return level == 0 ? Language::Load("Managers.uSec") : Language::Format("Managers.aSec", level);
 }
 
 QString CriticalHitItem::Effect(int level) const
@@ -84,7 +74,7 @@ QString EggHatchingSpeed::Effect(int level) const
 
 QString OfflineItem::Effect(int level) const
 {
-    return level == 0 ? "???" : CardPhrase("Managers.h", level + 2);
+    return level == 0 ? "???" : Language::Format("Managers.h", level + 2);
 }
 
 QString OfflineItem::FaceText() const
@@ -92,7 +82,7 @@ QString OfflineItem::FaceText() const
     if (!CanBuy())
         return Effect(Level());
     const int addedHours = Level() == 0 ? 3 : 1;
-    return Effect(Level()) + "<color=#00ff00> (+" + CardPhrase("Managers.h", addedHours) + ")</color>";
+    return Effect(Level()) + "<color=#00ff00> (+" + Language::Format("Managers.h", addedHours) + ")</color>";
 }
 
 QString ReduceMonsterHP::Effect(int level) const

@@ -3,7 +3,6 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/managers/IncomePools.h"
 #include "platform/Clock.h"
@@ -37,7 +36,7 @@ void IncomeCard::CollectButton(QPointF from)
 QString IncomeCard::Effect(int level) const
 {
     const QString rate = level == 0 ? "???" : QString::number(level * perLevel_);
-    return StringExtensions::ReplaceValue(Language::Load(rateKey_), rate);
+    return Language::Format(rateKey_, rate);
 }
 
 void IncomeCard::ShowPool()

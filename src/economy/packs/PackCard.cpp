@@ -20,7 +20,7 @@ PackCard::PackCard(const PackOffer& offer, const QString& settingPrefix, RewardT
 
 void PackCard::HandleOpen()
 {
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, offer_.Cost))
+    if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, offer_.Cost))
         return;
     auto* dialog = PanelManager::Instance->Open<ViewBuyItem>(offer_);
     dialog->OnPurchaseConfirmation.Set(this, [this] { HandlePurchaseConfirmation(); });

@@ -10,7 +10,7 @@ namespace corvana {
 void ViewBuyItem::Buy()
 {
     SoundManager::Play(SoundManager::Yes);
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, offer_.Cost))
+    if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, offer_.Cost))
         return;
     OnPurchaseConfirmation();
     Game::Instance->UpdateUI();

@@ -1,5 +1,6 @@
 #include "economy/rewards/ItemGrant.h"
 
+#include "core/wallet/CurrencyManager.h"
 #include "inventory/items/BackpackManager.h"
 
 namespace corvana {
@@ -42,6 +43,28 @@ std::optional<RewardTypeEnum> PackRowType(BacpackItemEnum code)
 }
 
 } // namespace
+
+void GrantCurrency(RewardRows& rows, RewardTypeEnum type, const Decimal& amount)
+{
+    CurrencyManager& wallet = *CurrencyManager::Instance;
+    switch (type) {
+    case RewardTypeEnum::Money:
+        wallet.AddMoney(amount);
+        break;
+    case RewardTypeEnum::Meat:
+        wallet.AddMeat(amount);
+        break;
+    case RewardTypeEnum::Ruby:
+        wallet.AddRubies(amount.ToLong());
+        break;
+    case RewardTypeEnum::Point:
+        wallet.AddPoints(amount.ToLong());
+        break;
+    default:
+        throw std::invalid_argument("The reward is no currency.");
+    }
+    rows.push_back({.RewardType = type, .Value = amount});
+}
 
 void GrantItem(RewardRows& rows, BacpackItemEnum code, int amount)
 {

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
 #include "shell/look/ColorClass.h"
@@ -74,9 +73,9 @@ void FillGoodsFace(RewardFace& face, const RewardList& row, const RewardKind& ki
     face.message = Language::Load(kind.MessageKey);
     if (kind.DamagePercent > 0) {
         face.cartCount = row.Value.ToString();
-        face.value = StringExtensions::ReplaceValue(Language::Load("ViewReward.Damage"), kind.DamagePercent);
+        face.value = Language::Format("ViewReward.Damage", kind.DamagePercent);
     } else if (kind.Type == RewardTypeEnum::Time) {
-        face.value = StringExtensions::ReplaceValue(Language::Load("ViewReward.m"), row.Value);
+        face.value = Language::Format("ViewReward.m", row.Value);
     } else {
         face.value = NumberEncoder::FormatNumber(row.Value);
     }

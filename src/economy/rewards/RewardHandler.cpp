@@ -1,7 +1,7 @@
 #include "economy/rewards/RewardHandler.h"
 
 #include "base/Log.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"
 
@@ -24,11 +24,6 @@ protected:
     virtual ConsumableType GetConsumableType() const = 0;
     virtual void ProcessConsumable(const RewardData& data) const = 0;
 
-    static void AddAmountRow(const RewardData& data, RewardTypeEnum kind)
-    {
-        data.RewardList.push_back({.RewardType = kind, .Value = data.Reward.Value});
-    }
-
     /// The row shows what one pack is worth, however many there are.
     static void AddPacks(const RewardData& data, RewardTypeEnum kind, BacpackItemEnum first, BacpackItemEnum last)
     {
@@ -47,8 +42,7 @@ class MoneyHandler : public BaseConsumableHandler {
     {
         if (data.Backpack->Image != BacpackItemEnum::Money)
             return AddPacks(data, RewardTypeEnum::CashPack, BacpackItemEnum::Money200, BacpackItemEnum::Money50K);
-        CurrencyManager::Instance->AddMoney(data.Reward.Value);
-        AddAmountRow(data, RewardTypeEnum::Money);
+        GrantCurrency(data.RewardList, RewardTypeEnum::Money, data.Reward.Value);
     }
 };
 
@@ -59,8 +53,7 @@ class RubbyHandler : public BaseConsumableHandler {
     {
         if (data.Backpack->Image != BacpackItemEnum::Ruby)
             return AddPacks(data, RewardTypeEnum::RubiesPack, BacpackItemEnum::Ruby5, BacpackItemEnum::Ruby75);
-        CurrencyManager::Instance->AddRubies(data.Reward.Value);
-        AddAmountRow(data, RewardTypeEnum::Ruby);
+        GrantCurrency(data.RewardList, RewardTypeEnum::Ruby, data.Reward.Value);
     }
 };
 
@@ -72,8 +65,7 @@ class MeatHandler : public BaseConsumableHandler {
         Log::Info(QString("RewardData: %1 x%2").arg(data.Reward.Type).arg(data.Reward.Value));
         const std::size_t rowsBefore = data.RewardList.size();
         if (data.Backpack->Image == BacpackItemEnum::Meat) {
-            CurrencyManager::Instance->AddMeat(data.Reward.Value);
-            AddAmountRow(data, RewardTypeEnum::Meat);
+            GrantCurrency(data.RewardList, RewardTypeEnum::Meat, data.Reward.Value);
         } else {
             AddPacks(data, RewardTypeEnum::MeatPack, BacpackItemEnum::Meat500, BacpackItemEnum::Meat100K);
         }

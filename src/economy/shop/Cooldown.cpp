@@ -13,7 +13,7 @@ bool Cooldown::IsRunning() const
 
 QString Cooldown::Left() const
 {
-    return Timer::FormatTime((End - Clock::UtcNow()).WholeSeconds());
+    return Timer::FormatUntil(End);
 }
 
 // A setting that is missing or unreadable gives 0 ticks, which is "never bought".

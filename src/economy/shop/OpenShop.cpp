@@ -3,7 +3,6 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "core/time/GameTimeManager.h"
 #include "economy/chests/ChestForRuby.h"
@@ -79,6 +78,7 @@ void OpenShop::OpenChestForRubies(int price)
 OpenShop::OpenShop() : freeChest_(new FreeChest)
 {
     ID = PanelID;
+    CloseSound = SoundManager::PanelClose;
     freeChest_->setParent(this);
     for (const int price : ChestPrices)
         chests_->Append(new ChestForRuby(price));
@@ -108,7 +108,6 @@ void OpenShop::Close()
     GameData.UnlockMeat = false;
     Game::Instance->UpdateUI();
     LogicFreeChest::Instance->onNewChest.Remove(freeChest_);
-    SoundManager::Play(SoundManager::PanelClose);
     PanelOpen::Close();
 }
 
@@ -126,8 +125,7 @@ void OpenShop::Goto(GoToShop section)
 
 QString OpenShop::ResetTime()
 {
-    return StringExtensions::ReplaceValue(Language::Load("Shop.Fragment.ReadyIn"),
-                                          Timer::FormatTime(GameTimeManager::GetSecondToResetDay));
+    return Language::Format("Shop.Fragment.ReadyIn", Timer::FormatTime(GameTimeManager::GetSecondToResetDay));
 }
 
 void OpenShop::Update()

@@ -23,11 +23,6 @@ public:
     void HandleClose() override { Close(); }
 
 protected:
-    /// Takes a price in rubies or in money; when it is not there, opens the shortage dialog and gives false.
-    static bool PayWith(BacpackItemEnum currency, const BigInt& price);
-    /// How something that is yet to be won is previewed.
-    static ItemLook PrizeLook(const QString& picture, ItemClass itemClass, const QString& amount, const QString& name);
-
     /// Shows an ad. A watched one runs `grant` and counts for the check lists.
     void WatchAdFor(std::function<void()> grant, std::optional<AdEventType> place);
 

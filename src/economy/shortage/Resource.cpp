@@ -2,7 +2,6 @@
 
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
@@ -22,7 +21,7 @@ const Resource Resource::Time{"CurrentyType.Time", UIManager::warpStone, Bacpack
 
 QString Resource::Named(const QString& key) const
 {
-    return StringExtensions::ReplaceValue(Language::Load(key), Language::Load(NameKey));
+    return Language::Format(key, Language::Load(NameKey));
 }
 
 std::vector<BackpackPtr> Resource::OwnedStacks() const
@@ -63,7 +62,7 @@ ItemLook Resource::LookOf(const Backpack& stack)
 
 QString Resource::UseCaption(const Decimal& worth)
 {
-    return StringExtensions::ReplaceValue(Language::Load("NotEnough.Use"), NumberEncoder::FormatNumber(worth));
+    return Language::Format("NotEnough.Use", NumberEncoder::FormatNumber(worth));
 }
 
 } // namespace corvana

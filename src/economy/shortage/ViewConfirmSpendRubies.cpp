@@ -2,14 +2,12 @@
 
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "shell/sound/SoundManager.h"
 
 namespace corvana {
 
 ViewConfirmSpendRubies::ViewConfirmSpendRubies(qint64 rubies)
-    : Value(StringExtensions::ReplaceValue(Language::Load("ConfirmSpendRubies.Desc"), rubies)),
-      price_(NumberEncoder::Format(rubies))
+    : Value(Language::Format("ConfirmSpendRubies.Desc", rubies)), price_(NumberEncoder::Format(rubies))
 {
     OpenedLevel = 2;
 }

@@ -24,24 +24,16 @@ const Resource& ResourceOf(ShortCurrency type)
     return type == ShortCurrency::Money ? Resource::Money : Resource::Meat;
 }
 
-BigInt BalanceOf(ShortCurrency type)
+BacpackItemEnum CodeOf(ShortCurrency type)
 {
-    const CurrencyManager& wallet = *CurrencyManager::Instance;
-    if (type == ShortCurrency::Rubies)
-        return wallet.Rubies();
-    return type == ShortCurrency::Money ? wallet.Money() : wallet.Meat();
+    return ResourceOf(type).bacpackItemMin;
 }
 
-void CreditCurrency(ShortCurrency type, const Decimal& amount)
+ShortCurrency ShortCurrencyOf(BacpackItemEnum currency)
 {
-    CurrencyManager& wallet = *CurrencyManager::Instance;
-    if (type == ShortCurrency::Rubies)
-        wallet.AddRubies(amount.ToLong());
-    else if (type == ShortCurrency::Money)
-        wallet.AddDollars(amount.ToBig());
-    else
-        wallet.AddMeat(amount);
-    Game::Instance->UpdateUI();
+    if (currency == BacpackItemEnum::Ruby)
+        return ShortCurrency::Rubies;
+    return currency == BacpackItemEnum::Money ? ShortCurrency::Money : ShortCurrency::Meat;
 }
 
 GoToShop ShopSectionOf(ViewNotEnough::Type type)
@@ -53,26 +45,23 @@ GoToShop ShopSectionOf(ViewNotEnough::Type type)
 
 } // namespace
 
-bool ViewNotEnough::EnsureEnough(Type type, const BigInt& price)
+bool ViewNotEnough::EnsureEnough(BacpackItemEnum code, const BigInt& price)
 {
-    const BigInt missing = price - BalanceOf(type);
+    const CurrencyManager& wallet = *CurrencyManager::Instance;
+    if (!CurrencyManager::IsCurrency(code))
+        return wallet.HasEnoughCurrency(code, price);
+    const BigInt missing = price - wallet.Balance(code);
     if (missing > 0)
-        Show(type, Decimal::FromBig(missing));
+        Show(ShortCurrencyOf(code), Decimal::FromBig(missing));
     return missing <= 0;
 }
 
-bool ViewNotEnough::EnsureEnough(BacpackItemEnum code, const BigInt& price)
+bool ViewNotEnough::TryPay(BacpackItemEnum currency, const BigInt& price)
 {
-    switch (code) {
-    case BacpackItemEnum::Ruby:
-        return EnsureEnough(Type::Rubies, price);
-    case BacpackItemEnum::Money:
-        return EnsureEnough(Type::Money, price);
-    case BacpackItemEnum::Meat:
-        return EnsureEnough(Type::Meat, price);
-    default:
-        return CurrencyManager::Instance->HasEnoughCurrency(code, price);
-    }
+    if (!EnsureEnough(currency, price))
+        return false;
+    CurrencyManager::Instance->Spend(currency, price);
+    return true;
 }
 
 ViewNotEnough* ViewNotEnough::Show(Type type, const Decimal& missing)
@@ -83,18 +72,13 @@ ViewNotEnough* ViewNotEnough::Show(Type type, const Decimal& missing)
 ViewNotEnough::ViewNotEnough(Type type, const Decimal& missing) : notEnouthType(type), Count(missing)
 {
     HelpKey = "Help.NotEnought";
+    CloseSound = SoundManager::Close;
 }
 
 void ViewNotEnough::Init()
 {
     SoundManager::Play(SoundManager::Open);
     Logic();
-}
-
-void ViewNotEnough::Close()
-{
-    PanelOpen::Close();
-    SoundManager::Play(SoundManager::Close);
 }
 
 Decimal ViewNotEnough::Logic()
@@ -132,7 +116,8 @@ void ViewNotEnough::HandleUse()
     for (const BackpackPtr& pack : elementNeeded)
         total += Resource::Consume(pack->ID, pack->Fragments);
     Count -= total;
-    CreditCurrency(notEnouthType, total);
+    CurrencyManager::Instance->Add(CodeOf(notEnouthType), total.ToBig());
+    Game::Instance->UpdateUI();
     Logic();
 }
 

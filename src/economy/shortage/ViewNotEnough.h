@@ -8,10 +8,6 @@ namespace corvana {
 
 /// Says how much of a currency is missing, and covers the gap from owned packs or leads to the shop.
 /// It never repeats the purchase that opened it.
-///
-///     if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, price))
-///         return;
-///     CurrencyManager::Instance->SpendRubies(price);
 class ViewNotEnough : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
@@ -29,9 +25,10 @@ public:
     enum class Type { Rubies, Money, Meat };
 
     /// True when the wallet holds the price; otherwise opens the dialog with what is missing. It spends nothing.
-    static bool EnsureEnough(Type type, const BigInt& price);
-    /// The same for a price that names its currency by item code. A shortage of any other item opens nothing.
+    /// A shortage of an item that is no currency opens nothing.
     static bool EnsureEnough(BacpackItemEnum code, const BigInt& price);
+    /// EnsureEnough, and then takes the price.
+    static bool TryPay(BacpackItemEnum currency, const BigInt& price);
     static ViewNotEnough* Show(Type type, const Decimal& missing);
 
     ViewNotEnough(Type type, const Decimal& missing);
@@ -43,7 +40,6 @@ public:
     std::vector<BackpackPtr> elementNeeded;
 
     void Init() override;
-    void Close() override;
     void HandleClose() override { Close(); }
 
     /// Preselects packs that cover the gap, and gives what they leave uncovered.

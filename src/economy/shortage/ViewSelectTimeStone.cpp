@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "economy/shortage/SelectResource.h"
 #include "shell/sound/SoundManager.h"
@@ -31,7 +30,7 @@ QString ViewSelectTimeStone::TimeNeed() const
     QString time = Timer::FormatTime(expectedTime);
     if (const long long minutes = GlobalCount().ToLong(); minutes > 0)
         time += " (<color=Green>-" + Timer::FormatTime(minutes * 60) + "</color>)";
-    return StringExtensions::ReplaceValue(Language::Load("PetReduceTime"), time);
+    return Language::Format("PetReduceTime", time);
 }
 
 void ViewSelectTimeStone::CountDown()

@@ -1,7 +1,8 @@
 #include "economy/timejump/Jump.h"
 
+#include "core/fight/CriticalHit.h"
 #include "core/monsters/MonstarsManager.h"
-#include "core/numbers/RandomUtils.h"
+#include "core/offline/OfflineIncome.h"
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
 
@@ -10,14 +11,6 @@
 namespace corvana {
 
 namespace {
-
-Decimal GetCriticalMultiplier(float criticalChance)
-{
-    if (RandomUtils::GetRandomNumber() >= static_cast<double>(criticalChance))
-        return 1;
-    const auto& factors = GameData.CriticalHitMultiItemArray;
-    return Decimal::FromFloat(factors[std::clamp<int>(GameData.criticalMultiplier, 0, factors.size() - 1)]);
-}
 
 void AddReward(Jump::Outcome& outcome, const Monster& monster)
 {
@@ -30,9 +23,7 @@ void AddReward(Jump::Outcome& outcome, const Monster& monster)
 Decimal Jump::Estimate(const Decimal& monsterHP, const BigInt& monsterCoins) const
 {
     const Decimal seconds = time * 60;
-    const Decimal secondsPerKill = std::max<Decimal>(1, monsterHP) /
-                                   std::max<Decimal>(1, CurrencyManager::Instance->DPS()) *
-                                   Decimal::FromFloat(1 - GameData.DPSAttackSpeed);
+    const Decimal secondsPerKill = OfflineIncome::SecondsPerKill(monsterHP);
     return seconds / secondsPerKill * Decimal::FromBig(monsterCoins) + seconds * GameData.ExtraMoneyItem / 10;
 }
 
@@ -41,7 +32,7 @@ Jump::Outcome Jump::SimulateOfflineProgression(int position, float criticalChanc
     Outcome outcome;
     for (int seconds = time * 60; seconds > 0 && position < MonstarsManager::RowCount; ++position) {
         const Monster monster = MonstarsManager::GetMonster(position);
-        const Decimal damage = CurrencyManager::Instance->DPS() * GetCriticalMultiplier(criticalChance);
+        const Decimal damage = RollCritical(CurrencyManager::Instance->DPS(), criticalChance);
         Decimal hitPoints = monster.MonsterHP;
         for (; seconds > 0 && hitPoints > 0; --seconds)
             hitPoints -= damage;

@@ -3,7 +3,6 @@
 #include "core/numbers/NumberEncoder.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "economy/timejump/ViewTimeJump.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/PanelManager.h"
@@ -12,7 +11,7 @@ namespace corvana {
 
 QString JumpOffer::Length() const
 {
-    return StringExtensions::ReplaceValue(Language::Load("TimeWrap.Hours"), (Decimal(jumpTime) / 60).Normalized());
+    return Language::Format("TimeWrap.Hours", (Decimal(jumpTime) / 60).Normalized());
 }
 
 void TimeJump::HandleOpen()

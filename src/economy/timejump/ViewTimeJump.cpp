@@ -6,10 +6,13 @@
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
+#include "economy/shortage/ViewNotEnough.h"
 #include "economy/timejump/ViewTimeJumpYouKilled.h"
 #include "events/achievements/AchievementManager.h"
 #include "inventory/items/BackpackManager.h"
+#include "inventory/items/ItemLooks.h"
 #include "platform/Clock.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/PanelManager.h"
@@ -46,7 +49,7 @@ void ViewTimeJump::Buy()
     SoundManager::Play(SoundManager::Click);
     if (IsForAd())
         return;
-    if (!PayWith(BacpackItemEnum::Ruby, current.cost)) {
+    if (!ViewNotEnough::TryPay(BacpackItemEnum::Ruby, current.cost)) {
         Close();
         return;
     }
@@ -71,10 +74,8 @@ void ViewTimeJump::GetReward()
     backpack.AddRandomItemToBackBack(&rewardList, FragmentClass(), std::max(1, current.Hours()));
     for (int pet = 0; pet < offer_.pets; ++pet)
         backpack.AddRandomGearToBackBack(&rewardList, ItemType::Pet, ItemClass::Rare);
-    if (Rubies() > 0) {
-        CurrencyManager::Instance->AddRubies(Rubies());
-        rewardList.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = Rubies()});
-    }
+    if (Rubies() > 0)
+        GrantCurrency(rewardList, RewardTypeEnum::Ruby, Rubies());
 
     // The summary owns the rows, since this panel may close first.
     auto* summary = PanelManager::Instance->Open<ViewTimeJumpYouKilled>(outcome.kills, outcome.bossKills);

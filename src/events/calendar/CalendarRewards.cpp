@@ -4,7 +4,7 @@
 #include "core/numbers/RandomUtils.h"
 #include "core/state/GameData.h"
 #include "inventory/items/BackpackManager.h"
-#include "shell/look/ColorClass.h"
+#include "inventory/items/ItemLooks.h"
 #include "shell/look/UIManager.h"
 
 namespace corvana::CalendarRewards {
@@ -108,12 +108,8 @@ std::optional<Prize> PrizeOf(CalendarRewardEnum kind)
 ItemLook RewardIcon(CalendarRewardEnum kind)
 {
     const Prize prize = PrizeOf(kind).value();
-    return {
-        .picture = LegendPicture(prize),
-        .color = ColorClass::GetClassColor(prize.Class),
-        .frameColor = ColorClass::GetClassFColor(prize.Class),
-        .count = NumberEncoder::Format(prize.Amount) + (prize.Type == RewardTypeEnum::Time ? "m" : ""),
-    };
+    const QString amount = NumberEncoder::Format(prize.Amount) + (prize.Type == RewardTypeEnum::Time ? "m" : "");
+    return PrizeLook(LegendPicture(prize), prize.Class, amount);
 }
 
 } // namespace corvana::CalendarRewards

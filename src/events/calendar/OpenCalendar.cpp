@@ -3,7 +3,6 @@
 #include "core/state/GameData.h"
 #include "core/text/DateTimeExt.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/time/GameTimeManager.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/calendar/CalendarRewards.h"
@@ -91,9 +90,8 @@ void OpenCalendar::ResetCalendar()
 void OpenCalendar::UpdateRemainingTime()
 {
     const qint64 seconds = GameTimeManager::GetSecondToResetDay;
-    const QString text =
-        seconds <= 0 ? Language::Load("Calendar.TimeUp")
-                     : StringExtensions::ReplaceValue(Language::Load("Calendar.Time"), DateTimeExt::Convert(seconds));
+    const QString text = seconds <= 0 ? Language::Load("Calendar.TimeUp")
+                                      : Language::Format("Calendar.Time", DateTimeExt::Convert(seconds));
     if (std::exchange(remainingTimeText_, text) != text)
         emit ticked();
 }

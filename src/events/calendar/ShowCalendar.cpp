@@ -20,8 +20,7 @@ void ShowCalendar::HandleClaimButtonClick()
     itsNew_ = false;
     emit changed();
     SoundManager::Play(SoundManager::PanelOpen);
-    auto* panel = PanelManager::Instance->Open<OpenCalendar>();
-    panel->OnBeforClose.Set(this, [] { SoundManager::Play(SoundManager::PanelClose); });
+    PanelManager::Instance->Open<OpenCalendar>()->CloseSound = SoundManager::PanelClose;
 }
 
 void ShowCalendar::HandleGameLoaded()

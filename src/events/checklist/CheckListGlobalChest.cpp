@@ -1,7 +1,7 @@
 #include "events/checklist/CheckListGlobalChest.h"
 
 #include "core/numbers/RandomUtils.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/checklist/CheckList.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
@@ -44,8 +44,7 @@ void CheckListGlobalChest::GetReward()
         if (reward_.Type == RewardTypeEnum::Egg)
             CheckListGenerateDailyTask::UpdateTask(CheckListEnum::CollectEggs, reward_.Amount);
         SoundManager::Play(SoundManager::Collect);
-        CurrencyManager::Instance->AddPoints(BonusPoints);
-        rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = BonusPoints});
+        GrantCurrency(rows, RewardTypeEnum::Point, BonusPoints);
         RewardListManager::Instance->ShowRewards(rows);
     }
     SetState(ChestState::Collected);

@@ -4,7 +4,6 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/checklist/CheckList.h"
@@ -94,8 +93,7 @@ qreal CheckListPage::Progress() const
 QString CheckListPage::RemainingTimeText() const
 {
     const DateTime reset = weekly_ ? GameData.GameNextWeekReset : GameData.GameNextDayReset;
-    return StringExtensions::ReplaceValue(Language::Load(weekly_ ? "CheckList.NewWeekly" : "CheckList.NewDaily"),
-                                          Timer::FormatTime((reset - Clock::UtcNow()).WholeSeconds()));
+    return Language::Format(weekly_ ? "CheckList.NewWeekly" : "CheckList.NewDaily", Timer::FormatUntil(reset));
 }
 
 } // namespace corvana

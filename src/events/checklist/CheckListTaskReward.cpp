@@ -1,7 +1,7 @@
 #include "events/checklist/CheckListTaskReward.h"
 
 #include "core/numbers/RandomUtils.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "inventory/items/BackpackManager.h"
 
@@ -63,21 +63,17 @@ BacpackItemEnum WarpStoneOf(int minutes)
 
 RewardRows Grant(CheckListTaskRewardEnum reward, const Decimal& count)
 {
-    CurrencyManager& wallet = *CurrencyManager::Instance;
     BackpackManager& backpack = *BackpackManager::Instance;
     RewardRows rows;
     switch (reward) {
     case Meat:
-        wallet.AddMeat(count);
-        rows.push_back({.RewardType = RewardTypeEnum::Meat, .Value = count});
+        GrantCurrency(rows, RewardTypeEnum::Meat, count);
         break;
     case Dollars:
-        wallet.AddMoney(count);
-        rows.push_back({.RewardType = RewardTypeEnum::Money, .Value = count});
+        GrantCurrency(rows, RewardTypeEnum::Money, count);
         break;
     case Rubies:
-        wallet.AddRubies(count.ToLong());
-        rows.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = count});
+        GrantCurrency(rows, RewardTypeEnum::Ruby, count);
         break;
     case Fragment:
         backpack.AddRandomItemToBackBack(&rows, ItemClass::Common, count.ToInt());
@@ -115,8 +111,7 @@ RewardRows GetReward(const SimpleTask& task)
     RewardRows rows = Grant(task.reward, task.rewardCount);
     if (rows.empty())
         return rows;
-    CurrencyManager::Instance->AddPoints(task.Points);
-    rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = task.Points});
+    GrantCurrency(rows, RewardTypeEnum::Point, task.Points);
     return rows;
 }
 

@@ -8,6 +8,7 @@ namespace corvana {
 
 OpenCheckList::OpenCheckList()
 {
+    CloseSound = SoundManager::PanelClose;
     tabs_.OnPage.Set(this, [this](int page) { ChangePage(page); });
     for (const CheckListPage* page : {&daily_, &weekly_})
         connect(page, &CheckListPage::claimed, this, &OpenCheckList::CheckNew);
@@ -22,14 +23,6 @@ void OpenCheckList::Init()
     weekly_.Build();
     tabs_.ActivateTab(0);
     CheckNew();
-}
-
-void OpenCheckList::Close()
-{
-    if (IsClosing())
-        return;
-    PanelOpen::Close();
-    SoundManager::Play(SoundManager::PanelClose);
 }
 
 void OpenCheckList::CheckNew()

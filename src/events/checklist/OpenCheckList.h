@@ -19,7 +19,6 @@ public:
 
     /// Also runs when a list is renewed under the open panel.
     void Init() override;
-    void Close() override;
     void CheckNew();
 
 private:

@@ -10,7 +10,7 @@
 #include "events/fly/FlyManager.h"
 #include "events/prizes/Prize.h"
 #include "inventory/items/BackpackManager.h"
-#include "shell/look/ColorClass.h"
+#include "inventory/items/ItemLooks.h"
 #include "shell/look/UIManager.h"
 #include "shell/sound/SoundManager.h"
 
@@ -49,7 +49,7 @@ RewardRows GrantFlyGear()
     using enum ItemType;
     const ItemClass itemClass = RandomUtils::Choice({ItemClass::Common, ItemClass::Rare});
     RewardRows rows;
-    if (const BackpackPtr gear = RandomCatalogueRow(itemClass, {Knife, Sword, Hammer, Shield}))
+    if (const BackpackPtr gear = BackpackManager::Instance->RandomRow(itemClass, {Knife, Sword, Hammer, Shield}))
         BackpackManager::Instance->AddGearToBackBack(&rows, gear);
     return rows;
 }
@@ -121,13 +121,7 @@ RewardRows ViewFlyReward::Grant() const
 ItemLook ViewFlyReward::Look() const
 {
     const FlyCargo& cargo = CargoOf(reward_);
-    return {
-        .picture = cargo.Picture,
-        .color = ColorClass::GetClassColor(cargo.Class),
-        .frameColor = ColorClass::GetClassFColor(cargo.Class),
-        .count = rewardValue_.ToString(),
-        .name = Language::Load(QString("Fly.") + cargo.Name),
-    };
+    return PrizeLook(cargo.Picture, cargo.Class, rewardValue_.ToString(), Language::Load(QString("Fly.") + cargo.Name));
 }
 
 } // namespace corvana

@@ -36,7 +36,7 @@ QString OpenEvents::Logo()
 
 QString OpenEvents::TimerText()
 {
-    return Timer::FormatTime((GameData.eventEnd - Clock::UtcNow()).WholeSeconds());
+    return Timer::FormatUntil(GameData.eventEnd);
 }
 
 } // namespace corvana

@@ -17,7 +17,7 @@ void ViewEvent::Show(const QString& icon)
 
 void ViewEvent::Update()
 {
-    timer_ = Timer::FormatTime((GameData.eventEnd - Clock::UtcNow()).WholeSeconds());
+    timer_ = Timer::FormatUntil(GameData.eventEnd);
     emit changed();
 }
 

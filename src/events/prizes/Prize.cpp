@@ -1,7 +1,6 @@
 #include "events/prizes/Prize.h"
 
-#include "core/numbers/RandomUtils.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "inventory/items/BackpackManager.h"
 
 #include <algorithm>
@@ -51,8 +50,7 @@ RewardRows Prize::Grant() const
     RewardRows rows;
     switch (Type) {
     case RewardTypeEnum::Ruby:
-        CurrencyManager::Instance->AddRubies(Amount);
-        rows.push_back({.RewardType = Type, .Value = Amount});
+        GrantCurrency(rows, RewardTypeEnum::Ruby, Amount);
         return rows;
     case RewardTypeEnum::Card:
         BackpackManager::Instance->AddRandomItemToBackBack(&rows, Class, Amount);
@@ -64,15 +62,6 @@ RewardRows Prize::Grant() const
     default:
         return GrantPack(Type, Amount);
     }
-}
-
-BackpackPtr RandomCatalogueRow(ItemClass itemClass, std::initializer_list<ItemType> types)
-{
-    std::vector<BackpackPtr> rows = BackpackManager::Instance->items;
-    std::erase_if(rows, [&](const BackpackPtr& row) {
-        return row->ItemClass != itemClass || std::ranges::count(types, row->ItemType) == 0;
-    });
-    return rows.empty() ? nullptr : RandomUtils::Choice(rows);
 }
 
 } // namespace corvana

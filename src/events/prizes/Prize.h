@@ -1,9 +1,6 @@
 #pragma once
 
 #include "economy/rewards/RewardList.h"
-#include "inventory/items/Backpack.h"
-
-#include <initializer_list>
 
 namespace corvana {
 
@@ -18,8 +15,5 @@ struct Prize {
     /// Pays, and gives the rows for the reward display.
     RewardRows Grant() const;
 };
-
-/// A catalogue row of that class and one of these types; null when there is none.
-BackpackPtr RandomCatalogueRow(ItemClass itemClass, std::initializer_list<ItemType> types);
 
 } // namespace corvana

@@ -1,7 +1,7 @@
 #include "events/train/TrainPrizes.h"
 
 #include "base/Log.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "events/prizes/Prize.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
@@ -46,8 +46,9 @@ int Generate()
 {
     using enum ItemType;
     const Tier& tier = *std::ranges::upper_bound(Tiers, Random::Fraction(), {}, &Tier::Below);
-    const BackpackPtr row = tier.Code ? BackpackManager::Instance->FindRow(*tier.Code)
-                                      : RandomCatalogueRow(tier.Class, {Knife, Sword, Hammer, Shield, Egg});
+    const BackpackPtr row = tier.Code
+                                ? BackpackManager::Instance->FindRow(*tier.Code)
+                                : BackpackManager::Instance->RandomRow(tier.Class, {Knife, Sword, Hammer, Shield, Egg});
     return row ? row->ID : FallbackRubyID;
 }
 
@@ -66,8 +67,7 @@ ItemLook Look(int id)
 void Grant(RewardRows& rows, int id)
 {
     if (id == FallbackRubyID) {
-        CurrencyManager::Instance->AddRubies(1);
-        rows.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = 1});
+        GrantCurrency(rows, RewardTypeEnum::Ruby, 1);
         return;
     }
     const BackpackPtr row = BackpackManager::Instance->FindRow(id);

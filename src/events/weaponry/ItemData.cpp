@@ -4,7 +4,6 @@
 #include "core/text/StringExtensions.h"
 #include "economy/rewards/ItemGrant.h"
 #include "inventory/items/ItemLooks.h"
-#include "shell/look/ColorClass.h"
 #include "shell/look/UIManager.h"
 
 namespace corvana {
@@ -27,11 +26,7 @@ void ItemData::ClaimReward(RewardRows& rows) const
 
 ItemLook ItemData::Look() const
 {
-    ItemLook look;
-    if (id == BacpackItemEnum::WAEnergy)
-        look = {UIManager::wa_energy, ColorClass::GetClassColor(EnergyClass), ColorClass::GetClassFColor(EnergyClass)};
-    else
-        look = LookOf(id);
+    ItemLook look = id == BacpackItemEnum::WAEnergy ? PrizeLook(UIManager::wa_energy, EnergyClass) : LookOf(id);
     look.count = StringExtensions::NumberFormat(value);
     return look;
 }

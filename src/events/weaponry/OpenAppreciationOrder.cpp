@@ -2,6 +2,7 @@
 
 #include "core/state/GameData.h"
 #include "economy/rewards/RewardListManager.h"
+#include "inventory/items/ItemLooks.h"
 
 namespace corvana {
 
@@ -45,10 +46,7 @@ double AORewardItem::Progress() const
 
 QVariantList AORewardItem::BonusLooks() const
 {
-    QVariantList looks;
-    for (const ItemData& bonus : milestone_.Bonuses())
-        looks.append(QVariant::fromValue(bonus.Look()));
-    return looks;
+    return LooksOf(milestone_.Bonuses(), &ItemData::Look);
 }
 
 bool AORewardItem::IsReached() const

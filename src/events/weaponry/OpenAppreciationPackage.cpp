@@ -3,9 +3,9 @@
 #include "core/state/GameData.h"
 #include "core/text/DateTimeExt.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/time/GameTimeManager.h"
 #include "economy/rewards/RewardListManager.h"
+#include "inventory/items/ItemLooks.h"
 #include "shell/ads/AdManager.h"
 
 namespace corvana {
@@ -33,21 +33,18 @@ WAPItem& APRewardItem::State() const
 
 QString APRewardItem::TitleText() const
 {
-    return StringExtensions::ReplaceValue(Language::Load("WAP.ItemTitle"), package_.id);
+    return Language::Format("WAP.ItemTitle", package_.id);
 }
 
 QVariantList APRewardItem::RewardLooks() const
 {
-    QVariantList looks;
-    for (const ItemData& prize : package_.rewards)
-        looks.append(QVariant::fromValue(prize.Look()));
-    return looks;
+    return LooksOf(package_.rewards, &ItemData::Look);
 }
 
 QString APRewardItem::DailyText() const
 {
     const QString left = QString("%1/%2").arg(State().claimed).arg(package_.daily);
-    return StringExtensions::ReplaceValue(Language::Load("WAP.DailyLimit"), left);
+    return Language::Format("WAP.DailyLimit", left);
 }
 
 OpenAppreciationPackage::OpenAppreciationPackage()

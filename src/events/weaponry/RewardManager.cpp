@@ -1,7 +1,7 @@
 #include "events/weaponry/RewardManager.h"
 
 #include "core/state/GameData.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
 #include "events/weaponry/CellItem.h"
 
@@ -15,17 +15,14 @@ void RewardItem::ClickGetReward()
     emit changed();
 
     RewardRows rows;
-    if (itemData.id == BacpackItemEnum::Ruby) {
-        CurrencyManager::Instance->AddRubies(itemData.value);
-        rows.push_back({.RewardType = RewardTypeEnum::Ruby, .Value = itemData.value});
-    } else {
+    if (itemData.id == BacpackItemEnum::Ruby)
+        GrantCurrency(rows, RewardTypeEnum::Ruby, itemData.value);
+    else
         itemData.ClaimReward(rows);
-    }
     if (rows.empty())
         return;
     const int points = PointsPerLevel * Level;
-    CurrencyManager::Instance->AddPoints(points);
-    rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = points});
+    GrantCurrency(rows, RewardTypeEnum::Point, points);
     RewardListManager::Instance->ShowRewards(rows);
 }
 

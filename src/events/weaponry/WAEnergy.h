@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/time/EnergyRule.h"
 #include "events/weaponry/WAData.h"
 
-/// The energy that moves on the merge board cost. It comes back only when somebody looks at it.
-namespace corvana::WAEnergy {
+namespace corvana {
 
-void Spend(WAData& event, int amount, DateTime now);
-/// Adds a point for each whole period since `EnergyReset`, up to the maximum.
-void Regenerate(WAData& event, DateTime now);
-qint64 SecondsToNextPoint(const WAData& event, DateTime now);
+/// What moves on the merge board cost.
+inline constexpr EnergyRule WAEnergy{MAX_WA_ENERGY, TIME_TO_NEW_WA_ENERGY};
 
-} // namespace corvana::WAEnergy
+} // namespace corvana

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "events/weaponry/OpenAppreciationOrder.h"
 #include "events/weaponry/OpenAppreciationPackage.h"
@@ -100,7 +99,7 @@ void WeaponryAppreciationPanel::TapCell(int x, int y)
 
 void WeaponryAppreciationPanel::UseDungeonEnergy(int amount)
 {
-    WAEnergy::Spend(*GameData.wAData, amount, Clock::UtcNow());
+    WAEnergy.Spend(*GameData.wAData, amount, Clock::UtcNow());
     TimerUpdate();
 }
 
@@ -113,16 +112,16 @@ void WeaponryAppreciationPanel::TimerUpdate()
 {
     WAData& event = *GameData.wAData;
     const DateTime now = Clock::UtcNow();
-    WAEnergy::Regenerate(event, now);
+    WAEnergy.Regenerate(event, now);
 
     timerText = Timer::FormatTimeLong((event.EventEnd - now).WholeSeconds());
     timerEnergyText.clear();
     if (event.Energy < MAX_WA_ENERGY)
         timerEnergyText =
-            "<color=#80ed99>" + Timer::FormatTime(WAEnergy::SecondsToNextPoint(event, now)) + "</color> +1";
+            "<color=#80ed99>" + Timer::FormatTime(WAEnergy.SecondsToNextPoint(event, now)) + "</color> +1";
     energyText = QString("%1/%2").arg(event.Energy).arg(MAX_WA_ENERGY);
     energyShare_ = static_cast<double>(event.Energy) / MAX_WA_ENERGY;
-    pointsText = StringExtensions::ReplaceValue(Language::Load("WA.Points"), event.Points);
+    pointsText = Language::Format("WA.Points", event.Points);
     emit changed();
 }
 

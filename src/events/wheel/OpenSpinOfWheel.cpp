@@ -33,6 +33,7 @@ constexpr std::array<Prize, WheelOfFortune::SectorCount> WheelRewards{{
 OpenSpinOfWheel::OpenSpinOfWheel()
 {
     HelpKey = "Help.Freespin";
+    CloseSound = SoundManager::PanelClose;
     wheelOfFortune.onSpinComplete.Set(this, [this](int sector) { HandleResult(sector); });
     GameTimeManager::Instance->onRestardDay.Add(this, [this] { emit changed(); });
     Game::Instance->OnNewLevel.Add(this, [this] { emit changed(); });
@@ -59,7 +60,6 @@ void OpenSpinOfWheel::Close()
         return;
     wheelOfFortune.Finish();
     PanelOpen::Close();
-    SoundManager::Play(SoundManager::PanelClose);
 }
 
 void OpenSpinOfWheel::PressSpin()

@@ -14,14 +14,7 @@ ItemDialog::ItemDialog(BackpackPtr entry, const QString& helpKey) : item(std::mo
 {
     Q_ASSERT(item);
     HelpKey = helpKey;
-}
-
-void ItemDialog::Close()
-{
-    if (IsClosing())
-        return;
-    PanelOpen::Close();
-    SoundManager::Play(SoundManager::Close);
+    CloseSound = SoundManager::Close;
 }
 
 QString ItemDialog::ClassName() const

@@ -25,9 +25,6 @@ public:
     /// The entry must not be null.
     explicit ItemDialog(BackpackPtr entry, const QString& helpKey = {});
 
-    /// Closes with the sound "Close".
-    void Close() override;
-
 protected:
     const BackpackPtr item;
     /// The entry was new when the dialog opened.

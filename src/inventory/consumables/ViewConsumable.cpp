@@ -3,7 +3,6 @@
 #include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/wallet/CurrencyManager.h"
 #include "economy/bonustime/GUITimer.h"
 #include "events/achievements/AchievementManager.h"
@@ -79,7 +78,7 @@ QString ViewConsumable::Description() const
 QString ViewConsumable::YieldText() const
 {
     if (item->consumableType == ConsumableType::TimeStone)
-        return StringExtensions::ReplaceValue(Language::Load("ViewReward.m"), Yield());
+        return Language::Format("ViewReward.m", Yield());
     return NumberEncoder::Format(Yield());
 }
 

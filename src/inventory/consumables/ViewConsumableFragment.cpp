@@ -2,7 +2,6 @@
 
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "shell/sound/SoundManager.h"
 
 namespace corvana {
@@ -28,7 +27,7 @@ QString ViewConsumableFragment::Description() const
     if (!IsClassFragment())
         return Language::Load("Item/desc." + QString::number(item->ID));
     const QString classText = Language::Load(classKeys.at(static_cast<int>(item->ItemClass)));
-    return StringExtensions::ReplaceValue(Language::Load("ConsumableFragment.Desc"), classText);
+    return Language::Format("ConsumableFragment.Desc", classText);
 }
 
 } // namespace corvana

@@ -43,10 +43,14 @@ BigInt PriceOf(const Backpack& item)
     return item.ItemType == ItemType::Pet ? price / 2 : price;
 }
 
+BacpackItemEnum CurrencyOf(const Backpack& item)
+{
+    return item.ItemType == ItemType::Pet ? BacpackItemEnum::Meat : BacpackItemEnum::Money;
+}
+
 BigInt BalanceFor(const Backpack& item)
 {
-    const CurrencyManager& wallet = *CurrencyManager::Instance;
-    return item.ItemType == ItemType::Pet ? wallet.Meat() : wallet.Money();
+    return CurrencyManager::Instance->Balance(CurrencyOf(item));
 }
 
 void SetStars(Backpack& item, int stars)

@@ -23,6 +23,7 @@ int NeededFragments(int star, ItemClass itemClass);
 
 /// A pet costs half, and is paid in meat.
 BigInt PriceOf(const Backpack& item);
+BacpackItemEnum CurrencyOf(const Backpack& item);
 /// What the player has of the currency in which this item is upgraded.
 BigInt BalanceFor(const Backpack& item);
 /// Gives the item that many stars, at most those of its class, and lets its wearer feel the change.

@@ -3,7 +3,7 @@
 #include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
 #include "core/state/GameData.h"
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/heroes/HeroesManager.h"
@@ -24,8 +24,8 @@ Decimal ViewPetSell::GetValueFromClass(ItemClass itemClass, int level)
 
 void ViewPetSell::OnSellButton()
 {
-    CurrencyManager::Instance->AddMeat(Meat());
-    RewardRows rows{{.RewardType = RewardTypeEnum::Meat, .Value = Meat()}};
+    RewardRows rows;
+    GrantCurrency(rows, RewardTypeEnum::Meat, Meat());
     BackpackManager::Instance->AddRandomItemToBackBack(&rows, item->ItemClass, Fragments());
     RewardListManager::Instance->ShowRewards(rows);
 

@@ -2,13 +2,12 @@
 
 #include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "inventory/backpack/SelectBackpackItem.h"
 #include "inventory/gear/GearUpgrade.h"
+#include "inventory/items/BackpackManager.h"
 #include "inventory/items/ClassFragments.h"
 #include "inventory/items/ItemLooks.h"
-#include "shell/look/UIManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
 
@@ -42,8 +41,8 @@ void ViewUpgadeItem::Upgrade()
 {
     if (selectedItem && isFragments) {
         SoundManager::Play(SoundManager::Click);
-        if (ViewNotEnough::EnsureEnough(PaysMeat() ? ViewNotEnough::Type::Meat : ViewNotEnough::Type::Money, cost)) {
-            Pay();
+        if (ViewNotEnough::TryPay(GearUpgrade::CurrencyOf(*item), cost)) {
+            Game::Instance->UpdateUI();
             Add();
         }
     }
@@ -62,7 +61,7 @@ QString ViewUpgadeItem::PriceText() const
 
 QString ViewUpgadeItem::PriceIcon() const
 {
-    return PaysMeat() ? UIManager::meat : UIManager::dollar;
+    return BackpackManager::GetSprite(GearUpgrade::CurrencyOf(*item));
 }
 
 bool ViewUpgadeItem::IsAffordable() const
@@ -74,15 +73,6 @@ void ViewUpgadeItem::OnSelected(BackpackPtr duplicate)
 {
     selectedItem = std::move(duplicate);
     emit changed();
-}
-
-void ViewUpgadeItem::Pay()
-{
-    if (PaysMeat())
-        CurrencyManager::Instance->SpendMeat(cost);
-    else
-        CurrencyManager::Instance->SpendMoney(cost);
-    Game::Instance->UpdateUI();
 }
 
 void ViewUpgadeItem::Add()

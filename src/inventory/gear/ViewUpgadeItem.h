@@ -29,12 +29,10 @@ private:
     ItemLook DuplicateLook() const;
     QString PriceText() const;
     QString PriceIcon() const;
-    bool PaysMeat() const { return item->ItemType == ItemType::Pet; }
     bool IsAffordable() const;
     bool CanUpgrade() const { return selectedItem && IsAffordable(); }
 
     void OnSelected(BackpackPtr duplicate);
-    void Pay();
     void Add();
 
     BackpackPtr selectedItem;

@@ -41,12 +41,8 @@ bool HeroesItem::Pay()
 {
     CurrencyManager& wallet = *CurrencyManager::Instance;
     const BigInt price = item.UpdatePrice();
-    if (item.Rubies) {
-        if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, price))
-            return false;
-        wallet.SpendRubies(price.ToLong());
-        return true;
-    }
+    if (item.Rubies)
+        return ViewNotEnough::TryPay(BacpackItemEnum::Ruby, price);
     if (wallet.Money() < price)
         return false;
     wallet.SpendMoney(price);

@@ -1,7 +1,6 @@
 #include "inventory/heroes/ViewHero.h"
 
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "inventory/backpack/SelectBackpackItem.h"
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/items/BackpackManager.h"
@@ -120,7 +119,7 @@ QString ViewHero::HeroDescription() const
 
 QString ViewHero::Count() const
 {
-    return StringExtensions::ReplaceValue(Language::Load("Game.Level"), item.Count);
+    return Language::Format("Game.Level", item.Count);
 }
 
 QString ViewHero::HeroIcon() const

@@ -103,6 +103,18 @@ BackpackPtr BackpackManager::FindRow(BacpackItemEnum code) const
     return FirstItem(items, [code](const Backpack& row) { return row.Image == code; });
 }
 
+BackpackPtr BackpackManager::FindRow(ItemType type, ItemClass itemClass) const
+{
+    return FirstItem(items, [&](const Backpack& row) { return row.ItemType == type && row.ItemClass == itemClass; });
+}
+
+BackpackPtr BackpackManager::RandomRow(ItemClass itemClass, std::initializer_list<ItemType> types) const
+{
+    return RandomItem(items, [&](const Backpack& row) {
+        return row.ItemClass == itemClass && std::ranges::count(types, row.ItemType) > 0;
+    });
+}
+
 BackpackPtr BackpackManager::FindOwned(BacpackItemEnum code) const
 {
     return FirstItem(itemsInBackpack, [code](const Backpack& entry) { return entry.Image == code; });
@@ -116,6 +128,17 @@ BackpackPtr BackpackManager::FindByOID(int oid) const
 BackpackPtr BackpackManager::FindStack(int id) const
 {
     return FirstItem(itemsInBackpack, [id](const Backpack& entry) { return entry.ID == id && entry.Stars == 0; });
+}
+
+Decimal BackpackManager::CountOf(BacpackItemEnum code) const
+{
+    const BackpackPtr stack = FindOwned(code);
+    return stack ? stack->Fragments : 0;
+}
+
+bool BackpackManager::OwnsAny(ConsumableType type) const
+{
+    return std::ranges::find(itemsInBackpack, type, &Backpack::consumableType) != itemsInBackpack.end();
 }
 
 void BackpackManager::Add(RewardRows* rewList, int itemID, const Decimal& fragments, int star)
@@ -166,8 +189,7 @@ void BackpackManager::AddRandomItemToBackBack(RewardRows* rewList, ItemClass ite
 
 void BackpackManager::AddRandomGearToBackBack(RewardRows* rewList, ItemType type, ItemClass itemClass)
 {
-    const auto matches = [&](const Backpack& row) { return row.ItemClass == itemClass && row.ItemType == type; };
-    if (const BackpackPtr pick = RandomItem(items, matches))
+    if (const BackpackPtr pick = RandomRow(itemClass, {type}))
         AddGearToBackBack(rewList, pick);
 }
 
@@ -207,8 +229,7 @@ BackpackPtr BackpackManager::AddConsumable(int count, BacpackItemEnum type)
 BackpackPtr BackpackManager::AddEggToBackBack(int count, ItemClass itemClass)
 {
     // The eggs precede their fragments in the catalogue.
-    const BackpackPtr egg = FirstItem(
-        items, [&](const Backpack& row) { return row.ItemClass == itemClass && row.ItemType == ItemType::Egg; });
+    const BackpackPtr egg = FindRow(ItemType::Egg, itemClass);
     return egg ? AddConsumable(count, egg->Image) : nullptr;
 }
 

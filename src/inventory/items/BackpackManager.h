@@ -35,10 +35,16 @@ public:
     // Each of these gives null when nothing matches.
     BackpackPtr FindRow(int id) const;
     BackpackPtr FindRow(BacpackItemEnum code) const;
+    BackpackPtr FindRow(ItemType type, ItemClass itemClass) const;
+    BackpackPtr RandomRow(ItemClass itemClass, std::initializer_list<ItemType> types) const;
     BackpackPtr FindOwned(BacpackItemEnum code) const;
     BackpackPtr FindByOID(int oid) const;
     /// The owned fragments or units of the item with this catalogue ID.
     BackpackPtr FindStack(int id) const;
+
+    /// The units in the owned stack of this code.
+    Decimal CountOf(BacpackItemEnum code) const;
+    bool OwnsAny(ConsumableType type) const;
 
     /// Adds a built item when `star` is above 0, else fragments.
     void Add(RewardRows* rewList, int itemID, const Decimal& fragments, int star);

@@ -17,8 +17,7 @@ BackpackPtr StackOf(ItemClass itemClass)
 
 Decimal CountOf(ItemClass itemClass)
 {
-    const BackpackPtr stack = StackOf(itemClass);
-    return stack ? stack->Fragments : 0;
+    return BackpackManager::Instance->CountOf(CodeOf(itemClass));
 }
 
 } // namespace corvana::ClassFragments

@@ -62,6 +62,17 @@ ItemLook LookOf(BacpackItemEnum code)
     return row ? LookOf(*row) : ItemLook{.picture = ItemPicture(code)};
 }
 
+ItemLook PrizeLook(const QString& picture, ItemClass itemClass, const QString& amount, const QString& name)
+{
+    return {
+        .picture = picture,
+        .color = ColorClass::GetClassColor(itemClass),
+        .frameColor = ColorClass::GetClassFColor(itemClass),
+        .count = amount,
+        .name = name,
+    };
+}
+
 QString ClassNameOf(ItemClass itemClass)
 {
     static constexpr std::array keys{"Class.Common", "Class.Rare", "Class.Legendary", "Class.Epic", "Class.Mythical"};

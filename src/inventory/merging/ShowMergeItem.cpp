@@ -1,6 +1,7 @@
 #include "inventory/merging/ShowMergeItem.h"
 
 #include "core/state/GameData.h"
+#include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
 #include "inventory/merging/ViewMerge.h"
 #include "shell/panels/PanelManager.h"
@@ -24,12 +25,12 @@ QString ShowMergeItem::UnlockLevel()
 
 ItemLook ShowMergeItem::ExampleSource()
 {
-    return LookOf(*ViewMerge::FirstRowOf(ItemType::Sword, ItemClass::Legendary));
+    return LookOf(*BackpackManager::Instance->FindRow(ItemType::Sword, ItemClass::Legendary));
 }
 
 ItemLook ShowMergeItem::ExampleResult()
 {
-    return LookOf(*ViewMerge::FirstRowOf(ItemType::Sword, ItemClass::Epic));
+    return LookOf(*BackpackManager::Instance->FindRow(ItemType::Sword, ItemClass::Epic));
 }
 
 } // namespace corvana

@@ -1,12 +1,11 @@
 #include "inventory/merging/ViewMerge.h"
 
-#include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
 #include "inventory/backpack/OpenBackpackPanel.h"
 #include "inventory/items/BackpackManager.h"
 #include "inventory/items/ItemLooks.h"
 #include "inventory/merging/ItemMerge.h"
-#include "shell/look/ColorClass.h"
 #include "shell/sound/SoundManager.h"
 
 #include <stdexcept>
@@ -24,15 +23,6 @@ ViewMerge::ViewMerge()
 {
     for (int slot = 0; slot < SlotCount; ++slot)
         lists.Append(new ItemMerge(*this))->onSelcted.Set(this, [this](BackpackPtr entry) { OnSlotFilled(*entry); });
-}
-
-BackpackPtr ViewMerge::FirstRowOf(ItemType type, ItemClass rarity)
-{
-    for (const BackpackPtr& row : BackpackManager::Instance->items) {
-        if (row->ItemType == type && row->ItemClass == rarity)
-            return row;
-    }
-    return nullptr;
 }
 
 std::vector<int> ViewMerge::GetList() const
@@ -57,8 +47,7 @@ void ViewMerge::ButtonMerge()
 
     RewardRows rows;
     BackpackManager::Instance->AddRandomGearToBackBack(&rows, itemType, newClass);
-    CurrencyManager::Instance->AddPoints(points);
-    rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = points});
+    GrantCurrency(rows, RewardTypeEnum::Point, points);
     ConsumeSlots();
     RewardListManager::Instance->ShowRewards(rows);
 
@@ -69,19 +58,15 @@ void ViewMerge::ButtonMerge()
 ItemLook ViewMerge::ResultLook() const
 {
     if (itemClass == ItemClass::None || IsDeadEnd())
-        return {.picture = "icons/dice", .color = ColorClass::Common, .frameColor = ColorClass::FCommon};
+        return PrizeLook("icons/dice", ItemClass::Common);
     const ItemClass newClass = ItemClassMapper::Map(itemClass);
-    return {
-        .picture = "icons/dice",
-        .color = ColorClass::GetClassColor(newClass),
-        .frameColor = ColorClass::GetClassFColor(newClass),
-        .count = ClassNameOf(newClass),
-    };
+    return PrizeLook("icons/dice", newClass, ClassNameOf(newClass));
 }
 
 bool ViewMerge::IsDeadEnd() const
 {
-    return itemClass != ItemClass::None && !FirstRowOf(itemType, ItemClassMapper::Map(itemClass));
+    return itemClass != ItemClass::None &&
+           !BackpackManager::Instance->FindRow(itemType, ItemClassMapper::Map(itemClass));
 }
 
 void ViewMerge::OnSlotFilled(const Backpack& entry)

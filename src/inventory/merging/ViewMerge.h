@@ -32,8 +32,6 @@ public:
     ItemClass itemClass = ItemClass::None;
     ItemType itemType{};
 
-    /// The catalogue's first item of that kind and class, or null.
-    static BackpackPtr FirstRowOf(ItemType type, ItemClass rarity);
     /// The OIDs of the entries in the slots.
     std::vector<int> GetList() const;
     Q_INVOKABLE void ButtonMerge();

@@ -1,7 +1,6 @@
 #include "inventory/nests/EggDialog.h"
 
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 
 namespace corvana {
 
@@ -12,7 +11,7 @@ void EggDialog::Init()
 
 QString EggDialog::Description() const
 {
-    return StringExtensions::ReplaceValue(Language::Load("Egg.Desc"), ClassName());
+    return Language::Format("Egg.Desc", ClassName());
 }
 
 } // namespace corvana

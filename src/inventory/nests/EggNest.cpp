@@ -2,6 +2,7 @@
 
 #include "core/state/GameData.h"
 #include "core/wallet/CurrencyManager.h"
+#include "economy/rewards/ItemGrant.h"
 #include "economy/rewards/RewardListManager.h"
 #include "economy/shortage/ViewConfirmSpendRubies.h"
 #include "economy/shortage/ViewNotEnough.h"
@@ -36,7 +37,7 @@ void EggNest::OnNestClicked()
 
 void EggNest::OfferUnlock()
 {
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, cost))
+    if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, cost))
         return;
     PanelManager::Instance->Open<ViewConfirmSpendRubies>(cost)->onConfirm.Set(this, [this] {
         CurrencyManager::Instance->SpendRubies(cost);
@@ -74,9 +75,8 @@ void EggNest::Collect()
     const ItemClass eggClass = Hatching::EggIn(nest)->ItemClass;
     const int points = Hatching::GetRewardPoints(eggClass);
     RewardRows rows;
-    CurrencyManager::Instance->AddPoints(points);
     BackpackManager::Instance->AddRandomGearToBackBack(&rows, ItemType::Pet, eggClass);
-    rows.push_back({.RewardType = RewardTypeEnum::Point, .Value = points});
+    GrantCurrency(rows, RewardTypeEnum::Point, points);
     RewardListManager::Instance->ShowRewards(rows);
 
     nest.ID = 0;

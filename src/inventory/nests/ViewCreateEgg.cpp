@@ -22,7 +22,7 @@ void ViewCreateEgg::Init()
 
 void ViewCreateEgg::HandleCreateBtn()
 {
-    if (!HasEnoughFragments() || !ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Money, Price()))
+    if (!HasEnoughFragments() || !ViewNotEnough::EnsureEnough(BacpackItemEnum::Money, Price()))
         return;
     BackpackManager::Instance->AddEggToBackBack(1, item->ItemClass);
     CurrencyManager::Instance->SpendMoney(Price());

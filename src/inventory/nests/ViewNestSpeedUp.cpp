@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/text/StringExtensions.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "economy/shortage/ViewSelectTimeStone.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
@@ -18,7 +17,7 @@ namespace corvana {
 ViewNestSpeedUp::ViewNestSpeedUp(Nest& record) : nest(record)
 {
     OpenedLevel = 2;
-    OnBeforClose.Add(this, [] { SoundManager::Play(SoundManager::PanelClose); });
+    CloseSound = SoundManager::PanelClose;
     const BackpackPtr egg = Hatching::EggIn(nest);
     if (!egg) {
         Log::Warning("[ViewNestSpeedUp] Init->item not found");
@@ -33,9 +32,8 @@ void ViewNestSpeedUp::HandleRubies()
 {
     SoundManager::Play(SoundManager::Click);
     if (const int price = Hatching::RubyPrice(Hatching::TimeLeft(nest)); price > 0) {
-        if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, price))
+        if (!ViewNotEnough::TryPay(BacpackItemEnum::Ruby, price))
             return;
-        CurrencyManager::Instance->SpendRubies(price);
         nest.hatchingTime = Clock::UtcNow();
     }
     Close();
@@ -80,9 +78,7 @@ QString ViewNestSpeedUp::ValueRubies() const
 
 bool ViewNestSpeedUp::HasTimeStone()
 {
-    return std::ranges::any_of(BackpackManager::Instance->itemsInBackpack, [](const BackpackPtr& entry) {
-        return entry->consumableType == ConsumableType::TimeStone;
-    });
+    return BackpackManager::Instance->OwnsAny(ConsumableType::TimeStone);
 }
 
 } // namespace corvana

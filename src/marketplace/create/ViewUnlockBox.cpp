@@ -2,7 +2,6 @@
 
 #include "core/text/Language.h"
 #include "core/text/StringExtensions.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "shell/sound/SoundManager.h"
 
@@ -17,16 +16,14 @@ ViewUnlockBox::ViewUnlockBox(int hours, int rubies) : hours_(hours), cost(rubies
 void ViewUnlockBox::HandleUnlock()
 {
     SoundManager::Play(SoundManager::Click);
-    if (ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, cost)) {
-        CurrencyManager::Instance->SpendRubies(cost);
+    if (ViewNotEnough::TryPay(BacpackItemEnum::Ruby, cost))
         onUnlock();
-    }
     Close();
 }
 
 QString ViewUnlockBox::Descrition() const
 {
-    return StringExtensions::ReplaceValue(Language::Load("OnlineShopConfirm.UnlockHour"), hours_);
+    return Language::Format("OnlineShopConfirm.UnlockHour", hours_);
 }
 
 QString ViewUnlockBox::CostText() const

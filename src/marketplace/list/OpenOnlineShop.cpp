@@ -11,6 +11,7 @@ namespace corvana {
 OpenOnlineShop::OpenOnlineShop()
 {
     HelpKey = "Help.Marketplace";
+    CloseSound = SoundManager::PanelClose;
     tabs.OnPage.Set(this, [this](int index) { OnPage(index); });
     TradeDesk::Instance->onOwnOffersChanged.Add(this, [this] { UpdateNews(); });
 }
@@ -19,13 +20,6 @@ void OpenOnlineShop::Init()
 {
     tabs.ActivateTab(static_cast<int>(OnlineShopType::Buy));
     UpdateNews();
-}
-
-void OpenOnlineShop::Close()
-{
-    if (!IsClosing())
-        SoundManager::Play(SoundManager::PanelClose);
-    PanelOpen::Close();
 }
 
 void OpenOnlineShop::HandleGear(bool open)

@@ -25,7 +25,6 @@ public:
     OpenOnlineShop();
 
     void Init() override;
-    void Close() override;
     void HandleClose() override { Close(); }
 
     /// Opens or closes the drawer with the filter and the sort order.

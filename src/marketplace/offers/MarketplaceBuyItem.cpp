@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "marketplace/offers/ViewConfirmOnlineBuy.h"
 #include "marketplace/offers/ViewConfirmRemoveFromSale.h"
@@ -45,8 +44,7 @@ void MarketplaceBuyItem::UpdateTimer()
     if (!forSale)
         return;
     const TimeSpan left = sellItem.dateTime - Clock::UtcNow();
-    TimeValue =
-        StringExtensions::ReplaceValue(Language::Load("OnlineShop.EndIn"), Timer::FormatTime(left.WholeSeconds()));
+    TimeValue = Language::Format("OnlineShop.EndIn", Timer::FormatTime(left.WholeSeconds()));
     emit changed();
     if (left <= TimeSpan())
         RunOut();

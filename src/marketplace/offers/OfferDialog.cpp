@@ -2,7 +2,6 @@
 
 #include "core/numbers/NumberEncoder.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "shell/sound/SoundManager.h"
 
@@ -14,8 +13,7 @@ QString ExpiryText(DateTime end)
 {
     if (end <= Clock::UtcNow())
         return Language::Load("Marketplace.OfferExpired");
-    return StringExtensions::ReplaceValue(Language::Load("Marketplace.OfferExpires"),
-                                          Timer::FormatTime((end - Clock::UtcNow()).WholeSeconds()));
+    return Language::Format("Marketplace.OfferExpires", Timer::FormatUntil(end));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "marketplace/trade/Goods.h"
 #include "marketplace/trade/TradeDesk.h"
 #include "shell/sound/SoundManager.h"
@@ -38,7 +37,7 @@ QString MarketplaceSoldClaim::Soldtext() const
 {
     if (buyerName_.isEmpty())
         return Language::Load("Marketplace.SoldToUnknown");
-    return StringExtensions::ReplaceValue(Language::Load("Marketplace.Sold"), buyerName_);
+    return Language::Format("Marketplace.Sold", buyerName_);
 }
 
 } // namespace corvana

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "marketplace/create/ViewOnlineSellItem.h"
 #include "marketplace/trade/TradeDesk.h"
@@ -53,9 +52,8 @@ void SellSlot::Disable(bool disabled)
 
 void SellSlot::HandleUnlockButton()
 {
-    if (CurrentFace() != Face::Locked || !ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, Costs[ID]))
+    if (CurrentFace() != Face::Locked || !ViewNotEnough::TryPay(BacpackItemEnum::Ruby, Costs[ID]))
         return;
-    CurrencyManager::Instance->SpendRubies(Costs[ID]);
     GameData.sellSlot[ID] = OpenSlot;
     RevealNextSlot();
     Refresh();

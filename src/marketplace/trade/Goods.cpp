@@ -27,11 +27,6 @@ RewardRows DescribeConsumable(const Backpack& item, const Decimal& amount)
     }
 }
 
-bool IsWalletCurrency(BacpackItemEnum code)
-{
-    return code == BacpackItemEnum::Money || code == BacpackItemEnum::Meat || code == BacpackItemEnum::Ruby;
-}
-
 /// A built piece has the same code as its fragments, and is never a payment.
 BackpackPtr StackToPayFrom(BacpackItemEnum code)
 {
@@ -84,7 +79,7 @@ RewardRows Goods::Receive(Origin origin) const
 
 bool Goods::CanPay() const
 {
-    if (IsWalletCurrency(Row->Image))
+    if (CurrencyManager::IsCurrency(Row->Image))
         return CurrencyManager::Instance->HasEnoughCurrency(Row->Image, Amount.ToBig());
     const BackpackPtr stack = StackToPayFrom(Row->Image);
     return stack && stack->Fragments >= Amount;
@@ -92,20 +87,12 @@ bool Goods::CanPay() const
 
 void Goods::Pay() const
 {
-    switch (Row->Image) {
-    case BacpackItemEnum::Meat:
-        CurrencyManager::Instance->SpendMeat(Amount.ToBig());
-        break;
-    case BacpackItemEnum::Money:
-        CurrencyManager::Instance->SpendMoney(Amount.ToBig());
-        break;
-    case BacpackItemEnum::Ruby:
-        CurrencyManager::Instance->SpendRubies(Amount.ToLong());
-        break;
-    default:
-        BackpackManager::Instance->RemoveFragments(StackToPayFrom(Row->Image), Amount);
-        BackpackManager::Instance->CheckNew();
+    if (CurrencyManager::IsCurrency(Row->Image)) {
+        CurrencyManager::Instance->Spend(Row->Image, Amount.ToBig());
+        return;
     }
+    BackpackManager::Instance->RemoveFragments(StackToPayFrom(Row->Image), Amount);
+    BackpackManager::Instance->CheckNew();
 }
 
 Decimal Goods::ShownAmount() const

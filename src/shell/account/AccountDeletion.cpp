@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/state/GameData.h"
-#include "core/text/Language.h"
 #include "persistence/avatars/DownloadImage.h"
 #include "persistence/requests/GameServer.h"
 #include "persistence/save/GameSaveManager.h"
@@ -50,7 +49,7 @@ Task<> AccountDeletion::Delete()
         saves.Stop();
         EraseAccountFromDevice();
         MessageBox::onClick.Set(this, &Lifecycle::RequestQuit);
-        MessageBox::Show(Language::Load("MessageBox.Information"), Language::Load("Lord.SuccessDelete"));
+        MessageBox::ShowInfoPhrase("Lord.SuccessDelete");
     }
 }
 

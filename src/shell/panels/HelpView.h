@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Explains the panel whose help button was pressed.
-class HelpView : public PanelOpen {
+class HelpView : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -38,6 +38,11 @@ void MessageBox::ShowErrorPhrase(const QString& key)
     ShowError(Language::Load("MessageBox.Error"), Language::Load(key));
 }
 
+void MessageBox::ShowInfoPhrase(const QString& key)
+{
+    Show(Language::Load("MessageBox.Information"), Language::Load(key));
+}
+
 void MessageBox::HandleOk()
 {
     onOk_.Take()();

@@ -6,7 +6,7 @@
 namespace corvana {
 
 /// A modal box with one or two buttons. All texts arrive localised.
-class MessageBox : public PanelOpen {
+class MessageBox : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
@@ -35,6 +35,7 @@ public:
     static void ShowError(const QString& title, const QString& message);
     /// The usual error box, with the phrase of that key.
     static void ShowErrorPhrase(const QString& key);
+    static void ShowInfoPhrase(const QString& key);
 
     Q_INVOKABLE void HandleOk();
     Q_INVOKABLE void HandleCancel();

@@ -70,6 +70,8 @@ void PanelOpen::Close()
     isClosing_ = true;
     emit stageChanged();
     OnBeforClose();
+    if (!CloseSound.isEmpty())
+        SoundManager::Play(CloseSound);
     Animate(openness_, 0, QEasingCurve::InQuad, [this] { CompleteClose(); });
 }
 

@@ -39,6 +39,8 @@ public:
     bool IsOpened = false;
     /// The phrase behind the help button; without one the panel has no such button.
     QString HelpKey;
+    /// Played when the panel begins to close, whatever closes it.
+    QString CloseSound;
 
     Callback<> OnBeforeOpen;
     Callback<> OnOpen;

@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// Asks for a rating, and thanks the player with rubies.
-class ViewRate : public PanelOpen {
+class ViewRate : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

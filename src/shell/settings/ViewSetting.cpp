@@ -9,6 +9,7 @@
 #include "shell/settings/ViewLanguage.h"
 #include "shell/settings/ViewSettingExtra.h"
 #include "shell/sound/SoundManager.h"
+#include "social/profile/LordPanel.h"
 
 namespace corvana {
 
@@ -23,8 +24,7 @@ void ClickAndOpen()
 
 void RefreshProfilePanel()
 {
-    constexpr int ProfilePanelID = 300;
-    if (PanelOpen* profile = PanelManager::Instance->FindByID(ProfilePanelID))
+    if (PanelOpen* profile = PanelManager::Instance->FindByID(LordPanel::PanelID))
         profile->Init();
 }
 

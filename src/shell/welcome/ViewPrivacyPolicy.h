@@ -5,7 +5,7 @@
 namespace corvana {
 
 /// The privacy notice, whose only way out is to accept it.
-class ViewPrivacyPolicy : public PanelOpen {
+class ViewPrivacyPolicy : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")

@@ -2,7 +2,6 @@
 
 #include "core/numbers/RandomUtils.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/VersionManager.h"
 #include "persistence/save/GameSaveManager.h"
 #include "platform/Tween.h"
@@ -19,7 +18,7 @@ constexpr double SplashFade = 0.3;
 ViewSplash::ViewSplash()
     : LoadingMessage(
           Language::Load("Loading.message" + QString::number(RandomUtils::GetRandomNumber(1, TipCount + 1)))),
-      GameVersionText(StringExtensions::ReplaceValue(Language::Load("Game.Version"), VersionManager::Version))
+      GameVersionText(Language::Format("Game.Version", VersionManager::Version))
 {
     GameSaveManager::Instance->onLoadGame.Add(this, [this] { canHide_ = true; });
     frames_ = Clock::EveryFrame(this, [this](float frameTime) { Tick(frameTime); });

@@ -22,24 +22,22 @@ QString PlaceText(const QString& message)
 QString AnnouncementText(const ChatData& item)
 {
     const UserData sender = item.user.value_or(UserData());
-    const auto fill = [](const QString& key, const auto&... values) {
-        return StringExtensions::ReplaceValue(Language::Load(key), values...);
-    };
 
     using enum ChatMessageType;
     if (item.msgType >= Level100 && item.msgType <= Level10000)
-        return fill("GlobalMessage.FirstPlayerXLecel", sender.userName, PlaceText(item.message), sender.level);
+        return Language::Format("GlobalMessage.FirstPlayerXLecel", sender.userName, PlaceText(item.message),
+                                sender.level);
     switch (item.msgType) {
     case SupremeGear:
-        return fill("GlobalMessage.Supreme", sender.userName, Language::Load("OpenBackpack.Tab2"));
+        return Language::Format("GlobalMessage.Supreme", sender.userName, Language::Load("OpenBackpack.Tab2"));
     case SupremePets:
-        return fill("GlobalMessage.SupremePet", sender.userName, Language::Load("OpenBackpack.Tab3"));
+        return Language::Format("GlobalMessage.SupremePet", sender.userName, Language::Load("OpenBackpack.Tab3"));
     case PremiumMessage:
-        return fill("GlobalMessage.Premium", sender.userName, item.message);
+        return Language::Format("GlobalMessage.Premium", sender.userName, item.message);
     case FriendInvitation:
-        return fill("Lord.InvitationGet", sender.userName);
+        return Language::Format("Lord.InvitationGet", sender.userName);
     case ServerMaintenanceWork:
-        return fill("GlobalMessage.Maintenance", item.message);
+        return Language::Format("GlobalMessage.Maintenance", item.message);
     default:
         return "Message Error";
     }

@@ -3,7 +3,6 @@
 #include "base/AccountId.h"
 #include "base/Log.h"
 #include "core/state/GameData.h"
-#include "core/text/Language.h"
 #include "persistence/requests/AskingAccount.h"
 #include "persistence/requests/GameServer.h"
 #include "shell/panels/MessageBox.h"
@@ -57,7 +56,7 @@ bool AddFriend::IsValidID(const QString& id)
 
 void AddFriend::ShowInfo(const QString& messageKey)
 {
-    MessageBox::Show(Language::Load("MessageBox.Information"), Language::Load(messageKey));
+    MessageBox::ShowInfoPhrase(messageKey);
 }
 
 void AddFriend::ShowError(const QString& messageKey)

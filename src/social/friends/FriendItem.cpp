@@ -2,7 +2,6 @@
 
 #include "core/state/GameData.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "core/text/Timer.h"
 #include "shell/sound/SoundManager.h"
 
@@ -37,8 +36,7 @@ QString FriendItem::PlayerLastOnline() const
 {
     if (!Player().lastOnline)
         return {};
-    return StringExtensions::ReplaceValue(Language::Load("Friends.LastOnline"),
-                                          Timer::FormatTime(*Player().lastOnline));
+    return Language::Format("Friends.LastOnline", Timer::FormatTime(*Player().lastOnline));
 }
 
 } // namespace corvana

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "core/text/Language.h"
-#include "core/text/StringExtensions.h"
 #include "shell/sound/SoundManager.h"
 #include "social/letters/PMSend.h"
 
@@ -50,7 +49,7 @@ Task<> ViewSendPM::Send()
 
 QString ViewSendPM::Count() const
 {
-    return StringExtensions::ReplaceValue(Language::Load("PM.Count"), MessageValue.size(), maxMessageCount);
+    return Language::Format("PM.Count", MessageValue.size(), maxMessageCount);
 }
 
 } // namespace corvana

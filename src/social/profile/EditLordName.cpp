@@ -3,7 +3,6 @@
 #include "core/game/Game.h"
 #include "core/state/GameData.h"
 #include "core/text/StringExtensions.h"
-#include "core/wallet/CurrencyManager.h"
 #include "economy/shortage/ViewNotEnough.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/MessageBox.h"
@@ -61,7 +60,7 @@ void EditLordName::Confirm()
     if (!CanConfirm())
         return;
     SoundManager::Play(SoundManager::Click);
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, ChangeCost())) {
+    if (!ViewNotEnough::EnsureEnough(BacpackItemEnum::Ruby, ChangeCost())) {
         Close();
         return;
     }
@@ -87,11 +86,10 @@ void EditLordName::OnReply(ServerStatus status, const QString& name)
 void EditLordName::Rename(const QString& name)
 {
     // The rubies may have been spent during the request. The profile then gives the server the old name back.
-    if (!ViewNotEnough::EnsureEnough(ViewNotEnough::Type::Rubies, ChangeCost())) {
+    if (!ViewNotEnough::TryPay(BacpackItemEnum::Ruby, ChangeCost())) {
         SendLordData::Instance->SendData();
         return;
     }
-    CurrencyManager::Instance->SpendRubies(ChangeCost());
     ++GameData.NameChangeCount;
     GameData.userName = name;
     Game::Instance->UpdateUI();

@@ -135,8 +135,7 @@ void LordPanel::HandlePM()
 void LordPanel::HandleSetting()
 {
     SoundManager::Play(SoundManager::Open);
-    PanelManager::Instance->Open<ViewSetting>()->OnBeforClose.Set(this,
-                                                                  [] { SoundManager::Play(SoundManager::Close); });
+    PanelManager::Instance->Open<ViewSetting>()->CloseSound = SoundManager::Close;
 }
 
 void LordPanel::HandleOpenAchievement()

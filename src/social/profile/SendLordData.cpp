@@ -6,6 +6,7 @@
 #include "persistence/requests/AsymmetricEncryption.h"
 #include "persistence/requests/GameServer.h"
 #include "platform/Settings.h"
+#include "shell/account/SignInManager.h"
 
 namespace corvana {
 
@@ -35,7 +36,7 @@ Json CurrentProfile()
 {
     return Json::Object({
         {"userID", GameData.userID},
-        {"googleID", Settings::GetString("GoogleID", "")},
+        {"googleID", Settings::GetString(SignInManager::GoogleIdSetting, "")},
         {"userName", GameData.userName},
         {"gender", ToJson(GameData.gender)},
         {"flag", GameData.flag},

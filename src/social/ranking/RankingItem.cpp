@@ -26,8 +26,7 @@ void RankingItem::Init(const RankingEntry& entry, RankingType type)
 {
     const RankingLook& look = RankingLooks[static_cast<int>(type)];
     RankingIcon = look.icon;
-    LordRankingValue =
-        StringExtensions::ReplaceValue(Language::Load(look.phrase), StringExtensions::NumberFormat(entry.Value));
+    LordRankingValue = Language::Format(look.phrase, StringExtensions::NumberFormat(entry.Value));
     shortValue_ = NumberEncoder::FormatNumber(entry.Value);
     SetPlace(entry.id, {.userID = entry.userID, .userName = entry.Name, .flag = entry.flag, .image = entry.ImageID});
 }
