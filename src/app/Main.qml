@@ -5,6 +5,7 @@ import Corvana.Core
 import Corvana.Dungeons
 import Corvana.Kit
 import Corvana.Shell
+import Corvana.Social
 
 // What the window shows. Everything is laid out on a stage of 540 x 960 units, which is scaled to fit.
 Rectangle {
@@ -106,6 +107,14 @@ Rectangle {
             CurtainTemplate {
                 curtain: root.scene.curtains.caveCurtain
             }
+        }
+        // Above the panels, since a notice answers a click in one. There it keeps clear of their buttons.
+        AnnouncementBars {
+            messages: root.scene.globalMessages
+            x: 10
+            y: mainLayers.covering || root.scene.camera.showsDungeon ? Theme.topBarHeight - 20 : 804
+            width: 520
+            height: 38
         }
         Optional {
             active: root.scene.intro.active

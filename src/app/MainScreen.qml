@@ -5,7 +5,6 @@ import Corvana.Kit
 import Corvana.Shell
 import Corvana.Core
 import Corvana.Events
-import Corvana.Social
 import Corvana.Economy
 import Corvana.Inventory
 
@@ -123,14 +122,6 @@ Item {
             visible: root.game.started
             incubator: root.scene.incubator
         }
-    }
-
-    AnnouncementBars {
-        messages: root.scene.globalMessages
-        x: 10
-        y: 804
-        width: 520
-        height: 38
     }
 
     // The air between the two bars, for the flying reward.

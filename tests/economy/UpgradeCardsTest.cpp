@@ -143,7 +143,7 @@ TEST_F(BonusTime, DoublesTheRewardUntilItsEndEvenAcrossARestart)
 
     Click("bonusTime");
     Pass(2);
-    EXPECT_EQ(TextOf("ViewTimerExtra/progress"), "Full");
+    EXPECT_EQ(TextOf("ViewTimerExtra/progress"), "Ready for a warp stone");
     EXPECT_FALSE(Shows("ViewTimerExtra/rubies"));
     Screenshot();
 

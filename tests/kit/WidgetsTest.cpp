@@ -165,6 +165,10 @@ TEST_F(Widgets, TheQuantityPickerKeepsItsControlsInStep)
         EXPECT_EQ(picker.Count, count) << typed;
         EXPECT_EQ(Find("quantity")->property("typed"), QString::number(count)) << typed;
     }
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    Type("4");
+    EXPECT_EQ(picker.Count, 4) << "the number that came back into the cleared field was kept";
+
     picker.Init(1, 0);
     EXPECT_EQ(picker.Count, 1);
 }

@@ -10,6 +10,7 @@ Dialog {
     required property ViewGiftCode panel
 
     titlePhrase: "GiftCode.Title"
+    Component.onCompleted: code.startTyping()
 
     Card {
         Layout.fillWidth: true
@@ -41,6 +42,8 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
             }
             TextField {
+                id: code
+
                 objectName: "code"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60

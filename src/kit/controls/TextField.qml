@@ -25,8 +25,13 @@ Plate {
 
     // Puts `text` back, for an owner that has refused what was typed.
     function showText() {
-        if (input.text !== text)
-            input.text = text;
+        if (input.text === text)
+            return;
+        const wasCleared = input.activeFocus && input.text === "";
+        input.text = text;
+        // Whoever clears a field means to replace its text, not to add to it.
+        if (wasCleared)
+            input.selectAll();
     }
 
     function startTyping() {

@@ -39,6 +39,8 @@ RowsPane {
         clip: true
         pixelAligned: true
         cacheBuffer: 0
+        // After a jump over rows of uneven height, the view would leave the topmost one undrawn.
+        displayMarginBeginning: root.followEnd ? height : 0
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         onCountChanged: {

@@ -13,6 +13,7 @@ DeviceWindow {
     titlePhrase: "SignIn.Title"
     icon: "icons/key"
     onCloseClicked: root.prompt.Cancel()
+    Component.onCompleted: accountName.startTyping()
 
     Card {
         Layout.fillWidth: true
@@ -42,6 +43,8 @@ DeviceWindow {
                 phrase: "SignIn.Message"
             }
             TextField {
+                id: accountName
+
                 objectName: "accountName"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60

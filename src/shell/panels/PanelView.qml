@@ -43,6 +43,8 @@ FocusScope {
         width: root.width
         height: root.height
         scale: root.control.windowScale
+        // Qt complains when it draws an emoji smaller than a pixel.
+        opacity: scale < 0.1 ? 0 : 1
     }
     // A closing panel takes no input, so that a double click never pays or charges twice.
     MouseArea {

@@ -10,6 +10,7 @@ Dialog {
 
     titlePhrase: "Setting.Bug"
     icon: "icons/bug"
+    Component.onCompleted: message.startTyping()
 
     Card {
         Layout.fillWidth: true
@@ -25,6 +26,8 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
             }
             TextArea {
+                id: message
+
                 objectName: "message"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 200

@@ -16,6 +16,8 @@ ColumnLayout {
 
     spacing: Theme.gap
     onPulledPastTopChanged: if (pulledPastTop) conversation.Paging()
+    onVisibleChanged: if (visible) input.startTyping()
+    Component.onCompleted: if (visible) input.startTyping()
 
     Card {
         Layout.fillWidth: true
@@ -82,6 +84,8 @@ ColumnLayout {
             onClicked: root.conversation.emojiPanel.ShowEmoji()
         }
         TextField {
+            id: input
+
             objectName: "input"
             Layout.fillWidth: true
             placeholderPhrase: "Chat.Placeholder"

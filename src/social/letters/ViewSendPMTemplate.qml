@@ -11,6 +11,7 @@ Dialog {
 
     titlePhrase: "PM.New"
     icon: "icons/letter"
+    Component.onCompleted: subject.startTyping()
 
     Card {
         Layout.fillWidth: true
@@ -39,6 +40,8 @@ Dialog {
                 }
             }
             TextField {
+                id: subject
+
                 objectName: "subject"
                 Layout.fillWidth: true
                 placeholderPhrase: "PM.Subject"

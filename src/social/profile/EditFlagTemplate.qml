@@ -13,8 +13,11 @@ Dialog {
     titlePhrase: "EditFlag.Title"
     icon: "icons/flagDefault"
     windowWidth: 500
+    Component.onCompleted: search.startTyping()
 
     TextField {
+        id: search
+
         objectName: "search"
         Layout.fillWidth: true
         icon: "icons/search"
