@@ -90,6 +90,13 @@ void LiveGame::Step(double seconds)
     ProcessEvents();
 }
 
+void LiveGame::Draw() const
+{
+    // Straight to the window, since the Screen holds back these events.
+    QEvent frame(QEvent::UpdateRequest);
+    static_cast<QObject&>(Window()).event(&frame);
+}
+
 void LiveGame::Settle()
 {
     do {

@@ -32,7 +32,7 @@ public:
     // With skipped time.
 
     void Step(double seconds);
-    void Draw() const { screen_->Draw(); }
+    void Draw() const;
     /// Steps until every request is answered and no panel moves.
     void Settle();
     void PassSplash();

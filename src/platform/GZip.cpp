@@ -22,11 +22,11 @@ z_stream StreamOver(const QByteArray& input)
 
 } // namespace
 
-QByteArray GZip::Compress(const QByteArray& bytes)
+QByteArray GZip::Compress(const QByteArray& bytes, Aim aim)
 {
+    const int level = aim == Aim::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZipWindowBits, DefaultMemoryLevel,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, level, Z_DEFLATED, GZipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         throw GZipError("Compression cannot start.");
     const auto release = qScopeGuard([&] { deflateEnd(&stream); });
 

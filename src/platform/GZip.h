@@ -19,7 +19,9 @@ public:
 /// GZip streams (RFC 1952) at the default level.
 class GZip {
 public:
-    static QByteArray Compress(const QByteArray& bytes);
+    enum class Aim { Small, Fast };
+
+    static QByteArray Compress(const QByteArray& bytes, Aim aim = Aim::Small);
     /// Throws GZipLimitError as soon as the output passes `maxBytes`, and GZipError for a damaged stream.
     static QByteArray Decompress(const QByteArray& packed, qsizetype maxBytes);
 };

@@ -30,7 +30,8 @@ bool SaveFile::KeyExists(const QString& key)
 void SaveFile::Save(const QString& key, const QByteArray& value, const QString& password)
 {
     const QByteArray iv = Crypto::RandomBytes(Crypto::IvSize);
-    const QByteArray sealed = iv + Crypto::Encrypt(GZip::Compress(value), Crypto::Sha256(password.toUtf8()), iv);
+    const QByteArray packed = GZip::Compress(value, GZip::Aim::Fast);
+    const QByteArray sealed = iv + Crypto::Encrypt(packed, Crypto::Sha256(password.toUtf8()), iv);
     QCborMap entries = ReadEntries();
     entries.insert(key, sealed);
     if (!Storage::Write(FilePath(), entries.toCborValue().toCbor()))

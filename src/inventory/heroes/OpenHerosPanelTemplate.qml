@@ -23,9 +23,17 @@ MainPanel {
             Repeater {
                 model: root.panel.rows
 
-                HeroRow {
-                    Layout.fillWidth: true
-                    visible: row.shown
+                Optional {
+                    id: place
+
+                    required property HeroesItem row
+
+                    active: row.shown
+
+                    HeroRow {
+                        Layout.fillWidth: true
+                        row: place.row
+                    }
                 }
             }
             SectionTitle {

@@ -9,7 +9,9 @@
 namespace corvana {
 namespace {
 
-constexpr qsizetype StampBytes = 4 * 1024 * 1024;
+constexpr qsizetype StampBytes = 3 * 1024 * 1024;
+/// What a stamp takes besides its pixels.
+constexpr qsizetype StampOverheadBytes = 400;
 /// A letter starts at one of this many places within a pixel.
 constexpr int StampPhases = 3;
 constexpr qreal ShadowDrop = 0.055;
@@ -66,7 +68,7 @@ QImage StampOf(const QRawFont& font, const StampKey& key)
     if (const QImage* known = stamps.object(key))
         return *known;
     const QImage stamp = CutStamp(font, key);
-    stamps.insert(key, new QImage(stamp), stamp.sizeInBytes());
+    stamps.insert(key, new QImage(stamp), stamp.sizeInBytes() + StampOverheadBytes);
     return stamp;
 }
 
