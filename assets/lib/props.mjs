@@ -68,11 +68,17 @@ export const puzzle = (colour = '#4db4f5') => join(
     shaded([lighter(colour, 0.4), colour], (paint) => path(PUZZLE_OUTLINE, paint, stroke(paint, 6))),
     line('M21 55V45h12M50 24q2-6 9-6', '#ffffffb0', 5));
 
-/** A pale rim parts a class's piece from the cell of the same colour. */
-export const classFragment = (itemClass) => place(join(
-    path(PUZZLE_OUTLINE, '#fff', stroke('#fff', 19)),
-    path(PUZZLE_OUTLINE, INK, ink(10)),
-    puzzle(CLASS_COLOURS[itemClass])), 62, 64, 116);
+/** A thick, pale piece, which stands out on the cell of its own class colour. */
+export function classFragment(itemClass) {
+    const colour = CLASS_COLOURS[itemClass];
+    const side = darker(colour, 0.45);
+    return join(
+        transform('translate(1 6)', path(PUZZLE_OUTLINE, side, stroke(side, 6))),
+        transform('translate(-1 -4)',
+            shaded(['#ffffff', lighter(colour, 0.7), lighter(colour, 0.25)],
+                (paint) => path(PUZZLE_OUTLINE, paint, stroke(paint, 6))),
+            path(starPath(66, 70, 19, 9), colour, stroke(side, 3))));
+}
 
 export const warpStone = (colour = '#35b6f0') => join(
     path('M64 4l42 24 10 50-30 44H42L12 78l10-50z', darker(colour, 0.25)),

@@ -163,7 +163,6 @@ TEST_F(Shop, GetMoreScrollsTheOneShopToTheMissingCurrency)
     Pass(0.6);
     EXPECT_TRUE(IsInView("OpenShop/rubies"));
     EXPECT_EQ(Owned(BacpackItemEnum::Money1K), 0);
-    Pass(0.5);
     Screenshot("OpenShop-rubies");
 }
 

@@ -285,6 +285,7 @@ TEST_F(ChatPanel, AHeldMessageIsCopiedOrReportedEvenOverASlowLink)
 
     Hold("body[1]", 1.1);
     Click("report");
+    Screenshot();
     const auto refusal = [&] {
         Click("ViewChatReport/send");
         return TextOf("error");
@@ -294,9 +295,8 @@ TEST_F(ChatPanel, AHeldMessageIsCopiedOrReportedEvenOverASlowLink)
     EXPECT_EQ(refusal(), Phrases::Get("Report.DescriptionRequired"));
     Type("description", QString(101, 'x'));
     EXPECT_EQ(refusal(), Phrases::Get("Report.TextToLong"));
-    Type("description", "He sends this to everyone who joins the chat.");
     Pass(0.5);
-    Screenshot();
+    Screenshot("ViewChatReport-long");
     Type("description", QString(100, 'x'));
     Click("reasonSpam");
 

@@ -73,8 +73,8 @@ Pressable {
             anchors.fill: parent
             anchors.margins: Math.round(root.width * 0.075)
             anchors.bottomMargin: anchors.margins + 3
-            topColor: Qt.darker(root.faceColor, 1.24)
-            bottomColor: Qt.darker(root.faceColor, 1.06)
+            topColor: Qt.darker(root.faceColor, 1.5)
+            bottomColor: Qt.darker(root.faceColor, 1.2)
             radius: root.radius * 0.62
             outline: 0
             lip: 0
@@ -136,7 +136,7 @@ Pressable {
             y: -4
             width: Math.round(root.width * 0.36)
             height: width
-            tone: "indigo"
+            tone: "paper"
             radius: width / 2
             outline: 2
             lip: 0
