@@ -1,5 +1,6 @@
 #include "play/Controls.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -89,6 +90,8 @@ std::vector<Control> ReachableControls(QQuickWindow& window)
     const QRectF area({}, window.size());
     Survey survey(area);
     survey.Visit(*window.contentItem(), area, {});
+    // No event loop runs here to delete the delegates that a list has let go, and they would outlive their rows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return std::move(survey.controls);
 }
 

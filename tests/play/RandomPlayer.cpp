@@ -114,8 +114,10 @@ void RandomPlayer::Check()
             isNew |= panelsSeen_.insert(QString(type->className()).section("::", -1)).second;
     }
     // Drawing costs more than all the rest, so only samples are drawn.
-    if (isNew || actions_ % 100 == 0)
+    if (isNew || actions_ % 100 == 0) {
         GetScreen().Draw();
+        Step(0.016);
+    }
     Sounds.clear();
     LogLines.clear();
 }

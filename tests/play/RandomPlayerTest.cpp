@@ -20,6 +20,8 @@ protected:
         Wallet().SetRubies(20'000);
         GameData.trainTicket = 20;
         GameData.Dungeon.Coins = 5000;
+        if (GameData.wAData)
+            GameData.wAData->Points += 500;
         for (Hero& hero : HeroesManager::Instance->heroList | std::views::take(8))
             hero.Count = std::max(hero.Count, 25);
         for (const BackpackPtr& row : Bag().items) {
@@ -29,7 +31,7 @@ protected:
                 Bag().Add(nullptr, row->ID, 60, 0);
             } else if (row->ID % 3 == 0) {
                 Bag().Add(nullptr, row->ID, 0, 1 + row->ID % 5);
-                Bag().Add(nullptr, row->ID, 120, 0);
+                Bag().Add(nullptr, row->ID, row->ID % 2 ? 120 : 4, 0);
             }
         }
     }
