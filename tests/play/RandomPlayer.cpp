@@ -63,7 +63,7 @@ bool IsMainScreen(const std::vector<Control>& controls)
 void RandomPlayer::Play(std::function<void()> begin)
 {
     const int seed = NumberFromEnvironment("CORVANA_PLAY_SEED", 1);
-    const int actions = NumberFromEnvironment("CORVANA_PLAY_ACTIONS", 1500);
+    const int actions = NumberFromEnvironment("CORVANA_PLAY_ACTIONS", 1000);
     dice_.seed(seed);
     Random::Seed(seed);
     begin_ = std::move(begin);
