@@ -59,6 +59,12 @@ function(corvana_module name)
         endif()
     endforeach()
 
+    # The modules do not link one another, and without this qmllint would not know a base class from another one.
+    foreach(dependency IN LISTS ARGN)
+        string(TOLOWER corvana-${dependency} other)
+        target_sources(${target} PRIVATE $<TARGET_PROPERTY:${other},INTERFACE_QT_META_TYPES_BUILD_FILE>)
+    endforeach()
+
     list(TRANSFORM ARGN PREPEND Corvana. OUTPUT_VARIABLE dependencies)
     qt_add_qml_module(${target} URI Corvana.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN
         DEPENDENCIES QtQuick ${dependencies} QML_FILES ${templates})

@@ -46,7 +46,7 @@ MainPanel {
                 burst.play();
             }
 
-            target: root.control
+            target: root.panel
         }
     }
     Well {

@@ -22,7 +22,7 @@ PanelView {
     backdropOpacity: 0.98
 
     Connections {
-        target: root.control
+        target: root.panel
 
         function onCardArrived() {
             burst.play();

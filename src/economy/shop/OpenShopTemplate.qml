@@ -23,7 +23,7 @@ MainPanel {
             scroll.focusOn(root.sections[section], 0.5);
         }
 
-        target: root.control
+        target: root.panel
     }
     Card {
         Layout.fillWidth: true

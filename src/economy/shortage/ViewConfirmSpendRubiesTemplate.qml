@@ -23,7 +23,7 @@ Dialog {
             Layout.fillWidth: true
             tone: "red"
             phrase: "UI.Cancel"
-            onClicked: root.control.HandleClose()
+            onClicked: root.panel.HandleClose()
         }
         GameButton {
             objectName: "confirm"

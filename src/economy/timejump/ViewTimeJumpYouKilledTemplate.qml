@@ -36,6 +36,6 @@ Dialog {
         objectName: "collect"
         Layout.fillWidth: true
         phrase: "UI.Claim"
-        onClicked: root.control.HandleClose()
+        onClicked: root.panel.HandleClose()
     }
 }

@@ -96,6 +96,6 @@ Dialog {
         objectName: "ok"
         Layout.fillWidth: true
         phrase: "UI.Close"
-        onClicked: root.control.HandleClose()
+        onClicked: root.panel.HandleClose()
     }
 }

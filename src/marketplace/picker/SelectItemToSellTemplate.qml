@@ -27,7 +27,7 @@ Dialog {
         BackpackGrid {
             anchors.fill: parent
             implicitHeight: 6 * view.cellHeight - spacing
-            model: (root.control as SelectBackpackItem).cells
+            model: root.panel.cells
             emptyPhrase: "OnlineShopSell.NothingToPick"
         }
     }
