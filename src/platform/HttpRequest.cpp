@@ -53,10 +53,15 @@ RetryRule RetryRule::Scores()
 
 RetryRule RetryRule::Profile()
 {
+    constexpr int MAX_RETRIES = 3; // The first attempt counts too.
+    constexpr int BASE_DELAY_MS = 1000;
     const auto when = [](const HttpReply& reply) {
         return reply.Result == HttpResult::ConnectionError || reply.Status > 499;
     };
-    return {{1, 2}, when};
+    RetryRule rule{{}, when};
+    for (int attempt = 1; attempt < MAX_RETRIES; ++attempt)
+        rule.Waits.push_back((BASE_DELAY_MS << (attempt - 1)) / 1000.0);
+    return rule;
 }
 
 HttpRequest::HttpRequest(QByteArray method, QString url) : method_(std::move(method)), url_(std::move(url)) {}

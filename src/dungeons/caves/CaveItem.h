@@ -27,12 +27,12 @@ class CaveItem : public QObject {
     Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
 
 public:
-    explicit CaveItem(const CaveData& data) : data_(data) {}
+    explicit CaveItem(const CaveData& data) : _requiredLevel(data.Level), position_(data.Position) {}
 
     /// Each ten caves look alike.
     static QString ImageOf(int caveLevel);
 
-    int Level() const { return data_.Level; }
+    int Level() const { return _requiredLevel; }
     bool IsLocked() const;
     void RefreshState() { emit changed(); }
     Q_INVOKABLE void OnCaveClicked();
@@ -42,10 +42,11 @@ signals:
 
 private:
     /// -1 left of the middle, 1 right of it.
-    int Side() const { return static_cast<int>(data_.Position) - static_cast<int>(CavePositionEnum::Center); }
+    int Side() const { return static_cast<int>(position_) - static_cast<int>(CavePositionEnum::Center); }
     QString CaveImage() const { return ImageOf(Level()); }
 
-    CaveData data_;
+    int _requiredLevel;
+    CavePositionEnum position_;
     QPointer<OpenDungeonPanel> openD;
 };
 

@@ -8,7 +8,7 @@ Item {
     id: root
 
     required property DungeonPanel map
-    readonly property real positionOffset: 125
+    readonly property real _positionOffset: 125
     readonly property real stopHeight: 240
     readonly property real topMargin: 116
 
@@ -18,7 +18,7 @@ Item {
         fill: Picture.Crop
     }
     Flickable {
-        id: trail
+        id: scrollRect
 
         anchors.fill: parent
         contentHeight: root.topMargin + root.map.shownCaves * root.stopHeight + 100
@@ -26,7 +26,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         Repeater {
-            id: stops
+            id: _caveHolder
 
             model: root.map.caves
 
@@ -38,10 +38,10 @@ Item {
                 // From the middle the trail turns left and right by turns; from a side it leads back.
                 readonly property int heading: row.side !== 0 ? -row.side : index % 4 === 1 ? -1 : 1
 
-                x: (root.width - width) / 2 + row.side * root.positionOffset
+                x: (root.width - width) / 2 + row.side * root._positionOffset
                 y: root.topMargin + index * root.stopHeight
-                width: button.width
-                height: button.height
+                width: _button.width
+                height: _button.height
                 visible: index < root.map.shownCaves
 
                 Repeater {
@@ -62,7 +62,7 @@ Item {
                     }
                 }
                 CaveButton {
-                    id: button
+                    id: _button
 
                     objectName: "cave" + stop.row.level
                     cave: stop.row
@@ -84,7 +84,7 @@ Item {
     }
     Connections {
         function onFocusRequested(index: int, duration: real) {
-            ScrollViewFocusFunctions.FocusOnItemTween(trail, stops.itemAt(index), duration);
+            ScrollViewFocusFunctions.FocusOnItemTween(scrollRect, _caveHolder.itemAt(index), duration);
         }
 
         target: root.map.caves

@@ -3,6 +3,8 @@
 #include "base/NumberFormat.h"
 #include "core/game/Game.h"
 #include "core/numbers/NumberEncoder.h"
+#include "core/text/Language.h"
+#include "core/text/StringExtensions.h"
 #include "core/time/GameTimeManager.h"
 #include "dungeons/caves/CaveItem.h"
 #include "dungeons/caves/CavePanels.h"
@@ -80,10 +82,15 @@ QVariantList OpenDungeonPanel::Pets()
     return CavePets::Looks();
 }
 
-bool OpenDungeonPanel::IsResumable() const
+QString OpenDungeonPanel::CaveLevelText() const
+{
+    return StringExtensions::ReplaceValue(Language::Load("Dungeon.Cave.Level2"), caveLevel);
+}
+
+QString OpenDungeonPanel::ButtonStartText() const
 {
     const DungeonScore* stored = DungeonCaveScoreSave::Find(caveLevel);
-    return stored && stored->BestLevel >= 1;
+    return Language::Load(stored && stored->BestLevel >= 1 ? "UI.Resume" : "UI.Start");
 }
 
 QString OpenDungeonPanel::DamageAttr()

@@ -13,10 +13,10 @@ class OpenDungeonPanel : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
-    Q_PROPERTY(int caveLevel MEMBER caveLevel CONSTANT)
+    Q_PROPERTY(QString caveLevelText READ CaveLevelText CONSTANT)
     Q_PROPERTY(QString caveImage READ CaveImage CONSTANT)
     Q_PROPERTY(QVariantList pets READ Pets NOTIFY changed)
-    Q_PROPERTY(bool resumable READ IsResumable NOTIFY changed)
+    Q_PROPERTY(QString buttonStartText READ ButtonStartText NOTIFY changed)
     // The pets' sums; empty when they are 0.
     Q_PROPERTY(QString damageAttr READ DamageAttr NOTIFY changed)
     Q_PROPERTY(QString dpsAttr READ DpsAttr NOTIFY changed)
@@ -37,7 +37,8 @@ private:
     void RefreshStats();
     QString CaveImage() const;
     static QVariantList Pets();
-    bool IsResumable() const;
+    QString CaveLevelText() const;
+    QString ButtonStartText() const;
     static QString DamageAttr();
     static QString DpsAttr();
     static QString CriticalAttr();

@@ -16,7 +16,7 @@ Dialog {
         visible: text !== ""
     }
 
-    title: Words.withValue("Dungeon.Cave.Level2", panel.caveLevel)
+    title: panel.caveLevelText
     windowWidth: 500
 
     Well {
@@ -127,7 +127,7 @@ Dialog {
             Layout.fillWidth: true
             implicitHeight: 66
             icon: "icons/battle"
-            phrase: root.panel.resumable ? "UI.Resume" : "UI.Start"
+            text: root.panel.buttonStartText
             onClicked: root.panel.StartRun(false)
         }
     }

@@ -34,18 +34,19 @@ int FewestBinoculars(const PosibleExpeditionReward& row)
     return row.value.ToInt() / 10;
 }
 
-void GrantFind(const PosibleExpeditionReward& row, RewardRows& rows)
+void GrantFind(const PosibleExpeditionReward& row, RewardRows& rewardsList)
 {
     BackpackManager& backpack = *BackpackManager::Instance;
     if (row.type == Find::Money) {
-        GrantCurrency(rows, RewardTypeEnum::Money, row.value);
+        GrantCurrency(rewardsList, RewardTypeEnum::Money, row.value);
     } else if (row.type == Find::Binoculars) {
         const int count = RandomUtils::GetRandomNumber(FewestBinoculars(row), row.value.ToInt());
         backpack.AddConsumable(count, BacpackItemEnum::Binoculars);
         GameData.binoculars += count;
-        rows.push_back({.RewardType = RewardTypeEnum::Binoculars, .RewardClass = ItemClass::Rare, .Value = count});
+        rewardsList.push_back(
+            {.RewardType = RewardTypeEnum::Binoculars, .RewardClass = ItemClass::Rare, .Value = count});
     } else if (IsFragmentFind(row.type) && RandomUtils::GetRandomNumber() < static_cast<double>(row.probability)) {
-        backpack.AddRandomItemToBackBack(&rows, ClassOfFind(row.type), row.value.ToInt());
+        backpack.AddRandomItemToBackBack(&rewardsList, ClassOfFind(row.type), row.value.ToInt());
     }
 }
 
@@ -89,14 +90,14 @@ void ExpeditionReward::GenerateRewardList()
 
 RewardRows ExpeditionReward::GetReward() const
 {
-    RewardRows rows;
+    RewardRows rewardsList;
     for (const PosibleExpeditionReward& row : list)
-        GrantFind(row, rows);
-    if (!rows.empty()) {
+        GrantFind(row, rewardsList);
+    if (!rewardsList.empty()) {
         const int points = GameData.timeExpedition * PointsPerHour;
-        GrantCurrency(rows, RewardTypeEnum::Point, points);
+        GrantCurrency(rewardsList, RewardTypeEnum::Point, points);
     }
-    return rows;
+    return rewardsList;
 }
 
 } // namespace corvana

@@ -193,7 +193,7 @@ void DungeonManager::ShowHitPoints()
 
 void DungeonManager::ShowMonsterGroup(bool shown)
 {
-    monsterGroupShown_ = shown;
+    MonsterGroup = shown;
     emit changed();
 }
 

@@ -81,7 +81,7 @@ public:
     void AddDamage(const Decimal& percent);
 
     void ShowMonsterGroup(bool shown);
-    bool IsMonsterGroupShown() const { return monsterGroupShown_; }
+    bool IsMonsterGroupShown() const { return MonsterGroup; }
 
 signals:
     void changed();
@@ -111,7 +111,7 @@ private:
     int currentLvl = 0;      ///< The monster's position within its level.
     int MaxCurrentLevel = 3; ///< How many monsters the level has.
 
-    bool monsterGroupShown_ = false;
+    bool MonsterGroup = false; ///< The run is on screen, in place of the map.
     QString scoreText;
     QString monsterNameText;
     QString monsterPicture_;

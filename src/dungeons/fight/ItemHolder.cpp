@@ -10,7 +10,7 @@ namespace corvana {
 
 void DynamiteItem::Refresh()
 {
-    const BackpackPtr stack = BackpackManager::Instance->FindOwned(Code());
+    const BackpackPtr stack = BackpackManager::Instance->FindOwned(TypeMapper::Map(type));
     shown_ = stack != nullptr;
     counter = NumberFormat::Fixed(stack ? stack->Fragments : Decimal(), 0);
     emit changed();
@@ -24,7 +24,7 @@ void DynamiteItem::Show()
 
 void DynamiteItem::CreateDynamite()
 {
-    const BackpackPtr stack = BackpackManager::Instance->FindOwned(Code());
+    const BackpackPtr stack = BackpackManager::Instance->FindOwned(TypeMapper::Map(type));
     if (!stack || stack->Fragments < 1 || !DungeonManager::instance->TakesHits())
         return;
     Game::Instance->AddDamage(Percent());
@@ -32,7 +32,7 @@ void DynamiteItem::CreateDynamite()
     Refresh();
 }
 
-BacpackItemEnum DynamiteItem::Code() const
+BacpackItemEnum TypeMapper::Map(DynamiteItem::Type type)
 {
     return static_cast<BacpackItemEnum>(static_cast<int>(BacpackItemEnum::Dynamite25) + static_cast<int>(type));
 }

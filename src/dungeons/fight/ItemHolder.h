@@ -30,12 +30,16 @@ signals:
     void changed();
 
 private:
-    BacpackItemEnum Code() const;
     int Percent() const;
 
     Type type;
     bool shown_ = false;
     QString counter;
+};
+
+/// Gives the item code of each kind of dynamite.
+struct TypeMapper {
+    static BacpackItemEnum Map(DynamiteItem::Type type);
 };
 
 /// The dynamite bar of a cave run: a row for each kind, in the order of their types.

@@ -7,7 +7,8 @@ namespace corvana {
 
 Task<bool> DungeonSendScore::SendScore(int caveLevel, std::int64_t score, int level)
 {
-    HttpRequest request = GameServer::PostAsPlayer("v1/Dungeon/SendScore.php");
+    constexpr char apiUrl[] = "v1/Dungeon/SendScore.php";
+    HttpRequest request = GameServer::PostAsPlayer(apiUrl);
     request.Field("caveLevel", caveLevel).Field("level", level).Field("score", score);
     return ScoreRequests::Send(request, "Dungeon score");
 }

@@ -6,9 +6,9 @@ namespace corvana {
 
 void OpenDungeonRanking::Init()
 {
-    dungeonRankingDownload.FetchLeaderboard(
-        GameServer::PostAsPlayer("v1/Dungeon/GetCaveLeaderboard.php").Field("caveLevel", currentLevel),
-        "Dungeon ranking");
+    constexpr char leaderboardUrl[] = "v1/Dungeon/GetCaveLeaderboard.php";
+    dungeonRankingDownload.FetchLeaderboard(GameServer::PostAsPlayer(leaderboardUrl).Field("caveLevel", currentLevel),
+                                            "Dungeon ranking");
 }
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include "core/state/GameData.h"
 #include "core/text/IdGenerator.h"
+#include "core/text/Language.h"
 #include "inventory/items/BackpackManager.h"
 #include "marketplace/picker/SelectItemToSell.h"
 #include "marketplace/trade/TradeDesk.h"
@@ -80,6 +81,11 @@ ItemLook ViewOnlineSellItem::GoodsLook() const
 ItemLook ViewOnlineSellItem::PriceLook() const
 {
     return Goods{priceItem, PriceValue.Count}.Look({});
+}
+
+QString ViewOnlineSellItem::SellBtnText() const
+{
+    return Language::Load(sending_ ? "UI.Wait" : "UI.Sell");
 }
 
 MarketplaceData ViewOnlineSellItem::ComposeOffer() const

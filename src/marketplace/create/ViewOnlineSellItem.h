@@ -20,6 +20,7 @@ class ViewOnlineSellItem : public corvana::TradePanel {
     Q_PROPERTY(corvana::RowModel* durations READ GetDurations CONSTANT)
     Q_PROPERTY(QString errorPhrase MEMBER errorText NOTIFY changed)
     Q_PROPERTY(bool sending MEMBER sending_ NOTIFY changed)
+    Q_PROPERTY(QString sellBtnText READ SellBtnText NOTIFY changed)
     Q_PROPERTY(bool canSell READ CanSell NOTIFY changed)
 
 public:
@@ -41,6 +42,7 @@ private:
     NumberOfElements2* GetSellValue() { return &SellValue; }
     NumberOfElements2* GetPriceValue() { return &PriceValue; }
     RowModel* GetDurations() { return &toggleTime.toggles; }
+    QString SellBtnText() const;
     bool CanSell() const { return !sending_ && SellValue.Count > 0 && PriceValue.Count > 0; }
 
     MarketplaceData ComposeOffer() const;

@@ -76,7 +76,7 @@ Dialog {
         objectName: "sell"
         Layout.fillWidth: true
         enabled: root.panel.canSell
-        phrase: root.panel.sending ? "UI.Wait" : "UI.Sell"
+        text: root.panel.sellBtnText
         onClicked: root.panel.HandleSell()
     }
 }

@@ -15,7 +15,7 @@ ColumnLayout {
     spacing: 0
 
     Item {
-        id: drawer
+        id: sortObj
 
         property real openness: root.panel.gear ? 1 : 0
 
@@ -34,7 +34,7 @@ ColumnLayout {
         Well {
             id: controls
 
-            y: drawer.height - height - 8
+            y: sortObj.height - height - 8
             width: parent.width
             padding: 10
 
@@ -61,7 +61,7 @@ ColumnLayout {
         }
     }
     ListPane {
-        id: list
+        id: scrollRect
 
         objectName: "offers"
         Layout.fillWidth: true
@@ -91,7 +91,7 @@ ColumnLayout {
             target: root.panel.offers
 
             function onPageShown() {
-                list.reportEnd();
+                scrollRect.reportEnd();
             }
         }
     }

@@ -29,7 +29,7 @@ OnlineShopDownload::OnlineShopDownload()
     rarityDropdown.onValueChanged.Set(this, [this](int index) { rarityBuy = index; });
     sortDropdown.onValueChanged.Set(
         this, [this](int index) { onlineShopSortType = static_cast<MarketplaceSortType>(index); });
-    TradeDesk::Instance->onBought.Add(this, [this](const QString& uuID) {
+    TradeDesk::Instance->onBuy.Add(this, [this](const QString& uuID) {
         for (const MarketplaceBuyItem* row : contentHolder.Rows<MarketplaceBuyItem>()) {
             if (row->sellItem.uuID == uuID)
                 contentHolder.Remove(row);

@@ -41,8 +41,8 @@ MainPanel {
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (parent.height + sellPage.implicitHeight - height) / 2
-            visible: root.panel.selling && sellPage.implicitHeight + height < parent.height
+            y: (parent.height + scrollSell.implicitHeight - height) / 2
+            visible: root.panel.selling && scrollSell.implicitHeight + height < parent.height
             name: "icons/u_marketplace"
             size: 220
             overlay: Theme.sand
@@ -55,7 +55,7 @@ MainPanel {
             stage: root
         }
         ScrollPane {
-            id: sellPage
+            id: scrollSell
 
             anchors.fill: parent
             visible: root.panel.selling

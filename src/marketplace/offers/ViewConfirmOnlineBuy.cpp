@@ -40,6 +40,11 @@ Task<> ViewConfirmOnlineBuy::Buy()
     Hold();
     const ServerStatus status = co_await TradeDesk::Instance->Buy(sellItem);
     Release();
+    OnTransferStatus(status);
+}
+
+void ViewConfirmOnlineBuy::OnTransferStatus(ServerStatus status)
+{
     if (status != ServerStatus::Error)
         Close();
 }

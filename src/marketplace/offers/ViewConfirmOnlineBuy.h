@@ -1,6 +1,7 @@
 #pragma once
 
 #include "marketplace/offers/OfferDialog.h"
+#include "persistence/requests/Status.h"
 
 namespace corvana {
 
@@ -26,6 +27,7 @@ private:
     bool CanBuy() const { return !sent_ && goods_.IsSound() && price_.IsSound() && price_.CanPay(); }
 
     Task<> Buy();
+    void OnTransferStatus(ServerStatus status);
 
     QString SellerIcon;
     /// A dialog asks once: after a failure nobody knows whether the server has made the sale.

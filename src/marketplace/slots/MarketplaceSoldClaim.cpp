@@ -13,7 +13,7 @@ void MarketplaceSoldClaim::Init(const MarketplaceData& item)
     const Goods asked = Goods::AskedIn(item);
     if (!asked.Row)
         Log::Warning("MarketplaceSoldClaim => Init:itemToBuy = null");
-    uuID_ = item.uuID;
+    buyItem = item;
     price_ = asked.Look();
     goods_ = Goods::OfferedIn(item).Look({});
     emit changed();
@@ -27,10 +27,10 @@ void MarketplaceSoldClaim::SetBuyer(const QString& name)
 
 void MarketplaceSoldClaim::HandleGet()
 {
-    if (!TradeDesk::FindOwn(uuID_))
+    if (!TradeDesk::FindOwn(buyItem.uuID))
         return;
     SoundManager::Play(SoundManager::Click);
-    TradeDesk::Instance->Claim(uuID_);
+    TradeDesk::Instance->Claim(buyItem.uuID);
 }
 
 QString MarketplaceSoldClaim::Soldtext() const

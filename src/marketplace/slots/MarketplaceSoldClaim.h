@@ -29,7 +29,7 @@ signals:
 private:
     QString Soldtext() const;
 
-    QString uuID_;
+    MarketplaceData buyItem;
     QString buyerName_;
     ItemLook price_;
     ItemLook goods_;

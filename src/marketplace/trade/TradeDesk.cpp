@@ -84,7 +84,7 @@ void TradeDesk::BuyItemProcess(const MarketplaceData& offer)
     Goods::AskedIn(offer).Pay();
     CheckListGenerateDailyTask::UpdateTask(CheckListEnum::MarketplaceBuy, 1);
     RewardListManager::Instance->ShowRewards(rows);
-    onBought(offer.uuID);
+    onBuy(offer.uuID);
 }
 
 Task<> TradeDesk::Withdraw(QString uuID)

@@ -18,7 +18,7 @@ class TradeDesk : public QObject, public Service<TradeDesk> {
 public:
     Callback<MarketplaceData> onPublished;
     /// With the offer's uuID.
-    Callback<QString> onBought;
+    Callback<QString> onBuy;
     /// An own offer has been sold, or is gone: withdrawn, returned, claimed, or refused when it was published.
     Callback<> onOwnOffersChanged;
 

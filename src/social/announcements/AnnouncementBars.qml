@@ -19,7 +19,7 @@ Item {
         gloss: 0.1
 
         Item {
-            id: strip
+            id: messageBarRect
 
             x: 50
             width: parent.width - x - 12
@@ -29,8 +29,8 @@ Item {
             Label {
                 id: message
 
-                x: strip.width - Math.round(root.messages.travelled)
-                height: strip.height
+                x: messageBarRect.width - Math.round(root.messages.travelled)
+                height: messageBarRect.height
                 text: root.messages.messageText
                 color: Theme.gold
                 bold: true
@@ -47,7 +47,7 @@ Item {
     Binding {
         target: root.messages
         property: "distance"
-        value: strip.width + message.width
+        value: messageBarRect.width + message.width
     }
 
     Plate {

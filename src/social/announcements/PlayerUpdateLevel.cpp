@@ -7,10 +7,13 @@
 #include "platform/Settings.h"
 #include "social/announcements/GlobalMessageManager.h"
 
+#include <QScopeGuard>
+
 namespace corvana {
 
 namespace {
 
+constexpr char playerLevelUpdateUrl[] = "v1/Check/PlayerLevel.php";
 constexpr char AnnouncedLevelKey[] = "Level";
 constexpr int NoLimit = -1;
 
@@ -38,6 +41,11 @@ const Milestone* FindMilestone(int level)
     return found == std::end(levelData) ? nullptr : found;
 }
 
+void LogCancelledLevelCheck()
+{
+    Log::Info("Request cancelled");
+}
+
 } // namespace
 
 PlayerUpdateLevel::PlayerUpdateLevel() : cachedLevel(Settings::GetInt(AnnouncedLevelKey)) {}
@@ -58,8 +66,10 @@ Task<> PlayerUpdateLevel::Check(int level)
 {
     const AskingAccount account;
     isRequestPending = true;
-    const HttpRequest request = GameServer::PostAsPlayer("v1/Check/PlayerLevel.php").Field("level", level);
+    const HttpRequest request = GameServer::PostAsPlayer(playerLevelUpdateUrl).Field("level", level);
+    auto cancelled = qScopeGuard(&LogCancelledLevelCheck);
     const auto reply = co_await GameServer::Ask<int>(request);
+    cancelled.dismiss();
     isRequestPending = false;
 
     if (reply.http.Ok() && !reply.IsSuccess())

@@ -20,13 +20,14 @@ public:
 
     void Add(const Items& items);
     void Clear();
-    bool IsEmpty() const { return waiting_.empty() && hidden_.empty(); }
+    bool IsEmpty() const { return waiting_.empty() && _transform.empty(); }
     /// One frame's work. Gives the number of rows that have entered the list; the first item is the lowest of them.
     int Step(RowModel& list, const RowMaker& makeRow);
 
 private:
     std::deque<ChatData> waiting_;
-    std::vector<std::unique_ptr<QObject>> hidden_;
+    /// The rows made so far, which have not entered the list yet.
+    std::vector<std::unique_ptr<QObject>> _transform;
 };
 
 } // namespace corvana

@@ -12,10 +12,11 @@ Item {
     readonly property real indent: 68
     readonly property real room: width - indent
     readonly property real textRoom: room - 70
-    readonly property bool isText: row.playerMessage !== ""
-    readonly property bool isEmoticon: row.emoticonImage !== ""
+    readonly property bool messageObj: row.playerMessage !== ""
+    readonly property bool emoticonObj: row.emoticonImage !== ""
     readonly property bool translated: row.translateMessage !== ""
-    readonly property real textBottom: translated ? translation.y + translation.height : words.y + words.height
+    readonly property real textBottom: translated ? translateMessage.y + translateMessage.height
+                                                  : playerMessage.y + playerMessage.height
     property bool justCopied: false
 
     // The x of something that wide, counted from the sender's side.
@@ -24,10 +25,10 @@ Item {
     }
 
     objectName: "messageBox"
-    height: Math.max(avatar.height + 10, foot.y + foot.height)
+    height: Math.max(showPlayerBtn.height + 10, foot.y + foot.height)
 
     Avatar {
-        id: avatar
+        id: showPlayerBtn
 
         objectName: "showPlayer"
         x: root.row.own ? root.width - width - 5 : 0
@@ -40,10 +41,10 @@ Item {
         onClicked: root.row.ShowPlayer()
     }
     Label {
-        id: sender
+        id: playerName
 
         x: root.place(root.indent + 2, width)
-        width: Math.min(implicitWidth, root.room - level.width - 40)
+        width: Math.min(implicitWidth, root.room - playerLevel.width - 40)
         height: 24
         text: root.row.name
         maximumLineCount: 1
@@ -52,15 +53,15 @@ Item {
         wrap: false
     }
     Picture {
-        x: root.place(root.indent + sender.width + 7, width)
+        x: root.place(root.indent + playerName.width + 7, width)
         y: 3
         name: root.row.gender
         size: 18
     }
     Tag {
-        id: level
+        id: playerLevel
 
-        x: root.place(root.indent + sender.width + 29, width)
+        x: root.place(root.indent + playerName.width + 29, width)
         tone: "purple"
         phrase: "Chat.Lv"
         value: root.row.playerLevel
@@ -73,9 +74,9 @@ Item {
         objectName: "body"
         x: root.place(root.indent, width)
         y: 27
-        width: root.isEmoticon ? 104 : Math.max(words.width, translation.width, 20) + 26
-        height: root.isEmoticon ? 102 : root.isText ? root.textBottom + 12 : 0
-        visible: root.isText || root.isEmoticon
+        width: root.emoticonObj ? 104 : Math.max(playerMessage.width, translateMessage.width, 20) + 26
+        height: root.emoticonObj ? 102 : root.messageObj ? root.textBottom + 12 : 0
+        visible: root.messageObj || root.emoticonObj
         tone: root.row.menu.shown ? "lemon" : root.row.own ? "mint" : "paper"
         radius: 16
         outline: 2
@@ -83,7 +84,7 @@ Item {
         gloss: 0
 
         Label {
-            id: words
+            id: playerMessage
 
             x: 13
             y: 9
@@ -94,18 +95,18 @@ Item {
         }
         Rectangle {
             x: 13
-            y: translation.y - 6
+            y: translateMessage.y - 6
             width: body.width - 26
             height: 2
             visible: root.translated
             color: Theme.sand
         }
         Label {
-            id: translation
+            id: translateMessage
 
             objectName: "translation"
             x: 13
-            y: words.y + words.height + 11
+            y: playerMessage.y + playerMessage.height + 11
             width: Math.min(implicitWidth, root.textRoom)
             visible: root.translated
             text: root.row.translateMessage
@@ -116,7 +117,7 @@ Item {
             objectName: "emoticon"
             x: 10
             y: 8
-            visible: root.isEmoticon
+            visible: root.emoticonObj
             name: root.row.emoticonImage
             size: 84
         }
@@ -126,7 +127,7 @@ Item {
         }
     }
     Pressable {
-        id: translate
+        id: translateObj
 
         objectName: "translate"
         x: root.place(root.indent + body.width + 2, width)
@@ -144,12 +145,12 @@ Item {
         }
     }
     Optional {
-        active: root.row.translating
+        active: root.row.loadingObj
 
         Spinner {
             objectName: "translating"
-            x: translate.x + 6
-            y: translate.y + 6
+            x: translateObj.x + 6
+            y: translateObj.y + 6
             size: 28
         }
     }

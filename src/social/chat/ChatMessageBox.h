@@ -14,7 +14,7 @@ class ChatMessageBox : public corvana::ChatRow {
     Q_PROPERTY(bool singleEmoji READ IsSingleEmoji CONSTANT)
     Q_PROPERTY(int playerLevel READ PlayerLevel CONSTANT)
     Q_PROPERTY(bool canTranslate READ CanTranslate NOTIFY changed)
-    Q_PROPERTY(bool translating READ IsTranslating NOTIFY changed)
+    Q_PROPERTY(bool loadingObj READ IsTranslating NOTIFY changed)
     Q_PROPERTY(QString translateMessage MEMBER translateMessage NOTIFY changed)
     Q_PROPERTY(corvana::ChatReport* menu READ Menu CONSTANT)
 

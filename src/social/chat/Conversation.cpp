@@ -67,7 +67,7 @@ void Conversation::DrawHistory()
 {
     if (prevItemQueue.IsEmpty())
         return;
-    const int count = prevItemQueue.Step(boxes_, [this](const ChatData& item) { return MakeBox(item); });
+    const int count = prevItemQueue.Step(contentHolder, [this](const ChatData& item) { return MakeBox(item); });
     emit changed();
     if (count == 0)
         return;
@@ -80,7 +80,7 @@ void Conversation::DrawHistory()
 void Conversation::DrawLive(const ChatData& item)
 {
     if (QObject* box = MakeBox(item)) {
-        boxes_.Append(box);
+        contentHolder.Append(box);
         emit scrollToBottom();
     }
 }
@@ -100,7 +100,7 @@ void Conversation::Clear()
     ++timesCleared_;
     prevItemQueue.Clear();
     drawnIds_.clear();
-    boxes_.Clear();
+    contentHolder.Clear();
     firstID = -1;
     hasMoreData = true;
     hasShownHistory_ = false;

@@ -24,7 +24,7 @@ public:
 
     QString MessageValue;
 
-    RowModel* Boxes() { return &boxes_; }
+    RowModel* Boxes() { return &contentHolder; }
 
     Q_INVOKABLE void Send();
     /// The list has been pulled past its top: asks for the next older page.
@@ -61,7 +61,7 @@ private:
     EmojiPanel* GetEmojiPanel() { return &emojiPanel; }
     static int GetMaxLength() { return MaxLength; }
 
-    RowModel boxes_;
+    RowModel contentHolder;
     ChatBatch prevItemQueue;
     std::set<int> drawnIds_;
     int firstID = -1;

@@ -12,7 +12,7 @@ ColumnLayout {
     property alias hintPhrase: hint.phrase
     // Stands above the bubbles, on their card.
     property alias header: header.data
-    readonly property bool pulledPastTop: list.view.verticalOvershoot < -50
+    readonly property bool pulledPastTop: scrollRect.view.verticalOvershoot < -50
 
     spacing: Theme.gap
     onPulledPastTopChanged: if (pulledPastTop) conversation.Paging()
@@ -31,7 +31,7 @@ ColumnLayout {
             height: childrenRect.height
         }
         ListPane {
-            id: list
+            id: scrollRect
 
             objectName: "messages"
             anchors.fill: parent
@@ -51,21 +51,21 @@ ColumnLayout {
                 acceptedButtons: Qt.NoButton
                 onWheel: wheel => {
                     wheel.accepted = false;
-                    if (wheel.angleDelta.y > 0 && list.view.atYBeginning)
+                    if (wheel.angleDelta.y > 0 && scrollRect.view.atYBeginning)
                         root.conversation.Paging();
                 }
             }
             EmptyListHint {
                 id: hint
 
-                visible: list.count === 0
+                visible: scrollRect.count === 0
                 picture: "emoticons/19"
                 loading: root.conversation.loading
             }
             Spinner {
                 anchors.horizontalCenter: parent.horizontalCenter
                 size: 36
-                visible: root.conversation.loading && list.count > 0
+                visible: root.conversation.loading && scrollRect.count > 0
             }
         }
     }
@@ -107,24 +107,24 @@ ColumnLayout {
         id: settle
 
         interval: 1
-        onTriggered: list.keepEnd()
+        onTriggered: scrollRect.keepEnd()
     }
     Connections {
         target: root.conversation
 
         function onScrollToBottom() {
-            list.pinnedToEnd = true;
-            list.keepEnd();
+            scrollRect.pinnedToEnd = true;
+            scrollRect.keepEnd();
         }
 
         function onOlderShown(count: int) {
             // This ends the pull, which would otherwise hold the list at its new top.
-            list.view.interactive = false;
-            list.view.interactive = true;
-            list.view.forceLayout();
-            list.view.positionViewAtIndex(count, ListView.Beginning);
-            list.pinnedToEnd = false;
-            list.focusOn(count - 1, 0.5);
+            scrollRect.view.interactive = false;
+            scrollRect.view.interactive = true;
+            scrollRect.view.forceLayout();
+            scrollRect.view.positionViewAtIndex(count, ListView.Beginning);
+            scrollRect.pinnedToEnd = false;
+            scrollRect.focusOn(count - 1, 0.5);
         }
     }
 }

@@ -15,15 +15,15 @@ OpenChat::OpenChat()
     HelpKey = "Help.ChatGlobal";
 
     tabs.OnPage.Set(this, [this](int tab) { HandleTab(tab); });
-    privateChatList_.onOpen.Set(this, [this](const UserData& partner) {
-        privateChat_.Init(partner);
+    privateChatListPanel.onOpen.Set(this, [this](const UserData& partner) {
+        privateChat.Init(partner);
         ShowPage(PrivatePage);
     });
-    privateChat_.onLeave.Set(this, [this] {
+    privateChat.onLeave.Set(this, [this] {
         if (page_ == PrivatePage)
             ShowPage(ListPage);
     });
-    privateChat_.onDeleted.Set(this, [this](const QString& userID) { privateChatList_.Delete(userID); });
+    privateChat.onDeleted.Set(this, [this](const QString& userID) { privateChatListPanel.Delete(userID); });
     OnOpen.Add(this, [this] {
         if (std::exchange(opensOnConversation_, false))
             ActivateIndividual();
@@ -31,7 +31,7 @@ OpenChat::OpenChat()
     OnClose.Add(this, [] { GameData.IndividualOpen = false; });
     Clock::EveryFrame(this, [this](float) { Tick(); });
 
-    privateChatList_.Load();
+    privateChatListPanel.Load();
     Start();
 }
 
@@ -43,7 +43,7 @@ Task<> OpenChat::Start()
         else
             Log::Warning("OpenChat: SendLordData instance is missing; profile sync skipped.");
     }
-    publicChat_.LoadHistory();
+    publicChatPanel.LoadHistory();
 }
 
 void OpenChat::OpenConversation(const UserData& partner)
@@ -56,7 +56,7 @@ void OpenChat::OpenConversation(const UserData& partner)
     if (!chat)
         return;
 
-    chat->privateChat_.Init(partner);
+    chat->privateChat.Init(partner);
     if (chat->IsOpened && !chat->IsClosing()) {
         chat->ActivateIndividual();
         return;
@@ -69,8 +69,8 @@ void OpenChat::OpenConversation(const UserData& partner)
 void OpenChat::Init()
 {
     IsChatEnableShowMessage();
-    emit publicChat_.scrollToBottom();
-    emit privateChat_.scrollToBottom();
+    emit publicChatPanel.scrollToBottom();
+    emit privateChat.scrollToBottom();
 }
 
 void OpenChat::TearDown()
@@ -90,9 +90,9 @@ void OpenChat::Tick()
     if (!IsShown())
         return;
     IsChatEnableShowMessage();
-    publicChat_.Drain(page_ == PublicPage);
-    privateChatList_.Drain();
-    privateChat_.Drain();
+    publicChatPanel.Drain(page_ == PublicPage);
+    privateChatListPanel.Drain();
+    privateChat.Drain();
 }
 
 void OpenChat::HandleTab(int tab)
@@ -100,7 +100,7 @@ void OpenChat::HandleTab(int tab)
     GameData.IndividualOpen = tab == Indyvidual;
     if (tab == Chat) {
         ShowPage(PublicPage);
-        emit publicChat_.scrollToBottom();
+        emit publicChatPanel.scrollToBottom();
         LogicChatNew::Self->counterGlobal = 0;
     } else {
         ShowPage(ListPage);

@@ -39,8 +39,8 @@ public:
     void TearDown() override;
     void ActivateIndividual();
 
-    Conversation* PublicChat() { return &publicChat_; }
-    OpenPrivateChat* PrivateChat() { return &privateChat_; }
+    Conversation* PublicChat() { return &publicChatPanel; }
+    OpenPrivateChat* PrivateChat() { return &privateChat; }
 
 private:
     Task<> Start();
@@ -51,12 +51,12 @@ private:
 
     Tabs* GetTabs() { return &tabs; }
     static LogicChatNew* Unread() { return LogicChatNew::Self; }
-    PrivateChatList* GetPrivateChatList() { return &privateChatList_; }
+    PrivateChatList* GetPrivateChatList() { return &privateChatListPanel; }
 
     Tabs tabs{2};
-    GlobalChat publicChat_;
-    PrivateChatList privateChatList_;
-    OpenPrivateChat privateChat_;
+    GlobalChat publicChatPanel;
+    PrivateChatList privateChatListPanel;
+    OpenPrivateChat privateChat;
     Page page_ = PublicPage;
     bool disconnected_ = false;
     bool opensOnConversation_ = false;

@@ -45,16 +45,16 @@ void PrivateChatList::Drain()
     constexpr double FocusSeconds = 0.5;
     if (itemQueue.IsEmpty())
         return;
-    if (const int count = itemQueue.Step(rows_, [this](const ChatData& entry) { return MakeRow(entry); }))
-        rows_.FocusOn(count - 1, FocusSeconds);
+    if (const int count = itemQueue.Step(contentHolder, [this](const ChatData& entry) { return MakeRow(entry); }))
+        contentHolder.FocusOn(count - 1, FocusSeconds);
     emit changed();
 }
 
 void PrivateChatList::Delete(const QString& userID)
 {
-    for (const PrivateChatMessage* row : rows_.Rows<PrivateChatMessage>()) {
+    for (const PrivateChatMessage* row : contentHolder.Rows<PrivateChatMessage>()) {
         if (row->Player().userID == userID)
-            rows_.Remove(row);
+            contentHolder.Remove(row);
     }
 }
 
@@ -64,7 +64,7 @@ QObject* PrivateChatList::MakeRow(const ChatData& entry)
         return nullptr;
     auto* row = new PrivateChatMessage(entry);
     row->onOpen.Set(this, [this](const UserData& partner) { onOpen(partner); });
-    row->onDeleted.Set(this, [this, row] { rows_.Remove(row); });
+    row->onDeleted.Set(this, [this, row] { contentHolder.Remove(row); });
     return row;
 }
 

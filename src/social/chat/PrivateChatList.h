@@ -50,10 +50,10 @@ signals:
 
 private:
     QObject* MakeRow(const ChatData& entry);
-    RowModel* Rows() { return &rows_; }
+    RowModel* Rows() { return &contentHolder; }
     bool IsAwaitingRows() const { return isLoading || !itemQueue.IsEmpty(); }
 
-    RowModel rows_;
+    RowModel contentHolder;
     ChatBatch itemQueue;
     bool isLoading = false;
 };

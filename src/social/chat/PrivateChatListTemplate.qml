@@ -13,7 +13,7 @@ Card {
     padding: 12
 
     ListPane {
-        id: pane
+        id: scrollRect
 
         anchors.fill: parent
         model: root.list.rows
@@ -51,7 +51,7 @@ Card {
         }
 
         EmptyListHint {
-            visible: pane.count === 0
+            visible: scrollRect.count === 0
             picture: "icons/letter"
             phrase: "Chat.Private.Empty"
             loading: root.list.loading

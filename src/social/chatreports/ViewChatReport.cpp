@@ -47,7 +47,7 @@ void ViewChatReport::Send()
                          .Field("submitterID", GameData.userID)
                          .Field("reportedID", reported_.Player().userID)
                          .Field("textMessage", reported_.chatData.message)
-                         .Field("report", description_)
+                         .Field("report", inputField)
                          .Field("reportType", static_cast<int>(*selectedReason))
                          .Field("server", GetServer(reported_.chatData)),
                      std::move(onReply));
@@ -56,17 +56,17 @@ void ViewChatReport::Send()
 
 QString ViewChatReport::Counter() const
 {
-    const QString pattern = description_.size() > Length ? "<color=red>%1</color>/%2" : "%1/%2";
-    return pattern.arg(description_.size()).arg(Length);
+    const QString pattern = inputField.size() > Length ? "<color=red>%1</color>/%2" : "%1/%2";
+    return pattern.arg(inputField.size()).arg(Length);
 }
 
 QString ViewChatReport::Objection() const
 {
     if (!selectedReason)
         return "Report.ReportReason";
-    if (description_.size() > Length)
+    if (inputField.size() > Length)
         return "Report.TextToLong";
-    if (selectedReason == ReportReason::Others && description_.isEmpty())
+    if (selectedReason == ReportReason::Others && inputField.isEmpty())
         return "Report.DescriptionRequired";
     return {};
 }

@@ -14,7 +14,7 @@ class ViewChatReport : public corvana::PanelOpen {
     QML_UNCREATABLE("opened by PanelManager")
     Q_PROPERTY(corvana::ChatRow* reported READ Reported CONSTANT)
     Q_PROPERTY(int checkedReason MEMBER checkedReason_ NOTIFY changed)
-    Q_PROPERTY(QString description MEMBER description_ NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER inputField NOTIFY changed)
     Q_PROPERTY(QString counter READ Counter NOTIFY changed)
     Q_PROPERTY(QString errorText MEMBER errorText NOTIFY changed)
     Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
@@ -43,7 +43,7 @@ private:
     ChatRow reported_;
     std::optional<ReportReason> selectedReason;
     int checkedReason_ = -1;
-    QString description_;
+    QString inputField;
     QString errorText;
     bool loading = false;
 };

@@ -9,7 +9,7 @@ namespace corvana {
 EmojiPanel::EmojiPanel()
 {
     for (const Emoticon& emoticon : EmoticonManager::Self->emoticons)
-        cells_.Append(new ChatEmoticon(emoticon));
+        contener.Append(new ChatEmoticon(emoticon));
 }
 
 void EmojiPanel::ShowEmoji()

@@ -51,9 +51,9 @@ signals:
     void changed();
 
 private:
-    RowModel* Cells() { return &cells_; }
+    RowModel* Cells() { return &contener; }
 
-    RowModel cells_;
+    RowModel contener;
     bool shown_ = false;
 };
 

@@ -16,7 +16,7 @@ void OpenFriends::Init()
     serverFriends.GetDataAsync(eachCard(&OpenFriends::AddFriend), eachCard(&OpenFriends::AddRequiere));
     tabs->ActivateTab(0);
     serverFriends.GetUserList(GameData.BlockUser, eachCard(&OpenFriends::AddBlocked));
-    nobodyBlocked_ = GameData.BlockUser.empty();
+    noBlackListObj = GameData.BlockUser.empty();
     emit changed();
 }
 

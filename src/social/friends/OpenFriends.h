@@ -17,7 +17,7 @@ class OpenFriends : public corvana::PanelOpen {
     Q_PROPERTY(corvana::RowModel* friends MEMBER friendsListConteiner CONSTANT)
     Q_PROPERTY(corvana::RowModel* requests MEMBER requeireListConteiner CONSTANT)
     Q_PROPERTY(corvana::RowModel* blocked MEMBER blackListConteiner CONSTANT)
-    Q_PROPERTY(bool nobodyBlocked MEMBER nobodyBlocked_ NOTIFY changed)
+    Q_PROPERTY(bool noBlackListObj MEMBER noBlackListObj NOTIFY changed)
 
 public:
     void Init() override;
@@ -36,7 +36,7 @@ private:
     RowModel* requeireListConteiner = new RowModel(this);
     RowModel* blackListConteiner = new RowModel(this);
     ServerFriends serverFriends;
-    bool nobodyBlocked_ = true;
+    bool noBlackListObj = true;
 };
 
 } // namespace corvana

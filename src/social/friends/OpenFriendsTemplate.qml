@@ -9,7 +9,7 @@ MainPanel {
     id: root
 
     required property OpenFriends panel
-    readonly property bool friendsShown: panel.tabs.currentPageIndex === 0
+    readonly property bool tabFriends: panel.tabs.currentPageIndex === 0
 
     titlePhrase: "Friends.Title"
     icon: "icons/u_friends"
@@ -33,16 +33,16 @@ MainPanel {
 
             ColumnLayout {
                 anchors.fill: parent
-                visible: root.friendsShown
+                visible: root.tabFriends
                 spacing: 6
 
                 SectionTitle {
                     Layout.fillWidth: true
-                    visible: requests.visible
+                    visible: requeireObj.visible
                     phrase: "Friends.Invitations"
                 }
                 ListPane {
-                    id: requests
+                    id: requeireObj
 
                     objectName: "requests"
                     Layout.fillWidth: true
@@ -77,7 +77,7 @@ MainPanel {
                 }
                 SectionTitle {
                     Layout.fillWidth: true
-                    visible: requests.visible
+                    visible: requeireObj.visible
                     phrase: "Friends.Yours"
                 }
                 ListPane {
@@ -112,7 +112,7 @@ MainPanel {
             ListPane {
                 objectName: "blocked"
                 anchors.fill: parent
-                visible: !root.friendsShown
+                visible: !root.tabFriends
                 spacing: 6
                 model: root.panel.blocked
 
@@ -134,7 +134,7 @@ MainPanel {
 
                 EmptyListHint {
                     objectName: "nobodyBlocked"
-                    visible: root.panel.nobodyBlocked
+                    visible: root.panel.noBlackListObj
                     picture: "icons/shield"
                     phrase: "Friends.NobodyBlocked"
                 }
@@ -142,7 +142,7 @@ MainPanel {
         }
     }
     HintWell {
-        icon: root.friendsShown ? "icons/addFriend" : "icons/mute"
-        phrase: root.friendsShown ? "Friends.InviteHint" : "Friends.BlockHint"
+        icon: root.tabFriends ? "icons/addFriend" : "icons/mute"
+        phrase: root.tabFriends ? "Friends.InviteHint" : "Friends.BlockHint"
     }
 }

@@ -11,6 +11,11 @@ namespace corvana {
 
 namespace {
 
+constexpr char URL[] = "v1/Friend/GetFriends.php";
+constexpr char URLAcceptDecline[] = "v1/Friend/AcceptingDecliningInvitations.php";
+constexpr char URLUserList[] = "v1/Friend/GetUserList.php";
+constexpr char URLCheckInvitations[] = "v1/Friend/CheckInvitations.php";
+
 /// Whether the server said "success". Otherwise logs why not, unless the reply was blank.
 template <class T>
 bool IsConfirmed(const ServerReply<T>& reply, const QString& unreadablePrefix)
@@ -61,8 +66,8 @@ void ServerFriends::GetDataAsync(TakeCards friendsList, TakeCards requireList)
         friendsList(lists->friends);
         requireList(lists->requests);
     };
-    DownloadCards<std::optional<Response>>(activeRequestGetData.get(), "GetDataAsync",
-                                           GameServer::PostAsPlayer("v1/Friend/GetFriends.php"), handOver);
+    DownloadCards<std::optional<Response>>(activeRequestGetData.get(), "GetDataAsync", GameServer::PostAsPlayer(URL),
+                                           handOver);
 }
 
 void ServerFriends::GetUserList(const std::vector<QString>& blockUser, TakeCards userData)
@@ -71,7 +76,7 @@ void ServerFriends::GetUserList(const std::vector<QString>& blockUser, TakeCards
         return;
     Abort(activeRequestGetUserList);
     activeRequestGetUserList = std::make_unique<Download>();
-    const HttpRequest request = GameServer::Post("v1/Friend/GetUserList.php").Field("list", ToJsonText(blockUser));
+    const HttpRequest request = GameServer::Post(URLUserList).Field("list", ToJsonText(blockUser));
     DownloadCards<Cards>(activeRequestGetUserList.get(), "GetUserList", request, std::move(userData));
 }
 
@@ -83,9 +88,8 @@ void ServerFriends::Close()
 
 Task<bool> ServerFriends::SetAcceptDeclineAsync(QString receiverID, QString action)
 {
-    const HttpRequest request = GameServer::PostAsPlayer("v1/Friend/AcceptingDecliningInvitations.php")
-                                    .Field("receiverID", receiverID)
-                                    .Field("action", action);
+    const HttpRequest request =
+        GameServer::PostAsPlayer(URLAcceptDecline).Field("receiverID", receiverID).Field("action", action);
     const AskingAccount account;
     const ServerReply<QString> reply = co_await GameServer::Ask<QString>(request);
     if (account.IsGone())
@@ -103,7 +107,7 @@ Task<bool> ServerFriends::SetAcceptDeclineAsync(QString receiverID, QString acti
 
 Task<> ServerFriends::CheckInvitations()
 {
-    const HttpRequest request = GameServer::PostAsPlayer("v1/Friend/CheckInvitations.php");
+    const HttpRequest request = GameServer::PostAsPlayer(URLCheckInvitations);
     const AskingAccount account;
     const ServerReply<int> reply = co_await GameServer::Ask<int>(request);
     if (account.IsGone())

@@ -42,7 +42,7 @@ bool Leaderboard::TakeReply(const QString& text)
     QString error;
     const auto response = ReadReplyInAnyCase<LeaderboardResponse>(text, error).value_or(LeaderboardResponse());
     if (response.IsSuccess() && response.data) {
-        Show(*response.data);
+        OnSuccess(*response.data);
         return true;
     }
 
@@ -56,7 +56,7 @@ bool Leaderboard::TakeReply(const QString& text)
     return false;
 }
 
-void Leaderboard::Show(const LeaderboardData& data)
+void Leaderboard::OnSuccess(const LeaderboardData& data)
 {
     message.Disable();
     for (std::optional<PlayerData> player : data.topPlayers) {

@@ -49,7 +49,7 @@ private:
 
     /// Shows the list or an error, and gives whether it was the list.
     bool TakeReply(const QString& text);
-    void Show(const LeaderboardData& data);
+    void OnSuccess(const LeaderboardData& data);
     void ShowError(const QString& key);
 
     RowModel rows_;

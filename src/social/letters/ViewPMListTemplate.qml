@@ -20,7 +20,7 @@ Dialog {
         padding: 12
 
         ListPane {
-            id: letters
+            id: scrollRect
 
             readonly property real scrolledBy: view.contentY - view.originY
 
@@ -87,7 +87,7 @@ Dialog {
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 50
-                visible: letters.count === 0
+                visible: scrollRect.count === 0
                 name: "icons/inbox"
                 size: 130
             }

@@ -16,7 +16,7 @@ class ViewPlayer : public corvana::PanelOpen {
     Q_PROPERTY(QString gender READ GenderIcon CONSTANT)
     Q_PROPERTY(bool hasPhoto READ HasPhoto CONSTANT)
     Q_PROPERTY(QString lordIcon MEMBER lordIcon NOTIFY changed)
-    Q_PROPERTY(bool loadingIcon READ IsLoadingIcon NOTIFY changed)
+    Q_PROPERTY(bool loadingIconSmall READ LoadingIconSmall NOTIFY changed)
     Q_PROPERTY(bool canEnlarge READ CanEnlarge NOTIFY changed)
     Q_PROPERTY(corvana::ViewBigAvatar* viewAvatar READ GetViewAvatar CONSTANT)
 
@@ -47,8 +47,8 @@ private:
     QString Flag() const;
     QString GenderIcon() const;
     bool HasPhoto() const;
-    bool IsLoadingIcon() const { return lordIcon.isEmpty(); }
-    bool CanEnlarge() const { return HasPhoto() && !IsLoadingIcon(); }
+    bool LoadingIconSmall() const { return lordIcon.isEmpty(); }
+    bool CanEnlarge() const { return HasPhoto() && !LoadingIconSmall(); }
     ViewBigAvatar* GetViewAvatar() { return &ViewAvatar; }
 
     QString lordIcon;

@@ -34,7 +34,7 @@ Dialog {
                     Spinner {
                         objectName: "loadingIcon"
                         anchors.centerIn: parent
-                        visible: root.panel.loadingIcon
+                        visible: root.panel.loadingIconSmall
                     }
                 }
                 IconButton {

@@ -14,7 +14,7 @@ EditFlag::EditFlag()
 void EditFlag::Init()
 {
     const std::vector<UIManager::Flag> found = UIManager::Instance->Findflags(inputField);
-    cells_.Fill(static_cast<int>(found.size()), [found](int index) { return new FlagSelector(found[index]); });
+    contener.Fill(static_cast<int>(found.size()), [found](int index) { return new FlagSelector(found[index]); });
     const bool ownIsListed = std::ranges::find(found, GameData.flag, &UIManager::Flag::ID) != found.end();
     Choose(ownIsListed ? GameData.flag : NoFlag);
 }

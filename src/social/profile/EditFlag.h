@@ -49,10 +49,10 @@ public:
 private:
     static constexpr int NoFlag = -1;
 
-    RowModel* Cells() { return &cells_; }
+    RowModel* Cells() { return &contener; }
 
     QString inputField;
-    RowModel cells_;
+    RowModel contener;
     int chosenID_ = NoFlag;
 };
 

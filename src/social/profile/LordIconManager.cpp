@@ -15,12 +15,18 @@ Task<QImage> LordIconManager::RequestPermissionAndPickImage()
         Log::Info("Permission denied");
         co_return QImage();
     }
+    co_return co_await PickImage(IMAGE_SIZE_ORIGIN);
+}
+
+Task<QImage> LordIconManager::PickImage(int maxSize)
+{
+    Log::Info("Permission result: Granted");
     const QString path = co_await ImagePicker::Pick();
     if (path.isEmpty())
         co_return QImage();
 
     Log::Info("Image path: " + path);
-    const QImage picture = ImagePicker::Load(path, IMAGE_SIZE_ORIGIN);
+    const QImage picture = ImagePicker::Load(path, maxSize);
     if (picture.isNull())
         Log::Info("Couldn't load texture from " + path);
     co_return picture;

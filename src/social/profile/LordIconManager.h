@@ -20,6 +20,10 @@ public:
     /// The name of the file's photo as a picture; empty when it cannot be read.
     static QString LoadSpriteFromFile(const QString& filePath);
     static QString LoadSprite() { return LoadSpriteFromFile(mainImagePath()); }
+
+private:
+    /// The picture is scaled down until its longer side is at most `maxSize`.
+    static Task<QImage> PickImage(int maxSize);
 };
 
 } // namespace corvana

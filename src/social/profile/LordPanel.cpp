@@ -176,12 +176,12 @@ QString LordPanel::GenderIcon()
     return UIManager::GetGenres(GameData.gender);
 }
 
-QString LordPanel::UserID()
+QString LordPanel::IdText()
 {
     return GameData.userID;
 }
 
-QString LordPanel::Version()
+QString LordPanel::VersionText()
 {
     return VersionManager::Version;
 }

@@ -17,8 +17,8 @@ class LordPanel : public corvana::PanelOpen {
     Q_PROPERTY(QString lordIcon READ Portrait NOTIFY changed)
     Q_PROPERTY(QString flag READ Flag NOTIFY changed)
     Q_PROPERTY(QString gender READ GenderIcon NOTIFY changed)
-    Q_PROPERTY(QString userID READ UserID NOTIFY changed)
-    Q_PROPERTY(QString version READ Version CONSTANT)
+    Q_PROPERTY(QString idText READ IdText NOTIFY changed)
+    Q_PROPERTY(QString versionText READ VersionText CONSTANT)
     Q_PROPERTY(QString damage MEMBER damage NOTIFY changed)
     Q_PROPERTY(QString dps MEMBER dps NOTIFY changed)
     Q_PROPERTY(QString defense MEMBER defense NOTIFY changed)
@@ -53,8 +53,8 @@ private:
     static QString Portrait();
     static QString Flag();
     static QString GenderIcon();
-    static QString UserID();
-    static QString Version();
+    static QString IdText();
+    static QString VersionText();
 
     void OnEditorClosed(bool edited);
     Task<> SendAndClose();

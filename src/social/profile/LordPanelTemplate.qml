@@ -111,7 +111,7 @@ Dialog {
                 Label {
                     objectName: "userID"
                     phrase: "Game.ID"
-                    value: root.panel.userID
+                    value: root.panel.idText
                     size: Theme.fontSmall
                     muted: true
                     wrap: false
@@ -206,7 +206,7 @@ Dialog {
     Label {
         Layout.fillWidth: true
         phrase: root.panel.sending ? "Lord.Saving" : "Game.Version"
-        value: root.panel.version
+        value: root.panel.versionText
         size: Theme.fontTiny
         horizontalAlignment: Text.AlignHCenter
     }

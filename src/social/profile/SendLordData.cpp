@@ -8,9 +8,19 @@
 #include "platform/Settings.h"
 #include "shell/account/SignInManager.h"
 
+#include <QScopeGuard>
+
 namespace corvana {
 
 namespace {
+
+constexpr char url[] = "v1/Setting/SetUser.php";
+constexpr char URLSetUserName[] = "v1/Setting/SetUserName.php";
+
+void LogCancelledSend()
+{
+    Log::Info("Request anulowany");
+}
 
 void LogFailedAttempt(int attempt, const HttpReply& reply)
 {
@@ -48,7 +58,7 @@ Json CurrentProfile()
 HttpRequest NameRequest(const QString& name)
 {
     const Json record = Json::Object({{"userID", GameData.userID}, {"userName", name}});
-    return ProfileRequest("v1/Setting/SetUserName.php", record).Timeout(GameServer::NoTimeout);
+    return ProfileRequest(URLSetUserName, record).Timeout(GameServer::NoTimeout);
 }
 
 void ProcessDataResponse(const ServerReply<int>& reply)
@@ -87,8 +97,10 @@ Task<> SendLordData::SendData()
 {
     if (GameData.userID.isEmpty())
         co_return;
-    const HttpRequest request = ProfileRequest("v1/Setting/SetUser.php", CurrentProfile());
+    const HttpRequest request = ProfileRequest(url, CurrentProfile());
+    auto cancelled = qScopeGuard(&LogCancelledSend);
     const ServerReply<int> reply = co_await GameServer::Ask<int>(request);
+    cancelled.dismiss();
     if (reply.http.Ok())
         ProcessDataResponse(reply);
 }
@@ -104,7 +116,9 @@ Task<> SendLordData::LordChangeNameAsync(QString name, std::function<void(Server
     const AskingAccount account;
     changingName_ = true;
     const HttpRequest request = NameRequest(name);
+    auto cancelled = qScopeGuard(&LogCancelledSend);
     const ServerReply<QString> reply = co_await GameServer::Ask<QString>(request);
+    cancelled.dismiss();
     changingName_ = false;
     if (!account.IsGone())
         feedBack(reply.http.Ok() ? ProcessResponse(reply) : ServerStatus::Error);

@@ -30,7 +30,7 @@ MainPanel {
             padding: 12
 
             ListPane {
-                id: places
+                id: scrollRect
 
                 readonly property real scrolledBy: view.contentY - view.originY
 

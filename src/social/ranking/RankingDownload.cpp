@@ -93,19 +93,25 @@ void RankingDownload::TakePage(std::vector<RankingEntry> entries, std::optional<
 QObject* RankingDownload::InstantiateRankingItem(const RankingEntry& entry) const
 {
     auto* row = new RankingItem;
-    row->Init(entry, rankingType);
+    row->Init({.ID = entry.id,
+               .accoundID = entry.userID,
+               .Name = entry.Name,
+               .Value = entry.Value,
+               .IconID = entry.ImageID,
+               .Flag = entry.flag,
+               .rankingType = rankingType});
     return row;
 }
 
 void RankingDownload::ShowOwnRow()
 {
-    const RankingEntry own{.id = GameData.globalPos,
-                           .userID = GameData.userID,
-                           .Name = GameData.userName,
-                           .ImageID = GameData.LordIconID,
-                           .Value = GetValue(rankingType),
-                           .flag = GameData.flag};
-    rankingItemYou.Init(own, rankingType);
+    rankingItemYou.Init({.ID = GameData.globalPos,
+                         .accoundID = GameData.userID,
+                         .Name = GameData.userName,
+                         .Value = GetValue(rankingType),
+                         .IconID = GameData.LordIconID,
+                         .Flag = GameData.flag,
+                         .rankingType = rankingType});
 }
 
 Decimal RankingDownload::GetValue(RankingType type)

@@ -8,6 +8,10 @@ namespace corvana {
 
 namespace {
 
+constexpr char pointsSprite[] = "icons/points";
+constexpr char powerSprite[] = "icons/power";
+constexpr char killsSprite[] = "icons/skull";
+
 struct RankingLook {
     const char* icon;
     const char* phrase;
@@ -15,20 +19,21 @@ struct RankingLook {
 
 /// Indexed by RankingType.
 constexpr RankingLook RankingLooks[] = {
-    {"icons/points", "Ranking.PointR"},
-    {"icons/power", "Ranking.PowerR"},
-    {"icons/skull", "Ranking.KillsR"},
+    {pointsSprite, "Ranking.PointR"},
+    {powerSprite, "Ranking.PowerR"},
+    {killsSprite, "Ranking.KillsR"},
 };
 
 } // namespace
 
-void RankingItem::Init(const RankingEntry& entry, RankingType type)
+void RankingItem::Init(const Ranking& ranking)
 {
-    const RankingLook& look = RankingLooks[static_cast<int>(type)];
+    const RankingLook& look = RankingLooks[static_cast<int>(ranking.rankingType)];
     RankingIcon = look.icon;
-    LordRankingValue = Language::Format(look.phrase, StringExtensions::NumberFormat(entry.Value));
-    shortValue_ = NumberEncoder::FormatNumber(entry.Value);
-    SetPlace(entry.id, {.userID = entry.userID, .userName = entry.Name, .flag = entry.flag, .image = entry.ImageID});
+    LordRankingValue = Language::Format(look.phrase, StringExtensions::NumberFormat(ranking.Value));
+    shortValue_ = NumberEncoder::FormatNumber(ranking.Value);
+    SetPlace(ranking.ID,
+             {.userID = ranking.accoundID, .userName = ranking.Name, .flag = ranking.Flag, .image = ranking.IconID});
 }
 
 } // namespace corvana

@@ -27,6 +27,17 @@ struct RankingEntry {
     }
 };
 
+/// One place as its row shows it.
+struct Ranking {
+    int ID = 0; ///< The place.
+    QString accoundID;
+    QString Name;
+    Decimal Value;
+    int IconID = 0;
+    int Flag = 0;
+    RankingType rankingType{};
+};
+
 /// One row of the ranking panel.
 class RankingItem : public corvana::PlaceRow {
     Q_OBJECT
@@ -37,7 +48,7 @@ class RankingItem : public corvana::PlaceRow {
     Q_PROPERTY(QString rankingIcon MEMBER RankingIcon NOTIFY changed)
 
 public:
-    void Init(const RankingEntry& entry, RankingType type);
+    void Init(const Ranking& ranking);
 
 private:
     QString LordRankingValue;
