@@ -236,7 +236,9 @@ TEST_F(Shop, AChestForRubiesHoldsWhatItsPreviewShows)
     StartWith(2500);
     Click("chests/offer[1]");
     EXPECT_THAT(Text("preview"), HasSubstr("12%"));
+    Sounds.clear();
     Click("ViewChestForRuby/close");
+    EXPECT_THAT(Sounds, testing::AllOf(testing::Contains("Click"), testing::Not(testing::Contains("Close"))));
 
     Click("chests/offer[2]");
     Screenshot();
@@ -320,7 +322,9 @@ TEST_F(Shop, EverySectionHasItsPolishTexts)
     Screenshot("OpenShop-pl");
     Click("chests/offer[2]");
     Screenshot("ViewChestForRuby-pl");
+    Sounds.clear();
     Click("ViewChestForRuby/close");
+    EXPECT_THAT(Sounds, testing::AllOf(testing::Contains("Click"), testing::Not(testing::Contains("Close"))));
     Click("jumps/offer[2]");
     Screenshot("ViewTimeJump-pl");
     Click("ViewTimeJump/close");

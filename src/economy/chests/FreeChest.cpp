@@ -23,11 +23,14 @@ void FreeChest::OpenFreeChest()
 
 QString FreeChest::TimerLine()
 {
+    constexpr auto trTimer = "Shop.OpenChest.ReadyIn";
+    constexpr auto trNextReady = "Shop.OpenChest.NextReadyIn";
+    constexpr auto trDone = "Shop.OpenChest.Done";
+
     const int waiting = GameData.freeChestCount;
     const qint64 seconds = LogicFreeChest::timeSinceLastCrate() + waiting * GameData.timeToNextCrate;
-    return Language::Format(waiting == 1 ? "Shop.OpenChest.NextReadyIn" : "Shop.OpenChest.ReadyIn",
-                            waiting < LogicFreeChest::MaxWaiting ? Timer::FormatTime(seconds)
-                                                                 : Language::Load("Shop.OpenChest.Done"));
+    return Language::Format(waiting == 1 ? trNextReady : trTimer,
+                            waiting < LogicFreeChest::MaxWaiting ? Timer::FormatTime(seconds) : Language::Load(trDone));
 }
 
 ShopCardFace FreeChest::Describe() const
@@ -39,9 +42,9 @@ ShopCardFace FreeChest::Describe() const
         .Count = GameData.freeChestCount,
     };
     if (face.Count > 0) {
-        face.Tone = "green";
+        face.Tone = ShopCardFace::BackgroundGreen;
     } else if (LogicFreeChest::IsAdChestOffered()) {
-        face.Tone = "orange";
+        face.Tone = ShopCardFace::BackgroundOrange;
         face.PriceIcon = UIManager::watchAd;
     }
     return face;

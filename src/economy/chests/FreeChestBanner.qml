@@ -19,12 +19,12 @@ Pressable {
         gloss: 0
     }
     Picture {
-        anchors.centerIn: chest
+        anchors.centerIn: chestIcon
         name: "icons/rays"
         size: 128
     }
     Picture {
-        id: chest
+        id: chestIcon
 
         x: 22
         y: 10

@@ -11,6 +11,7 @@ namespace corvana {
 
 ViewChestForRuby::ViewChestForRuby(UIManagerChest kind, int price) : chestType(kind), Rubby(price)
 {
+    hasCloseSound = false;
     ShowChest(kind, true);
 }
 
@@ -29,7 +30,6 @@ void ViewChestForRuby::GetReward()
         TrackPurchase(chest.TrackingValue);
     CheckListGenerateDailyTask::UpdateTask(CheckListEnum::OpenChest, 1);
     RewardListManager::Instance->ShowRewards(rewardList);
-    buy = true;
     Close();
 }
 

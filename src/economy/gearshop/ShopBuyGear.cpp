@@ -49,7 +49,7 @@ ShopCardFace ShopBuyGear::Describe() const
     }
 
     const ItemLook look = LookOf(*item);
-    ShopCardFace face{.Title = item->Name, .Picture = look.picture, .Rarity = look.color, .Fragments = true};
+    ShopCardFace face{.Title = item->Name, .Picture = look.picture, .Rarity = look.color, .Puzel = true};
     if (offer->purchased) {
         face.Price = Language::Load("Shop.Fragment.Purchased");
         face.Pressable = false;
@@ -60,7 +60,7 @@ ShopCardFace ShopBuyGear::Describe() const
     face.Price = free ? Language::Load("CheckList.WatchAd") : NumberEncoder::Format(offer->cost);
     face.PriceIcon = PriceIconOf(*offer);
     if (free)
-        face.Tone = "orange";
+        face.Tone = ShopCardFace::BackgroundOrange;
     return face;
 }
 

@@ -29,16 +29,17 @@ ItemClass GetClass(BacpackItemEnum code)
     }
 }
 
-std::optional<RewardTypeEnum> PackRowType(BacpackItemEnum code)
+/// Only packs and warp stones have a row.
+std::optional<RewardList> CreateItemReward(BacpackItemEnum code, int amount)
 {
     if (IsMoneyPack(code))
-        return RewardTypeEnum::CashPack;
+        return CreatePackReward(RewardTypeEnum::CashPack, code, amount);
     if (IsMeatPack(code))
-        return RewardTypeEnum::MeatPack;
+        return CreatePackReward(RewardTypeEnum::MeatPack, code, amount);
     if (IsRubyPack(code))
-        return RewardTypeEnum::RubiesPack;
+        return CreatePackReward(RewardTypeEnum::RubiesPack, code, amount);
     if (IsTimeItem(code))
-        return RewardTypeEnum::Time;
+        return CreatePackReward(RewardTypeEnum::Time, code, amount);
     return std::nullopt;
 }
 
@@ -75,8 +76,8 @@ void GrantItem(RewardRows& rows, BacpackItemEnum code, int amount)
         if (const BackpackPtr egg = backpack.AddEggToBackBack(amount, GetClass(code)))
             rows.push_back({RewardTypeEnum::Card, egg->ItemClass, egg->ID, amount});
     } else if (backpack.AddConsumable(amount, code)) {
-        if (const std::optional<RewardTypeEnum> type = PackRowType(code))
-            rows.push_back(CreatePackReward(*type, code, amount));
+        if (const std::optional<RewardList> row = CreateItemReward(code, amount))
+            rows.push_back(*row);
     }
 }
 

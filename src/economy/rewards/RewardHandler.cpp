@@ -111,6 +111,13 @@ QString NameOf(ConsumableType type)
     return names.value(number, QString::number(number));
 }
 
+QString NameOf(CheckListGlobalChestEnum type)
+{
+    static const QStringList names{"Meat", "Money", "Rubies", "FragmentRare", "FragmentLegendary", "Egg"};
+    const int number = static_cast<int>(type);
+    return names.value(number, QString::number(number));
+}
+
 class ConsumableHandler : public IRewardHandler {
 public:
     explicit ConsumableHandler(ConsumableType type) : _consumableType(type) {}
@@ -159,7 +166,7 @@ public:
         case CheckListGlobalChestEnum::Egg:
             return GrantEggs(data);
         }
-        ReportUnknown(QString::number(static_cast<int>(_chestType)));
+        ReportUnknown(NameOf(_chestType));
     }
 
 private:
@@ -170,11 +177,13 @@ private:
 
 std::unique_ptr<IRewardHandler> RewardHandlerFactory::GetHandler(ConsumableType type)
 {
+    Log::Info("type: " + NameOf(type));
     return std::make_unique<ConsumableHandler>(type);
 }
 
 std::unique_ptr<IRewardHandler> RewardHandlerFactory::GetHandler(CheckListGlobalChestEnum type)
 {
+    Log::Info("type: " + NameOf(type));
     return std::make_unique<GlobalChestHandler>(type);
 }
 

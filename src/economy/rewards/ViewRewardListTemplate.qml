@@ -25,7 +25,7 @@ PanelView {
         target: root.panel
 
         function onCardArrived() {
-            burst.play();
+            ps.play();
             shine.stop();
             shine.to = rays.rotation + 90;
             shine.start();
@@ -162,7 +162,7 @@ PanelView {
         }
     }
     SparkleBurst {
-        id: burst
+        id: ps
 
         x: root.center.x
         y: root.center.y

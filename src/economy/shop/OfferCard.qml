@@ -54,7 +54,7 @@ Pressable {
         Picture {
             x: 4
             y: 4
-            name: root.row.face.fragments ? "icons/puzzle" : ""
+            name: root.row.face.puzel ? "icons/puzzle" : ""
             size: 28
             gray: root.spent
         }

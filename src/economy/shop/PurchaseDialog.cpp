@@ -17,8 +17,16 @@ PurchaseDialog::PurchaseDialog()
 void PurchaseDialog::Close()
 {
     PanelOpen::Close();
-    if (!buy)
+    if (hasCloseSound && !buy)
         SoundManager::Play(SoundManager::Close);
+}
+
+void PurchaseDialog::HandleClose()
+{
+    if (hasCloseSound)
+        Close();
+    else
+        PanelOpen::HandleClose();
 }
 
 void PurchaseDialog::WatchAdFor(std::function<void()> grant, std::optional<AdEventType> place)

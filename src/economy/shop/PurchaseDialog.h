@@ -20,7 +20,7 @@ public:
     PurchaseDialog();
 
     void Close() override;
-    void HandleClose() override { Close(); }
+    void HandleClose() override;
 
 protected:
     /// Shows an ad. A watched one runs `grant` and counts for the check lists.
@@ -28,6 +28,8 @@ protected:
 
     /// The goods have been handed over, with a sound of their own that the closing one would spoil.
     bool buy = false;
+    /// False for a dialog that closes like any other panel, with the click of its button.
+    bool hasCloseSound = true;
 };
 
 /// Tells the server which of the shop's products was bought.

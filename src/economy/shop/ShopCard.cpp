@@ -19,7 +19,7 @@ void ShopCardFace::OfferForAd(const Cooldown& wait, const QString& readyKey)
     const bool waiting = wait.IsRunning();
     Price = waiting ? wait.Left() : Language::Load(readyKey);
     PriceIcon = waiting ? UIManager::time : UIManager::watchAd;
-    Tone = waiting ? "blue" : "orange";
+    Tone = waiting ? BackgroundBlue : BackgroundOrange;
 }
 
 void ShopCard::Refresh()

@@ -19,11 +19,15 @@ struct ShopCardFace {
     Q_PROPERTY(QString priceIcon MEMBER PriceIcon)
     Q_PROPERTY(QString tone MEMBER Tone)
     Q_PROPERTY(QColor rarity MEMBER Rarity)
-    Q_PROPERTY(bool fragments MEMBER Fragments)
+    Q_PROPERTY(bool puzel MEMBER Puzel)
     Q_PROPERTY(int count MEMBER Count)
     Q_PROPERTY(bool pressable MEMBER Pressable)
 
 public:
+    static constexpr auto BackgroundBlue = "blue";
+    static constexpr auto BackgroundGreen = "green";
+    static constexpr auto BackgroundOrange = "orange";
+
     QString Title = {};
     QString Picture = {};
     QString Amount = {};
@@ -31,9 +35,10 @@ public:
     QString Price = {};
     QString PriceIcon = {};
     /// Blue as a rule, and orange while an ad would pay for the offer.
-    QString Tone = "blue";
+    QString Tone = BackgroundBlue;
     QColor Rarity = Qt::transparent;
-    bool Fragments = false;
+    /// Shows the mark of fragments.
+    bool Puzel = false;
     /// The number on the badge.
     int Count = 0;
     bool Pressable = true;

@@ -33,7 +33,7 @@ Card {
             enabled: row.active
 
             ItemCell {
-                id: cell
+                id: backpackConsumable
 
                 anchors.verticalCenter: parent.verticalCenter
                 look: counter.row.look
@@ -41,7 +41,7 @@ Card {
             }
             ColumnLayout {
                 anchors.fill: parent
-                anchors.leftMargin: cell.width + 12
+                anchors.leftMargin: backpackConsumable.width + 12
                 anchors.rightMargin: 4
                 spacing: 2
 

@@ -27,10 +27,10 @@ void ViewSelectTimeStone::HandleUse()
 
 QString ViewSelectTimeStone::TimeNeed() const
 {
-    QString time = Timer::FormatTime(expectedTime);
+    QString textMinusTime;
     if (const long long minutes = GlobalCount().ToLong(); minutes > 0)
-        time += " (<color=Green>-" + Timer::FormatTime(minutes * 60) + "</color>)";
-    return Language::Format("PetReduceTime", time);
+        textMinusTime = " (<color=Green>-" + Timer::FormatTime(minutes * 60) + "</color>)";
+    return Language::Format("PetReduceTime", Timer::FormatTime(expectedTime) + textMinusTime);
 }
 
 void ViewSelectTimeStone::CountDown()

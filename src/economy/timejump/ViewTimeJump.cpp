@@ -23,6 +23,7 @@ namespace corvana {
 ViewTimeJump::ViewTimeJump(const JumpOffer& offer)
     : current{Language::Load(offer.NameKey), offer.price, offer.jumpTime}, offer_(offer)
 {
+    hasCloseSound = false;
 }
 
 void ViewTimeJump::Init()
@@ -71,7 +72,8 @@ void ViewTimeJump::GetReward()
     RewardRows rewardList{{.RewardType = RewardTypeEnum::Money, .Value = Decimal::FromBig(outcome.gold)}};
 
     BackpackManager& backpack = *BackpackManager::Instance;
-    backpack.AddRandomItemToBackBack(&rewardList, FragmentClass(), std::max(1, current.Hours()));
+    const int hourFragments = std::max(1, current.Hours());
+    backpack.AddRandomItemToBackBack(&rewardList, FragmentClass(), hourFragments);
     for (int pet = 0; pet < offer_.pets; ++pet)
         backpack.AddRandomGearToBackBack(&rewardList, ItemType::Pet, ItemClass::Rare);
     if (Rubies() > 0)

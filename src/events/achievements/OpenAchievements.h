@@ -25,7 +25,7 @@ class OpenAchievements : public corvana::PanelOpen {
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
     Q_PROPERTY(corvana::RowModel* rows READ Rows CONSTANT)
-    Q_PROPERTY(QString points MEMBER valueText_ NOTIFY changed)
+    Q_PROPERTY(QString points MEMBER _valueText NOTIFY changed)
     Q_PROPERTY(QStringList badges READ BadgeSprites NOTIFY changed)
 
 public:
@@ -45,10 +45,10 @@ private:
     RowModel* Rows() { return &rows_; }
 
     RowModel rows_;
-    QString valueText_;
-    std::array<Badgle, 10> badges_;
+    QString _valueText;
+    std::array<Badgle, 10> _badges;
     /// The number of badge levels that was last drawn.
-    int cachedPoints_ = -1;
+    int _cachedPoints = -1;
 };
 
 } // namespace corvana

@@ -32,7 +32,7 @@ void BossEvent::Click()
     if (IsDefeated())
         return;
     SoundManager::Play(SoundManager::Punch);
-    Game::Instance->textSpawner->SpawnFloatingText(QString::number(BossEventLogic::DamagePerClick),
+    Game::Instance->textSpawner->SpawnFloatingText(QString::number(BossEventLogic::_damagePerClick),
                                                    FloatingTextSpawner::Yellow);
     emit hit();
 }

@@ -38,25 +38,25 @@ struct ServerMessage {
 
 } // namespace
 
-BossEventLogic::BossEventLogic() : webSocketClient_(GameData.EventServerURL)
+BossEventLogic::BossEventLogic() : _webSocketClient(GameData.EventServerURL)
 {
-    webSocketClient_.OnMessageReceived.Add(this, [this](const QString& text) { ProcessServerMessage(text); });
-    webSocketClient_.Connect();
-    Clock::Every(this, UpdateInterval, [this] { SendPendingDamageAsync(); });
-    Lifecycle::OnQuit().Add(this, [this] { webSocketClient_.CloseConnection(); });
+    _webSocketClient.OnMessageReceived.Add(this, [this](const QString& text) { ProcessServerMessage(text); });
+    _webSocketClient.Connect();
+    Clock::Every(this, _updateInterval, [this] { SendPendingDamageAsync(); });
+    Lifecycle::OnQuit().Add(this, [this] { _webSocketClient.CloseConnection(); });
 }
 
 void BossEventLogic::Click()
 {
-    pendingDamage_ += DamagePerClick;
-    Log::Info(QString("Klik! Obrażenia w kolejce: %1").arg(pendingDamage_));
+    _pendingDamage += _damagePerClick;
+    Log::Info(QString("Klik! Obrażenia w kolejce: %1").arg(_pendingDamage));
 }
 
 void BossEventLogic::SendPendingDamageAsync()
 {
     // Damage that cannot be sent now is dropped.
-    if (const int damage = std::exchange(pendingDamage_, 0); damage > 0)
-        webSocketClient_.SendMessageAsync(ToJsonText(ClientMessage{EventType::Click, GameData.userID, damage}));
+    if (const int damage = std::exchange(_pendingDamage, 0); damage > 0)
+        _webSocketClient.SendMessageAsync(ToJsonText(ClientMessage{EventType::Click, GameData.userID, damage}));
 }
 
 void BossEventLogic::ProcessServerMessage(const QString& text)
@@ -66,12 +66,12 @@ void BossEventLogic::ProcessServerMessage(const QString& text)
         return;
     if (message->type == EventType::BossUpdate) {
         const int mostHealth = std::max(message->bossHealth, boss_ ? boss_->mostHealth : 0);
-        timeLeft_ = message->timeLeft;
-        boss_ = Boss{message->bossHealth, mostHealth, Clock::UtcNow().AddSeconds(timeLeft_)};
+        _timeLeft = message->timeLeft;
+        boss_ = Boss{message->bossHealth, mostHealth, Clock::UtcNow().AddSeconds(_timeLeft)};
         onBossUpdate();
     }
     Log::Info(
-        QString("Aktualizacja od serwera: HP Bossa = %1, Czas = %2s").arg(boss_ ? boss_->health : 0).arg(timeLeft_));
+        QString("Aktualizacja od serwera: HP Bossa = %1, Czas = %2s").arg(boss_ ? boss_->health : 0).arg(_timeLeft));
 }
 
 } // namespace corvana

@@ -21,8 +21,8 @@ public:
         DateTime end;
     };
 
-    static constexpr int DamagePerClick = 10;
-    static constexpr double UpdateInterval = 0.1;
+    static constexpr int _damagePerClick = 10;
+    static constexpr double _updateInterval = 0.1;
 
     BossEventLogic();
 
@@ -36,10 +36,10 @@ private:
     void SendPendingDamageAsync();
     void ProcessServerMessage(const QString& text);
 
-    WebSocketClient webSocketClient_;
-    int pendingDamage_ = 0;
+    WebSocketClient _webSocketClient;
+    int _pendingDamage = 0;
     std::optional<Boss> boss_;
-    float timeLeft_ = 0;
+    float _timeLeft = 0;
 };
 
 } // namespace corvana

@@ -6,11 +6,11 @@ namespace corvana {
 
 WebSocketClient::WebSocketClient(QString address) : address_(std::move(address))
 {
-    webSocket_.onMessage.Add(this, [this](const QString& text) {
+    _webSocket.onMessage.Add(this, [this](const QString& text) {
         if (!text.isEmpty())
             OnMessageReceived(text);
     });
-    webSocket_.onError.Add(this, [](const QString& error) { Log::Warning("Błąd WebSocket eventu: " + error); });
+    _webSocket.onError.Add(this, [](const QString& error) { Log::Warning("Błąd WebSocket eventu: " + error); });
 }
 
 WebSocketClient::~WebSocketClient()
@@ -20,9 +20,9 @@ WebSocketClient::~WebSocketClient()
 
 Task<> WebSocketClient::Connect()
 {
-    if (webSocket_.IsOpen())
+    if (_webSocket.IsOpen())
         co_return;
-    const QString error = co_await webSocket_.Connect(address_);
+    const QString error = co_await _webSocket.Connect(address_);
     if (error.isEmpty())
         Log::Info("Połączono z serwerem eventu!");
     else
@@ -32,13 +32,13 @@ Task<> WebSocketClient::Connect()
 void WebSocketClient::SendMessageAsync(const QString& text)
 {
     if (!text.isEmpty())
-        webSocket_.Send(text);
+        _webSocket.Send(text);
 }
 
 void WebSocketClient::CloseConnection()
 {
-    if (webSocket_.IsOpen())
-        webSocket_.Close();
+    if (_webSocket.IsOpen())
+        _webSocket.Close();
 }
 
 } // namespace corvana

@@ -19,7 +19,7 @@ public:
 
 private:
     QString address_;
-    WebSocket webSocket_;
+    WebSocket _webSocket;
 };
 
 } // namespace corvana

@@ -10,6 +10,9 @@ Pressable {
     property bool current: false
     property bool past: false
     readonly property bool waiting: current && !collected
+    readonly property string lockedSprite: "calendar/locked"
+    readonly property string activeSprite: "calendar/active"
+    readonly property string clickedSprite: "calendar/clicked"
 
     objectName: "day" + number
     implicitHeight: 138
@@ -25,7 +28,7 @@ Pressable {
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 32
-        name: root.collected ? "calendar/clicked" : root.waiting ? "calendar/active" : "calendar/locked"
+        name: root.collected ? root.clickedSprite : root.waiting ? root.activeSprite : root.lockedSprite
         size: 96
         opacity: root.past && !root.collected ? 0.4 : 1
 

@@ -13,6 +13,11 @@ namespace corvana {
 
 namespace {
 
+constexpr auto normalChest = "chests/wooden";
+constexpr auto normalChestOpen = "chests/wooden-open";
+constexpr auto premiumChest = "chests/gold";
+constexpr auto premiumChestOpen = "chests/gold-open";
+
 /// For each chest its kinds of reward, and for each kind its prizes. One kind is drawn, then one prize.
 const std::array<std::vector<std::vector<Prize>>, CheckListChestCount>& RewardConfig()
 {
@@ -64,8 +69,9 @@ int CheckListGlobalChest::Threshold() const
 
 QString CheckListGlobalChest::Sprite() const
 {
-    const QString closed = points_ == PointsEnum::Point100 ? "chests/gold" : "chests/wooden";
-    return IsCollected() ? closed + "-open" : closed;
+    if (points_ == PointsEnum::Point100)
+        return IsCollected() ? premiumChestOpen : premiumChest;
+    return IsCollected() ? normalChestOpen : normalChest;
 }
 
 } // namespace corvana

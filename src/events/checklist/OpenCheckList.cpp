@@ -10,7 +10,7 @@ OpenCheckList::OpenCheckList()
 {
     CloseSound = SoundManager::PanelClose;
     tabs_.OnPage.Set(this, [this](int page) { ChangePage(page); });
-    for (const CheckListPage* page : {&daily_, &weekly_})
+    for (const CheckListPage* page : {&DailyView, &WeeklyView})
         connect(page, &CheckListPage::claimed, this, &OpenCheckList::CheckNew);
     GameTimeManager::Instance->onRestardDay.Add(this, [this] { Init(); });
     GameTimeManager::Instance->onRestardWeek.Add(this, [this] { Init(); });
@@ -19,23 +19,23 @@ OpenCheckList::OpenCheckList()
 void OpenCheckList::Init()
 {
     GameData.DailyNew = false;
-    daily_.Build();
-    weekly_.Build();
+    DailyView.Build();
+    WeeklyView.Build();
     tabs_.ActivateTab(0);
     CheckNew();
 }
 
 void OpenCheckList::CheckNew()
 {
-    daily_.CheckNew();
-    weekly_.CheckNew();
-    tabs_.SetNews(0, daily_.HasNews());
-    tabs_.SetNews(1, weekly_.HasNews());
+    DailyView.CheckNew();
+    WeeklyView.CheckNew();
+    tabs_.SetNews(0, DailyView.HasNews());
+    tabs_.SetNews(1, WeeklyView.HasNews());
 }
 
 void OpenCheckList::ChangePage(int page)
 {
-    page_ = page == 0 ? &daily_ : &weekly_;
+    page_ = page == 0 ? &DailyView : &WeeklyView;
     emit changed();
 }
 

@@ -26,9 +26,9 @@ private:
     Tabs* GetTabs() { return &tabs_; }
 
     Tabs tabs_{2};
-    CheckListPage daily_{false};
-    CheckListPage weekly_{true};
-    CheckListPage* page_ = &daily_;
+    CheckListPage DailyView{false};
+    CheckListPage WeeklyView{true};
+    CheckListPage* page_ = &DailyView;
 };
 
 } // namespace corvana

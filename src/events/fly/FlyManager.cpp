@@ -21,7 +21,7 @@ namespace {
 constexpr double PanelCatchChance = 0.8;
 constexpr double MoneyCatchChance = 0.6;
 /// Minutes by which the gap after a catch is widened.
-constexpr double AdditionTime = 0;
+constexpr double additionTime = 0;
 
 } // namespace
 
@@ -81,7 +81,7 @@ void FlyManager::ResetFlies()
 {
     fliesWithAdsCount = GameData.fliesWithAdsLimit;
     fliesWithoutAdsCount = GameData.fliesWithoutAdsLimit;
-    fliesReleasedInCycle_ = 0;
+    fliesReleasedInCycle = 0;
     limitLogged_ = false;
     GameData.lastFlyReleaseTime = {};
     ScheduleIn(1, 2);
@@ -120,11 +120,11 @@ void FlyManager::GenerateReward()
 
 void FlyManager::CountCatch()
 {
-    if (++fliesReleasedInCycle_ < Random::Int(5, 7)) {
-        ScheduleIn(AdditionTime / 2 + 2, AdditionTime + 3);
+    if (++fliesReleasedInCycle < Random::Int(5, 7)) {
+        ScheduleIn(additionTime / 2 + 2, additionTime + 3);
         return;
     }
-    fliesReleasedInCycle_ = 0;
+    fliesReleasedInCycle = 0;
     GameData.lastFlyReleaseTime = Clock::UtcNow();
     ScheduleIn(30, 45);
     Log::Info("Rozpoczynam przerwę na 30-45 minut.");

@@ -40,7 +40,7 @@ private:
     void ScheduleIn(double minMinutes, double maxMinutes);
     FlyMovement* Fly() { return &flyMovement; }
 
-    int fliesReleasedInCycle_ = 0;
+    int fliesReleasedInCycle = 0;
     bool limitLogged_ = false;
 };
 

@@ -12,8 +12,8 @@ Item {
         target: root.manager.fly
 
         function onCaught(place: point) {
-            burst.x = place.x - burst.width / 2;
-            burst.y = place.y - burst.height / 2;
+            flyKillEffect.x = place.x - flyKillEffect.width / 2;
+            flyKillEffect.y = place.y - flyKillEffect.height / 2;
             bursting.restart();
         }
     }
@@ -37,7 +37,7 @@ Item {
         }
     }
     Picture {
-        id: burst
+        id: flyKillEffect
 
         property real progress: 1
 
@@ -50,7 +50,7 @@ Item {
         NumberAnimation {
             id: bursting
 
-            target: burst
+            target: flyKillEffect
             property: "progress"
             from: 0
             to: 1

@@ -14,9 +14,10 @@ namespace corvana {
 
 namespace {
 
-constexpr QRectF CanvasRect{50, 60, 440, 600};
-/// Two kilometres an hour, on a screen that is ten metres high.
-constexpr double FlySpeed = 2 * 1000.0 / 3600 * 96;
+constexpr QRectF canvasRect{50, 60, 440, 600};
+/// In kilometres an hour, on a screen that is ten metres high.
+constexpr double flySpeed = 2;
+constexpr double UnitsPerSecond = flySpeed * 1000 / 3600 * 96;
 constexpr double FlightDuration = 20;
 constexpr double PauseDuration = 1;
 constexpr double ReturnDuration = 1;
@@ -26,30 +27,30 @@ struct FlySound {
     const char* Name;
 };
 
-constexpr FlySound FlySounds[] = {{1.494, "Fly1"}, {4.321, "Fly2"}, {2.23, "Fly3"},  {1.448, "Fly4"},
+constexpr FlySound flyFounds[] = {{1.494, "Fly1"}, {4.321, "Fly2"}, {2.23, "Fly3"},  {1.448, "Fly4"},
                                   {2.184, "Fly5"}, {1.425, "Fly6"}, {2.069, "Fly7"}, {2.295, "Fly8"}};
 
 void BuzzFor(double seconds)
 {
     const auto misfit = [seconds](const FlySound& sound) { return std::abs(sound.Seconds - seconds); };
-    SoundManager::Play(std::ranges::min(FlySounds, {}, misfit).Name);
+    SoundManager::Play(std::ranges::min(flyFounds, {}, misfit).Name);
 }
 
 } // namespace
 
 void FlyMovement::StartFlying()
 {
-    if (isFlying_)
+    if (isFlying)
         return;
     StopFlying();
-    isFlying_ = true;
+    isFlying = true;
     FlyToNextPoint();
 }
 
 void FlyMovement::StopFlying()
 {
-    isFlying_ = false;
-    elapsedTime_ = 0;
+    isFlying = false;
+    elapsedTime = 0;
     KillActiveTweens();
 }
 
@@ -61,19 +62,19 @@ void FlyMovement::ReturnToStart()
 
 void FlyMovement::FlyToNextPoint()
 {
-    if (elapsedTime_ >= FlightDuration) {
+    if (elapsedTime >= FlightDuration) {
         BuzzFor(FlightDuration);
         ReturnToStart();
         return;
     }
     const QPointF target = GetRandomPositionWithinCanvas();
-    const double seconds = QLineF(position_, target).length() / FlySpeed;
+    const double seconds = QLineF(position_, target).length() / UnitsPerSecond;
     BuzzFor(seconds);
     if (GameData.GSVibrator)
         Device::Vibrate();
     MoveTo(target, seconds, [this, seconds] {
-        elapsedTime_ += seconds;
-        landingDelay_ = Clock::After(this, PauseDuration, [this] { FlyToNextPoint(); });
+        elapsedTime += seconds;
+        landingDelayTween = Clock::After(this, PauseDuration, [this] { FlyToNextPoint(); });
     });
 }
 
@@ -83,16 +84,16 @@ void FlyMovement::MoveTo(QPointF target, double seconds, std::function<void()> o
     const auto move = [this, path](double progress) {
         const bool arrived = progress >= 1;
         position_ = arrived ? path.p2() : path.pointAt(progress);
-        heading_ = arrived ? 0 : 90 - path.angle();
+        lastAngle = arrived ? 0 : 90 - path.angle();
         emit moved();
     };
-    movement_ = Tween::Start(this, 0, 1, seconds, QEasingCurve::Linear, move, std::move(onArrival));
+    movementTween = Tween::Start(this, 0, 1, seconds, QEasingCurve::Linear, move, std::move(onArrival));
 }
 
 void FlyMovement::KillActiveTweens()
 {
-    movement_.Kill();
-    landingDelay_.Cancel();
+    movementTween.Kill();
+    landingDelayTween.Cancel();
 }
 
 void FlyMovement::OnAnimationComplete()
@@ -102,8 +103,8 @@ void FlyMovement::OnAnimationComplete()
 
 QPointF FlyMovement::GetRandomPositionWithinCanvas()
 {
-    return {Random::Between(CanvasRect.left(), CanvasRect.right()),
-            Random::Between(CanvasRect.top(), CanvasRect.bottom())};
+    return {Random::Between(canvasRect.left(), canvasRect.right()),
+            Random::Between(canvasRect.top(), canvasRect.bottom())};
 }
 
 } // namespace corvana

@@ -16,7 +16,7 @@ class FlyMovement : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("held by FlyManager")
     Q_PROPERTY(QPointF position MEMBER position_ NOTIFY moved)
-    Q_PROPERTY(qreal heading MEMBER heading_ NOTIFY moved)
+    Q_PROPERTY(qreal heading MEMBER lastAngle NOTIFY moved)
     Q_PROPERTY(bool resting READ IsResting NOTIFY moved)
 
 public:
@@ -45,11 +45,11 @@ private:
     /// The fly's middle, in the sky's design units.
     QPointF position_ = StartPosition;
     /// Clockwise from upright, in degrees.
-    double heading_ = 0;
-    double elapsedTime_ = 0;
-    bool isFlying_ = false;
-    Tween movement_;
-    ClockTimer landingDelay_;
+    double lastAngle = 0;
+    double elapsedTime = 0;
+    bool isFlying = false;
+    Tween movementTween;
+    ClockTimer landingDelayTween;
 };
 
 } // namespace corvana

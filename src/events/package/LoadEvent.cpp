@@ -19,7 +19,7 @@ namespace corvana {
 
 namespace {
 
-constexpr char PackagePath[] = "v1/Event/Get.php";
+constexpr char ServerUrl[] = "v1/Event/Get.php";
 constexpr char FilenameSetting[] = "LastEventFilename";
 
 /// The name of the picture; empty when the package has none.
@@ -98,7 +98,7 @@ Task<> LoadEvent::CheckServerForNewEvent()
 Task<QString> LoadEvent::GetServerEventFilename()
 {
     static const QRegularExpression named(R"re(filename="*(.*?)"*\z)re");
-    const HttpRequest request = HttpRequest::Head(GameData.GameURL + PackagePath);
+    const HttpRequest request = HttpRequest::Head(GameData.GameURL + ServerUrl);
     const HttpReply reply = co_await Http::Send(request);
     co_return reply.Ok() ? named.match(reply.Header("Content-Disposition")).captured(1) : QString();
 }
@@ -106,7 +106,7 @@ Task<QString> LoadEvent::GetServerEventFilename()
 Task<> LoadEvent::DownloadAndExtractEvent(QString filename)
 {
     const HttpRequest request =
-        GameServer::Get(PackagePath).Timeout(GameServer::NoTimeout).MaxReplyBytes(2 * EventArchive::MaxBytes);
+        GameServer::Get(ServerUrl).Timeout(GameServer::NoTimeout).MaxReplyBytes(2 * EventArchive::MaxBytes);
     const HttpReply reply = co_await Http::Send(request);
     if (!reply.Ok()) {
         Log::Error("Błąd pobierania: " + reply.Error);

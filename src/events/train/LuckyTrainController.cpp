@@ -7,12 +7,12 @@ namespace corvana {
 
 namespace {
 
-constexpr double BaseSpinDuration = 0.1;
-constexpr double MaxSpinTime = 5;
-constexpr int MinSpins = 10;
-constexpr int MaxSpins = 15;
-constexpr int TrailLength = 3;
-constexpr double HighlightDuration = 0.5;
+constexpr double baseSpinDuration = 0.1;
+constexpr double maxSpinTime = 5;
+constexpr int minSpins = 10;
+constexpr int maxSpins = 15;
+constexpr int trailLength = 3;
+constexpr double highlightDuration = 0.5;
 
 } // namespace
 
@@ -30,9 +30,9 @@ void LuckyTrainController::StartSpin()
 {
     if (IsSpinning())
         return;
-    finalIndex_ = -1;
-    fastStepsLeft_ = Random::Int(MinSpins, MaxSpins + 1);
-    fastPhaseEnd_ = Clock::Time() + MaxSpinTime;
+    _finalIndex = -1;
+    fastStepsLeft_ = Random::Int(minSpins, maxSpins + 1);
+    fastPhaseEnd_ = Clock::Time() + maxSpinTime;
     ramp_ = 0;
     untilNextStep_ = 0;
     frames_ = Clock::EveryFrame(this, [this](float frameTime) { Update(frameTime); });
@@ -59,35 +59,35 @@ void LuckyTrainController::Update(double frameTime)
     untilNextStep_ -= frameTime;
     if (untilNextStep_ > 0)
         return;
-    if (finalIndex_ < 0 && (fastStepsLeft_-- == 0 || Clock::Time() >= fastPhaseEnd_))
+    if (_finalIndex < 0 && (fastStepsLeft_-- == 0 || Clock::Time() >= fastPhaseEnd_))
         FixStop();
-    if (currentIndex_ == finalIndex_) {
+    if (_currentIndex == _finalIndex) {
         HandleSpinCompletion();
         return;
     }
-    if (finalIndex_ >= 0)
+    if (_finalIndex >= 0)
         ramp_ = std::min(1.0, ramp_ + frameTime);
-    untilNextStep_ = BaseSpinDuration * (1 + 3 * ramp_);
+    untilNextStep_ = baseSpinDuration * (1 + 3 * ramp_);
     AdvanceToNextIndex();
 }
 
 void LuckyTrainController::AdvanceToNextIndex()
 {
-    currentIndex_ = (currentIndex_ + 1) % IconCount;
-    emit icons_.At<LuckyTrainIcon>(currentIndex_)->flashed();
+    _currentIndex = (_currentIndex + 1) % IconCount;
+    emit icons_.At<LuckyTrainIcon>(_currentIndex)->flashed();
     emit changed();
 }
 
 void LuckyTrainController::FixStop()
 {
-    finalIndex_ = (currentIndex_ + IconCount - TrailLength) % IconCount;
+    _finalIndex = (_currentIndex + IconCount - trailLength) % IconCount;
 }
 
 void LuckyTrainController::HandleSpinCompletion()
 {
     frames_.Cancel();
-    flashingStops_.push_back(finalIndex_);
-    Clock::After(this, HighlightDuration, [this] { ReportStop(); });
+    flashingStops_.push_back(_finalIndex);
+    Clock::After(this, highlightDuration, [this] { ReportStop(); });
     emit changed();
 }
 

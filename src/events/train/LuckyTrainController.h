@@ -50,11 +50,11 @@ public:
     void ForceStop();
     /// Like ForceStop, and reports every stop without waiting for its flash.
     void Finish();
-    int GetRewardID() const { return Items.at(finalIndex_); }
+    int GetRewardID() const { return Items.at(_finalIndex); }
 
     bool IsSpinning() const { return frames_.IsActive(); }
     /// Where the last spin stopped; -1 before the first and during any.
-    int Winner() const { return IsSpinning() ? -1 : finalIndex_; }
+    int Winner() const { return IsSpinning() ? -1 : _finalIndex; }
 
 signals:
     void changed();
@@ -69,9 +69,9 @@ private:
 
     RowModel icons_;
     ClockTimer frames_;
-    int currentIndex_ = 0;
+    int _currentIndex = 0;
     /// -1 until the fast phase is over.
-    int finalIndex_ = -1;
+    int _finalIndex = -1;
     int fastStepsLeft_ = 0;
     double fastPhaseEnd_ = 0;
     double ramp_ = 0;

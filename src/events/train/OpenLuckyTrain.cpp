@@ -17,14 +17,14 @@ namespace {
 constexpr auto TrainAnimationSetting = "LTAnim";
 constexpr double SecondsBeforePrize = 1;
 
-BackpackPtr TicketItem()
+BackpackPtr ticketItem()
 {
     return BackpackManager::Instance->FindOwned(BacpackItemEnum::TrainTicket);
 }
 
 } // namespace
 
-OpenLuckyTrain::OpenLuckyTrain() : animation_(Settings::GetInt(TrainAnimationSetting, 1) == 1)
+OpenLuckyTrain::OpenLuckyTrain() : _animation(Settings::GetInt(TrainAnimationSetting, 1) == 1)
 {
     luckyTrainController.OnSpinCompleted.Set(this, [this](int index) { HandleSpinCompleted(index); });
     // The fight goes on behind the panel and may earn a ticket, and noon brings the ads back.
@@ -34,7 +34,7 @@ OpenLuckyTrain::OpenLuckyTrain() : animation_(Settings::GetInt(TrainAnimationSet
 void OpenLuckyTrain::Init()
 {
     luckyTrainController.GenerateAll();
-    if (const BackpackPtr tickets = TicketItem())
+    if (const BackpackPtr tickets = ticketItem())
         GameData.trainTicket = tickets->Fragments.ToInt();
     if (!HasTicket() && CanStart())
         AdManager::Instance->LoadAd();
@@ -57,13 +57,13 @@ void OpenLuckyTrain::StartTrain()
         return;
     }
     --GameData.trainTicket;
-    BackpackManager::Instance->RemoveFragments(TicketItem(), 1);
+    BackpackManager::Instance->RemoveFragments(ticketItem(), 1);
     Spin();
 }
 
 void OpenLuckyTrain::HandleShowAnimation(bool show)
 {
-    animation_ = show;
+    _animation = show;
     Settings::SetInt(TrainAnimationSetting, show ? 1 : 0);
     emit changed();
 }
@@ -84,7 +84,7 @@ void OpenLuckyTrain::AdReward()
 void OpenLuckyTrain::Spin()
 {
     luckyTrainController.StartSpin();
-    if (!animation_)
+    if (!_animation)
         luckyTrainController.ForceStop();
     emit changed();
 }

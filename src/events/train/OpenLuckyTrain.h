@@ -14,7 +14,7 @@ class OpenLuckyTrain : public corvana::PanelOpen {
     Q_PROPERTY(QString ticketCount READ TicketCount NOTIFY changed)
     Q_PROPERTY(bool hasTicket READ HasTicket NOTIFY changed)
     Q_PROPERTY(bool canStart READ CanStart NOTIFY changed)
-    Q_PROPERTY(bool showAnimation MEMBER animation_ NOTIFY changed)
+    Q_PROPERTY(bool showAnimation MEMBER _animation NOTIFY changed)
 
 public:
     OpenLuckyTrain();
@@ -41,7 +41,7 @@ private:
     static bool HasTicket();
     static bool CanStart();
 
-    bool animation_;
+    bool _animation;
     std::deque<int> pendingPrizes_;
 };
 

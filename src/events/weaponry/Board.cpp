@@ -24,7 +24,7 @@ int Board::HighestLevel(const std::vector<WACell>& cells)
 
 void Board::Load(const std::vector<WACell>& cells, WASprieType theme)
 {
-    theme_ = theme;
+    currenyType = theme;
     grid_ = {};
     cellItems.Clear();
     for (const WACell& cell : cells) {
@@ -77,7 +77,7 @@ CellItem* Board::CreateItemInCell(QPoint cell, int level)
 {
     if (At(cell))
         return nullptr;
-    return At(cell) = cellItems.Append(new CellItem(theme_, cell, level));
+    return At(cell) = cellItems.Append(new CellItem(currenyType, cell, level));
 }
 
 bool Board::Remove(QPoint cell)

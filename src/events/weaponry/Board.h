@@ -52,7 +52,7 @@ private:
     bool MergeItems(const Line& line);
 
     std::array<std::array<CellItem*, Size>, Size> grid_{};
-    WASprieType theme_{};
+    WASprieType currenyType{};
 };
 
 } // namespace corvana

@@ -38,17 +38,17 @@ Well {
         }
         // The first finger arrives here as the mouse.
         MouseArea {
-            property point start
+            property point touchStartPos
 
             function finish() {
-                root.panel.EndSwipe(Qt.point(mouseX - start.x, mouseY - start.y));
+                root.panel.EndSwipe(Qt.point(mouseX - touchStartPos.x, mouseY - touchStartPos.y));
             }
 
             objectName: "board"
             anchors.fill: parent
             visible: !root.panel.deleting
             cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-            onPressed: start = Qt.point(mouseX, mouseY)
+            onPressed: touchStartPos = Qt.point(mouseX, mouseY)
             onReleased: finish()
             onCanceled: finish()
         }

@@ -6,7 +6,7 @@ namespace corvana {
 
 void OpenWARanking::Init()
 {
-    leaderboard_.FetchLeaderboard(GameServer::PostAsPlayer("v1/WA/GetLeaderboard.php"), "Weaponry ranking");
+    leaderboard_.FetchLeaderboard(GameServer::PostAsPlayer(leaderboardUrl), "Weaponry ranking");
 }
 
 } // namespace corvana

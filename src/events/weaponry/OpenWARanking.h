@@ -13,6 +13,8 @@ class OpenWARanking : public corvana::PanelOpen {
     Q_PROPERTY(corvana::Leaderboard* leaderboard READ GetLeaderboard CONSTANT)
 
 public:
+    static constexpr auto leaderboardUrl = "v1/WA/GetLeaderboard.php";
+
     void Init() override;
 
 private:

@@ -53,7 +53,7 @@ bool RewardItem::IsReceived() const
 
 void RewardManager::Init()
 {
-    rewardList_.Fill(WARewards::Levels.size(), [](int index) { return new RewardItem(index + 1); });
+    rewardList_.Fill(WARewards::itemDatas.size(), [](int index) { return new RewardItem(index + 1); });
     UpdateReward();
 }
 

@@ -20,7 +20,7 @@ class RewardItem : public QObject {
 public:
     static constexpr int PointsPerLevel = 50;
 
-    explicit RewardItem(int level) : Level(level), itemData(WARewards::Levels[level - 1]) {}
+    explicit RewardItem(int level) : Level(level), itemData(WARewards::itemDatas[level - 1]) {}
 
     const int Level;
     const ItemData itemData;

@@ -34,7 +34,7 @@ QVariantList ShowWAPanelFirst::RewardLooks()
 {
     QVariantList looks;
     const auto add = [&looks](const ItemData& prize) { looks.append(QVariant::fromValue(prize.Look())); };
-    std::ranges::for_each(WARewards::Levels, add);
+    std::ranges::for_each(WARewards::itemDatas, add);
     std::ranges::for_each(WARewards::Milestones, add, &RewardItemData::reward);
     for (const RewardItemData& milestone : WARewards::Milestones)
         std::ranges::for_each(milestone.Bonuses(), add);

@@ -43,7 +43,7 @@ WAPItem& StateOf(WAData& event, const APData& package)
 int CountWaitingLevels(const WAData& event)
 {
     int count = 0;
-    for (int level = 1; level <= std::ssize(Levels); ++level)
+    for (int level = 1; level <= std::ssize(itemDatas); ++level)
         count += StateOf(event, level) == CanGetReward::YES;
     return count;
 }

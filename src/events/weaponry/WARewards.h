@@ -35,7 +35,7 @@ namespace WARewards {
 using Code = BacpackItemEnum;
 
 /// The reward of level n is element n - 1, and needs a tile of level n + 1.
-inline constexpr std::array<ItemData, 11> Levels{{
+inline constexpr std::array<ItemData, 11> itemDatas{{
     {Code::Money500, 1},
     {Code::CommonFragment, 10},
     {Code::RareFragment, 10},

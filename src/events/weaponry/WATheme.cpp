@@ -6,9 +6,19 @@ namespace corvana::WATheme {
 
 namespace {
 
+/// The numbers are those in the pictures' names.
+enum TileSet {
+    cellItemSprite,
+    cellItemSpriteSword,
+    cellItemSpriteHammer,
+    cellItemSpriteShield,
+    cellItemSpriteEgg,
+    cellItemSpritePet,
+};
+
 struct ThemeLook {
     const char* title;
-    int tileSet;
+    TileSet tileSet;
     const char* icon;
 };
 
@@ -16,13 +26,13 @@ constexpr int PicturesInSet = 12;
 
 /// In the order of WASprieType.
 constexpr std::array<ThemeLook, 7> ThemeLooks{{
-    {"WA.Title.Weapon", 0, "themes/4"},
-    {"WA.Title.Weapon", 1, "themes/2"},
-    {"WA.Title.Weapon", 2, "themes/1"},
-    {"WA.Title.Weapon", 3, ""},
-    {"WA.Title.Egg", 4, "themes/0"},
-    {"WA.Title.Pet", 5, "themes/3"},
-    {"WA.Title.Monster", 0, "themes/5"},
+    {"WA.Title.Weapon", cellItemSprite, "themes/4"},
+    {"WA.Title.Weapon", cellItemSpriteSword, "themes/2"},
+    {"WA.Title.Weapon", cellItemSpriteHammer, "themes/1"},
+    {"WA.Title.Weapon", cellItemSpriteShield, ""},
+    {"WA.Title.Egg", cellItemSpriteEgg, "themes/0"},
+    {"WA.Title.Pet", cellItemSpritePet, "themes/3"},
+    {"WA.Title.Monster", cellItemSprite, "themes/5"},
 }};
 
 const ThemeLook& LookOfTheme(WASprieType theme)

@@ -32,7 +32,7 @@ void WeaponryAppreciationPanel::Init()
     board.Load(event.Cells, event.Type);
     event.Level = Board::HighestLevel(event.Cells);
     rewardManager.Init();
-    deleteShown_ = board.CountEmpty() == 0;
+    deleteObj = board.CountEmpty() == 0;
     CheckAOIsNew();
     TimerUpdate();
     Clock::Every(this, 0.5, [this] { TimerUpdate(); });
@@ -68,7 +68,7 @@ void WeaponryAppreciationPanel::HandleSwipe(Board::Direction direction)
     UseDungeonEnergy(MoveEnergy);
     board.SpawnNewItem();
     Save();
-    deleteShown_ = board.CountEmpty() == 0;
+    deleteObj = board.CountEmpty() == 0;
     CheckAOIsNew();
 }
 

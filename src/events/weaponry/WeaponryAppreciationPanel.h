@@ -23,7 +23,7 @@ class WeaponryAppreciationPanel : public corvana::PanelOpen {
     Q_PROPERTY(double energyShare MEMBER energyShare_ NOTIFY changed)
     Q_PROPERTY(QString pointsText MEMBER pointsText NOTIFY changed)
     Q_PROPERTY(bool isNew MEMBER isNew NOTIFY changed)
-    Q_PROPERTY(bool deleteShown MEMBER deleteShown_ NOTIFY changed)
+    Q_PROPERTY(bool deleteObj MEMBER deleteObj NOTIFY changed)
     Q_PROPERTY(bool deleting MEMBER deleting_ NOTIFY changed)
     Q_PROPERTY(QString deletePrice READ DeletePrice CONSTANT)
     Q_PROPERTY(corvana::RowModel* cellItems READ GetCellItems CONSTANT)
@@ -79,7 +79,7 @@ private:
     double energyShare_ = 0;
     QString pointsText;
     bool isNew = false;
-    bool deleteShown_ = false;
+    bool deleteObj = false;
     bool deleting_ = false;
 };
 

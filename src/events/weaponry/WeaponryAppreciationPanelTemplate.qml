@@ -83,7 +83,7 @@ Dialog {
         GameButton {
             objectName: "remove"
             Layout.preferredWidth: 120
-            visible: root.panel.deleteShown
+            visible: root.panel.deleteObj
             enabled: !root.panel.deleting
             phrase: "UI.Delete"
             price: root.panel.deletePrice

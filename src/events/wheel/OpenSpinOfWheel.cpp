@@ -17,7 +17,7 @@ namespace corvana {
 namespace {
 
 /// In the order of the wheel's picture.
-constexpr std::array<Prize, WheelOfFortune::SectorCount> WheelRewards{{
+constexpr std::array<Prize, WheelOfFortune::SectorCount> wheelReward{{
     {RewardTypeEnum::CashPack, 500},
     {RewardTypeEnum::Time, 15},
     {RewardTypeEnum::Ruby, 1},
@@ -129,7 +129,7 @@ void OpenSpinOfWheel::HandleResult(int sector)
 
 void OpenSpinOfWheel::GenerateReward(int sector)
 {
-    RewardListManager::Instance->ShowRewards(WheelRewards.at(sector).Grant());
+    RewardListManager::Instance->ShowRewards(wheelReward.at(sector).Grant());
 }
 
 bool OpenSpinOfWheel::ShowsAnimation()

@@ -18,7 +18,7 @@ Dialog {
         glow: 0.5
 
         Picture {
-            id: wheel
+            id: wheelImage
 
             objectName: "wheel"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -32,12 +32,12 @@ Dialog {
         }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: wheel.y - 26
+            y: wheelImage.y - 26
             name: "wheel/pointer"
             size: 72
             transformOrigin: Item.Top
             // Every sector that passes knocks the pointer aside.
-            rotation: -Math.max(0, 16 - (wheel.rotation + 22.5) % 45)
+            rotation: -Math.max(0, 16 - (wheelImage.rotation + 22.5) % 45)
         }
     }
     GameButton {

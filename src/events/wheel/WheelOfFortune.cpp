@@ -4,34 +4,37 @@
 #include "platform/Random.h"
 #include "shell/sound/SoundManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace corvana {
 
 namespace {
 
-constexpr double SectorAngle = 360.0 / WheelOfFortune::SectorCount;
-constexpr double MaxRotationSpeed = 720;
-constexpr double AccelerationTime = 0.5;
-constexpr double ConstantSpeedTime = 3;
-constexpr double DecelerationTime = 2;
-constexpr double AngleAtDeceleration = MaxRotationSpeed * ConstantSpeedTime;
-constexpr double TotalRotationDuringDeceleration = MaxRotationSpeed * DecelerationTime / 2;
+constexpr std::array<double, WheelOfFortune::SectorCount> sectorAngles{45, 90, 135, 180, 225, 270, 315, 360};
+constexpr double HalfSector = sectorAngles.front() / 2;
+constexpr double maxRotationSpeed = 720;
+constexpr double accelerationTime = 0.5;
+constexpr double constantSpeedTime = 3;
+constexpr double decelerationTime = 2;
+constexpr double AngleAtDeceleration = maxRotationSpeed * constantSpeedTime;
+constexpr double totalRotationDuringDeceleration = maxRotationSpeed * decelerationTime / 2;
 
 } // namespace
 
 void WheelOfFortune::SpinWheel()
 {
-    targetAngle_ = SectorAngle * (Random::Int(0, SectorCount) + 1);
+    targetAngle = sectorAngles[Random::Int(0, SectorCount)];
     if (!GameData.SpinWheelSA) {
         OnSpinComplete();
         return;
     }
     SoundManager::Play(SoundManager::SpinWheel);
-    TurnTo(MaxRotationSpeed, AccelerationTime, QEasingCurve::InQuad, [this] {
-        TurnTo(AngleAtDeceleration, ConstantSpeedTime, QEasingCurve::Linear, [this] {
-            const double rest = AngleAtDeceleration + TotalRotationDuringDeceleration + targetAngle_;
-            TurnTo(rest, DecelerationTime, QEasingCurve::OutQuad, [this] { OnSpinComplete(); });
+    TurnTo(maxRotationSpeed, accelerationTime, QEasingCurve::InQuad, [this] {
+        TurnTo(AngleAtDeceleration, constantSpeedTime, QEasingCurve::Linear, [this] {
+            const double rest = AngleAtDeceleration + totalRotationDuringDeceleration + targetAngle;
+            TurnTo(rest, decelerationTime, QEasingCurve::OutQuad, [this] { OnSpinComplete(); });
         });
     });
 }
@@ -47,8 +50,9 @@ void WheelOfFortune::Finish()
 int WheelOfFortune::DeterminePosition() const
 {
     // The sectors are numbered clockwise, so a clockwise turn brings them to the pointer from the last one down.
-    const int sectorsTurned = static_cast<int>(std::lround(angle_ / SectorAngle)) % SectorCount;
-    return (SectorCount - sectorsTurned) % SectorCount;
+    const double underPointer = 360 - std::fmod(angle_, 360);
+    const auto sector = std::ranges::lower_bound(sectorAngles, underPointer + HalfSector);
+    return static_cast<int>(sector - sectorAngles.begin()) % SectorCount;
 }
 
 void WheelOfFortune::TurnTo(double angle, double seconds, QEasingCurve::Type ease, std::function<void()> next)
@@ -65,7 +69,7 @@ void WheelOfFortune::SetAngle(double angle)
 
 void WheelOfFortune::OnSpinComplete()
 {
-    SetAngle(targetAngle_);
+    SetAngle(targetAngle);
     onSpinComplete(DeterminePosition());
 }
 

@@ -37,7 +37,7 @@ private:
     void OnSpinComplete();
 
     double angle_ = 0;
-    double targetAngle_ = 0;
+    double targetAngle = 0;
     Tween turn_;
 };
 

@@ -43,15 +43,20 @@ void ViewFragmentItem::Init()
 
 void ViewFragmentItem::Upgrade()
 {
-    if (CanCombine())
-        UpgradeB();
-    else
+    if (!CanCombine()) {
         SoundManager::Play(SoundManager::UIError);
+        return;
+    }
+    SoundManager::Play(SoundManager::Click);
+    AdjustFragmentCounts();
+    UpgradeB();
 }
 
 void ViewFragmentItem::Upgrade2()
 {
     if (IsComplete()) {
+        SoundManager::Play(SoundManager::Click);
+        AdjustFragmentOnly();
         UpgradeB();
     } else if (OffersCombined()) {
         SoundManager::Play(SoundManager::Click);
@@ -59,7 +64,7 @@ void ViewFragmentItem::Upgrade2()
     }
 }
 
-Decimal ViewFragmentItem::UniFragmentCount() const
+Decimal ViewFragmentItem::uniFragmentCount() const
 {
     return ClassFragments::CountOf(item->ItemClass);
 }
@@ -71,7 +76,7 @@ QString ViewFragmentItem::OwnShareText() const
 
 QString ViewFragmentItem::ClassShareText() const
 {
-    return OutOf(UniFragmentCount(), Missing());
+    return OutOf(uniFragmentCount(), Missing());
 }
 
 QString ViewFragmentItem::ProgressText() const
@@ -81,8 +86,6 @@ QString ViewFragmentItem::ProgressText() const
 
 void ViewFragmentItem::UpgradeB()
 {
-    SoundManager::Play(SoundManager::Click);
-    AdjustFragmentCounts();
     AddNewItemToBackpack();
     Close();
 }
@@ -91,6 +94,11 @@ void ViewFragmentItem::AdjustFragmentCounts()
 {
     if (!IsComplete())
         TakeUnits(ClassFragments::StackOf(item->ItemClass), Missing());
+    AdjustFragmentOnly();
+}
+
+void ViewFragmentItem::AdjustFragmentOnly()
+{
     if (BackpackManager::Instance->RemoveFragments(item, FragmentsPerItem) == 0)
         OnActionDestroy();
 }

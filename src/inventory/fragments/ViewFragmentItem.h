@@ -33,10 +33,10 @@ public:
 
 private:
     Decimal Missing() const { return std::max<Decimal>(FragmentsPerItem - item->Fragments, 0); }
-    Decimal UniFragmentCount() const;
+    Decimal uniFragmentCount() const;
     bool IsComplete() const { return Missing() == 0; }
-    bool OffersCombined() const { return !IsComplete() && UniFragmentCount() > 0; }
-    bool CanCombine() const { return UniFragmentCount() >= Missing(); }
+    bool OffersCombined() const { return !IsComplete() && uniFragmentCount() > 0; }
+    bool CanCombine() const { return uniFragmentCount() >= Missing(); }
     qreal Progress() const { return item->Fragments.ToDouble() / FragmentsPerItem; }
     QString OwnShareText() const;
     QString ClassShareText() const;
@@ -44,7 +44,9 @@ private:
 
     /// Makes the item.
     void UpgradeB();
+    /// Takes the stack, and class fragments for what it lacks.
     void AdjustFragmentCounts();
+    void AdjustFragmentOnly();
     void AddNewItemToBackpack();
 };
 

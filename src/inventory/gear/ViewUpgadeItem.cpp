@@ -59,7 +59,7 @@ QString ViewUpgadeItem::PriceText() const
     return NumberEncoder::Format(cost);
 }
 
-QString ViewUpgadeItem::PriceIcon() const
+QString ViewUpgadeItem::ItemPriceIcon() const
 {
     return BackpackManager::GetSprite(GearUpgrade::CurrencyOf(*item));
 }

@@ -12,7 +12,7 @@ class ViewUpgadeItem : public corvana::ItemDialog {
     QML_UNCREATABLE("opened by PanelManager")
     Q_PROPERTY(corvana::ItemLook duplicate READ DuplicateLook NOTIFY changed)
     Q_PROPERTY(QString price READ PriceText CONSTANT)
-    Q_PROPERTY(QString priceIcon READ PriceIcon CONSTANT)
+    Q_PROPERTY(QString priceIcon READ ItemPriceIcon CONSTANT)
     Q_PROPERTY(bool affordable READ IsAffordable NOTIFY changed)
     Q_PROPERTY(QString fragments MEMBER Fragmets CONSTANT)
     Q_PROPERTY(bool isFragments MEMBER isFragments CONSTANT)
@@ -28,7 +28,7 @@ public:
 private:
     ItemLook DuplicateLook() const;
     QString PriceText() const;
-    QString PriceIcon() const;
+    QString ItemPriceIcon() const;
     bool IsAffordable() const;
     bool CanUpgrade() const { return selectedItem && IsAffordable(); }
 

@@ -137,7 +137,7 @@ Tile {
         tone: root.row.paidInRubies ? "orange" : "green"
         phrase: root.owned ? "Heroes.LevelUp" : "Heroes.Hire"
         price: root.row.buyPrice
-        priceIcon: root.row.paidInRubies ? "icons/rubby" : "icons/dollar"
+        priceIcon: root.row.coinIcon
         onClicked: root.row.Buy()
     }
     NumberAnimation {

@@ -8,6 +8,7 @@
 #include "inventory/heroes/HeroesManager.h"
 #include "inventory/heroes/ViewHero.h"
 #include "kit/Colors.h"
+#include "shell/look/UIManager.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
 
@@ -99,6 +100,11 @@ QColor HeroesItem::Background() const
 bool HeroesItem::IsPaidInRubies() const
 {
     return item.Rubies;
+}
+
+QString HeroesItem::CoinIcon() const
+{
+    return item.Rubies ? UIManager::rubby : UIManager::dollar;
 }
 
 bool HeroesItem::IsShown() const

@@ -21,6 +21,7 @@ class HeroesItem : public QObject {
     Q_PROPERTY(QString portrait READ Portrait CONSTANT)
     Q_PROPERTY(QColor background READ Background CONSTANT)
     Q_PROPERTY(bool paidInRubies READ IsPaidInRubies CONSTANT)
+    Q_PROPERTY(QString coinIcon READ CoinIcon CONSTANT)
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
     Q_PROPERTY(int level READ ItemCount NOTIFY changed)
     Q_PROPERTY(QString buyPrice READ BuyPrice NOTIFY changed)
@@ -49,6 +50,7 @@ private:
     QString Portrait() const;
     QColor Background() const;
     bool IsPaidInRubies() const;
+    QString CoinIcon() const;
     bool IsShown() const;
     int ItemCount() const;
     QString BuyPrice() const;

@@ -19,9 +19,9 @@ class ViewHero : public corvana::PanelOpen {
     Q_PROPERTY(QString level READ Count CONSTANT)
     Q_PROPERTY(QString portrait READ HeroIcon CONSTANT)
     Q_PROPERTY(corvana::HeroStats stats READ Stats NOTIFY changed)
-    Q_PROPERTY(corvana::ItemLook weapon READ WeaponLook NOTIFY changed)
-    Q_PROPERTY(corvana::ItemLook shield READ ShieldLook NOTIFY changed)
-    Q_PROPERTY(corvana::ItemLook pet READ PetLook NOTIFY changed)
+    Q_PROPERTY(corvana::ItemLook weapon READ WeaponIcon NOTIFY changed)
+    Q_PROPERTY(corvana::ItemLook shield READ ShieldIcon NOTIFY changed)
+    Q_PROPERTY(corvana::ItemLook pet READ PetIcon NOTIFY changed)
 
 public:
     explicit ViewHero(Hero& hero);
@@ -58,9 +58,9 @@ private:
     QString HeroIcon() const;
     HeroStats Stats() const;
     ItemLook SlotLook(ItemType slot) const;
-    ItemLook WeaponLook() const { return SlotLook(ItemType::Sword); }
-    ItemLook ShieldLook() const { return SlotLook(ItemType::Shield); }
-    ItemLook PetLook() const { return SlotLook(ItemType::Pet); }
+    ItemLook WeaponIcon() const { return SlotLook(ItemType::Sword); }
+    ItemLook ShieldIcon() const { return SlotLook(ItemType::Shield); }
+    ItemLook PetIcon() const { return SlotLook(ItemType::Pet); }
 
     Hero& item;
 };

@@ -12,7 +12,7 @@ Dialog {
 
     titlePhrase: "MergeItems.Title"
     icon: "icons/u_merge_icon"
-    Component.onCompleted: panel.merged.connect(burst.start)
+    Component.onCompleted: panel.merged.connect(ps.start)
 
     Card {
         Layout.fillWidth: true
@@ -65,7 +65,7 @@ Dialog {
         onClicked: root.panel.ButtonMerge()
     }
     ParallelAnimation {
-        id: burst
+        id: ps
 
         NumberAnimation {
             target: flash

@@ -14,6 +14,8 @@ public:
     using ItemDialog::ItemDialog;
 
     void Init() override;
+    /// Without the sound of the other item dialogs.
+    void Close() override { PanelOpen::Close(); }
 
 private:
     QString Description() const override;

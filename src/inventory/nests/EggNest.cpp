@@ -27,9 +27,9 @@ void EggNest::OnNestClicked()
 {
     if (IsLocked())
         OfferUnlock();
-    else if (State() == NestEnum::NoneEggs)
+    else if (nestEnum() == NestEnum::noneEggs)
         ChooseEgg();
-    else if (State() == NestEnum::HatchesEgg)
+    else if (nestEnum() == NestEnum::hatchesEgg)
         OfferSpeedUp();
     else
         Collect();
@@ -88,11 +88,11 @@ void EggNest::Collect()
     CheckListGenerateDailyTask::UpdateTask(CheckListEnum::CreatePet, 1);
 }
 
-EggNest::NestEnum EggNest::State() const
+EggNest::NestEnum EggNest::nestEnum() const
 {
     if (IsLocked() || !Hatching::EggIn(nest))
-        return NestEnum::NoneEggs;
-    return Hatching::HasHatched(nest) ? NestEnum::EndHatching : NestEnum::HatchesEgg;
+        return NestEnum::noneEggs;
+    return Hatching::HasHatched(nest) ? NestEnum::EndHatching : NestEnum::hatchesEgg;
 }
 
 ItemLook EggNest::Look() const
@@ -105,12 +105,12 @@ QString EggNest::TimeText() const
 {
     if (IsLocked())
         return QString::number(cost);
-    return State() == NestEnum::NoneEggs ? QString() : Hatching::TimeText(nest);
+    return nestEnum() == NestEnum::noneEggs ? QString() : Hatching::TimeText(nest);
 }
 
 bool EggNest::CouldTakeAnEgg() const
 {
-    return !IsLocked() && State() == NestEnum::NoneEggs &&
+    return !IsLocked() && nestEnum() == NestEnum::noneEggs &&
            std::ranges::any_of(BackpackManager::Instance->itemsInBackpack, IsEgg, &Backpack::Image);
 }
 

@@ -14,15 +14,15 @@ class EggNest : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by ViewIncubator")
-    Q_PROPERTY(NestEnum stage READ State NOTIFY changed)
+    Q_PROPERTY(bool hatching READ IsHatching NOTIFY changed)
+    Q_PROPERTY(bool hatched READ IsHatched NOTIFY changed)
     Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
     Q_PROPERTY(corvana::ItemLook egg READ Look NOTIFY changed)
     Q_PROPERTY(QString timeText READ TimeText NOTIFY changed)
     Q_PROPERTY(bool isEggs READ CouldTakeAnEgg NOTIFY changed)
 
 public:
-    enum class NestEnum { NoneEggs, HatchesEgg, EndHatching };
-    Q_ENUM(NestEnum)
+    enum class NestEnum { noneEggs, hatchesEgg, EndHatching };
 
     /// `cost` is the price in rubies of opening the nest.
     EggNest(Nest& record, int cost);
@@ -35,7 +35,9 @@ signals:
     void changed();
 
 private:
-    NestEnum State() const;
+    NestEnum nestEnum() const;
+    bool IsHatching() const { return nestEnum() == NestEnum::hatchesEgg; }
+    bool IsHatched() const { return nestEnum() == NestEnum::EndHatching; }
     bool IsLocked() const { return !nest.enabled; }
     ItemLook Look() const;
     QString TimeText() const;

@@ -7,9 +7,7 @@ Pressable {
     id: root
 
     required property EggNest row
-    readonly property bool hatching: row.stage === EggNest.HatchesEgg
-    readonly property bool hatched: row.stage === EggNest.EndHatching
-    readonly property bool vacant: !row.locked && !hatching && !hatched
+    readonly property bool vacant: !row.locked && !row.hatching && !row.hatched
 
     objectName: "nest"
     width: 146
@@ -27,8 +25,8 @@ Pressable {
     }
     Sunburst {
         objectName: "effect"
-        anchors.centerIn: egg
-        visible: root.hatched
+        anchors.centerIn: eggImage
+        visible: root.row.hatched
         size: 140
         color: Theme.white
     }
@@ -42,10 +40,10 @@ Pressable {
         gray: root.row.locked
     }
     Picture {
-        id: egg
+        id: eggImage
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.hatching || root.hatched ? 36 : 16
+        y: root.row.hatching || root.row.hatched ? 36 : 16
         name: root.row.egg.picture
         size: 104
 
@@ -58,7 +56,7 @@ Pressable {
         }
         Timer {
             interval: 800
-            running: root.hatched
+            running: root.row.hatched
             repeat: true
             triggeredOnStart: true
             onTriggered: shake.startShake()
@@ -69,7 +67,7 @@ Pressable {
         y: straw.y + 92
         width: parent.width
         height: straw.height - 92
-        visible: root.hatching || root.hatched
+        visible: root.row.hatching || root.row.hatched
         clip: true
 
         Picture {
@@ -80,14 +78,14 @@ Pressable {
         }
     }
     Picture {
-        anchors.centerIn: egg
+        anchors.centerIn: eggImage
         visible: root.row.locked
         name: "icons/padlock"
         size: 72
     }
     Glyph {
         objectName: "plus"
-        anchors.centerIn: egg
+        anchors.centerIn: eggImage
         visible: root.vacant
         shape: "plus"
         size: 64
@@ -98,7 +96,7 @@ Pressable {
         y: 160
         width: parent.width - 16
         height: 34
-        visible: root.hatching || root.row.locked
+        visible: root.row.hatching || root.row.locked
         icon: root.row.locked ? "icons/rubby" : "icons/time"
         text: root.row.timeText
     }
@@ -107,7 +105,7 @@ Pressable {
         y: 160
         width: parent.width - 16
         height: 34
-        visible: root.hatched
+        visible: root.row.hatched
         tone: "green"
         text: root.row.timeText
         size: Theme.fontBody

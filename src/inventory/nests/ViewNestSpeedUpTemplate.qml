@@ -59,13 +59,13 @@ Dialog {
         }
     }
     SpeedUpOffer {
-        visible: ad.adReady
+        visible: buttonAd.adReady
         icon: "icons/time"
         phrase: "Egg.Shorten"
         saving: Words.of("Egg.AdSaving")
 
         WatchAdButton {
-            id: ad
+            id: buttonAd
 
             onClicked: root.panel.HandleAd()
         }
