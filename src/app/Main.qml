@@ -49,7 +49,7 @@ Rectangle {
             MainScreen {
                 anchors.fill: parent
                 scene: root.scene
-                covered: mainLayers.covering || announcements.covering || root.scene.intro.active
+                covered: mainLayers.covering || announcements.covering || root.scene.gameIntro.active
             }
             PanelLayers {
                 id: mainLayers
@@ -117,12 +117,12 @@ Rectangle {
             height: 38
         }
         Optional {
-            active: root.scene.intro.active
+            active: root.scene.gameIntro.active
 
             IntroScreen {
                 width: stage.width
                 height: stage.height
-                intro: root.scene.intro
+                intro: root.scene.gameIntro
             }
         }
         Optional {

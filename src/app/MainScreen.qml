@@ -85,7 +85,7 @@ Item {
         }
         ShowSpinOfWheelTemplate {
             visible: root.unlocked.spinOfWheel
-            model: root.scene.wheelButton
+            model: root.scene.showSpinOfWheel
         }
     }
 

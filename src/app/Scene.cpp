@@ -74,14 +74,14 @@ struct Scene::Services {
     RankingSender ranking;
 
     ViewSplash splash;
-    GameIntro intro;
+    GameIntro gameIntro;
     ShowPP privacyNotice;
     RateUsManager rateUs;
     Load remoteSettings;
     ViewWA mergeEvent;
     SendScore mergeScore;
     ViewEvent serverEvent;
-    LoadEvent eventPackage;
+    LoadEvent eventLoad;
     BossEvent bossEvent;
     LogicExtraMoney moneyPool;
     LogicExtraMeat meatPool;
@@ -104,7 +104,7 @@ struct Scene::Services {
     GameTimeManager time;
     ShowCalendar calendarButton;
     ViewCheckList checkListButton;
-    ShowSpinOfWheel wheelButton;
+    ShowSpinOfWheel showSpinOfWheel;
     FlyManager flies;
     DefeatedHolder defeated;
     NewUnlockManager announcements;

@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include <algorithm>
+
 namespace corvana {
 
 QString HttpReply::Header(const QByteArray& name) const
@@ -31,11 +33,18 @@ HttpReply HttpReply::NoConnection(QString error)
 
 RetryRule RetryRule::SaveTransfer()
 {
-    const auto when = [](const HttpReply& reply) {
+    constexpr int MaxRetries = 3; // Counts the first attempt as well.
+    constexpr double InitialRetryDelay = 1;
+    constexpr double MaxRetryDelay = 5;
+
+    std::vector<double> waits;
+    for (int retryCount = 1; retryCount < MaxRetries; ++retryCount)
+        waits.push_back(std::min(InitialRetryDelay * (1 << retryCount), MaxRetryDelay));
+    const auto ShouldRetry = [](const HttpReply& reply) {
         return reply.Result != HttpResult::ProtocolError || reply.Status == 408 || reply.Status == 429 ||
                reply.Status > 499;
     };
-    return {{2, 4}, when};
+    return {waits, ShouldRetry};
 }
 
 RetryRule RetryRule::RemoteSettings()

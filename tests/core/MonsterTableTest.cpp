@@ -54,6 +54,12 @@ TEST(MonsterTable, LevelsPastTheLastCycleThroughPositions)
         EXPECT_EQ(MonstarsManager::GetFullMonster(level).ID, position);
 }
 
+TEST(MonsterTable, BackgroundsComeRoundInStepWithTheWeather)
+{
+    for (auto [id, picture] : {std::pair{-1, 0}, {7, 7}, {8, 0}, {13, 5}, {119, 7}, {120, 7}})
+        EXPECT_EQ(MonstarsManager::GetBackgroundSprite(id), QString("backgrounds/%1").arg(picture)) << id;
+}
+
 TEST(MonsterTable, EveryMonsterHasItsPictures)
 {
     const Platform platform;

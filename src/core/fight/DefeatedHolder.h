@@ -15,10 +15,10 @@ class DefeatedText : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by DefeatedHolder")
-    Q_PROPERTY(bool lost MEMBER lost_ CONSTANT)
+    Q_PROPERTY(bool youLost MEMBER youLost CONSTANT)
 
 public:
-    DefeatedText(bool lost, QObject* parent) : QObject(parent), lost_(lost) {}
+    DefeatedText(bool lost, QObject* parent) : QObject(parent), youLost(lost) {}
 
     /// Lets the banner stay for a second, fade and go.
     void EndEffect();
@@ -29,7 +29,7 @@ signals:
     void removed();
 
 private:
-    bool lost_;
+    bool youLost;
 };
 
 /// Owns the short feedback over the fight: its banners, and the bursts of coins and meat.

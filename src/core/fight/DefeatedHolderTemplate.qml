@@ -18,7 +18,7 @@ Item {
     }
 
     EffectPool {
-        id: banners
+        id: textHolder
 
         x: root.width / 2
         y: 680
@@ -27,7 +27,7 @@ Item {
 
     Connections {
         function onBannerCreated(banner: DefeatedText) {
-            banners.take().play(banner);
+            textHolder.take().play(banner);
         }
 
         function onDropped(meat: bool) {

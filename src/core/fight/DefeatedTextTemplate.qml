@@ -8,7 +8,7 @@ Item {
 
     property DefeatedText banner
     readonly property bool busy: banner !== null
-    readonly property bool lost: busy && banner.lost
+    readonly property bool youLost: busy && banner.youLost
 
     function play(shown: DefeatedText) {
         fade.stop();
@@ -20,11 +20,11 @@ Item {
     visible: busy
 
     Heading {
-        objectName: root.lost ? "lostBanner" : "killBanner"
+        objectName: root.youLost ? "lostBanner" : "killBanner"
         anchors.centerIn: parent
         maxWidth: 420
-        phrase: root.lost ? "Game.YouLost" : "Game.Defeated"
-        color: root.lost ? Theme.bad : Theme.gold
+        phrase: root.youLost ? "Game.YouLost" : "Game.Defeated"
+        color: root.youLost ? Theme.bad : Theme.gold
         size: 54
     }
 

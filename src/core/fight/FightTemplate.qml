@@ -13,7 +13,7 @@ Item {
     readonly property MonsterLevel view: game.fight.view
 
     function flinchEventMonster() {
-        eventMonster.squashTo(0.15);
+        eventMonster.squashTo(eventMonster.minScaleY);
     }
 
     Picture {

@@ -19,7 +19,7 @@ namespace corvana {
 namespace {
 
 constexpr double KillPauseSeconds = 1;
-constexpr float BossTimeStep = 0.1F;
+constexpr float updateInterval = 0.1F;
 constexpr double BossRepeatSeconds = 3;
 constexpr double BossResetSeconds = 1;
 constexpr int LostBossSetback = 10;
@@ -214,8 +214,8 @@ void MonsterLogic::BossUpdate()
 
     // The ticks come every 0.25 s and take 0.1 off, so the shown seconds run slower than real ones.
     if (Clock::Time() >= nextUpdateTime) {
-        bossTimeValue -= BossTimeStep;
-        nextUpdateTime = Clock::Time() + BossTimeStep;
+        bossTimeValue -= updateInterval;
+        nextUpdateTime = Clock::Time() + updateInterval;
         SetBossTime(bossTimeValue);
     }
     if (bossTimeValue > 0 || std::exchange(bossState, BossState::Lost) != BossState::Fight)

@@ -22,6 +22,7 @@ constexpr int LevelsPerCategory = 5;
 constexpr int RowsPerCategory = LevelsPerCategory * normalMonstersPerLevel + 1;
 constexpr int SpritesPerCategory = LevelsPerCategory + 1;
 constexpr int CategoriesPerPart = std::tuple_size_v<PartConfig>;
+constexpr int LastBackgroundIndex = MonstarsManager::LastLevel / LevelsPerCategory / CategoriesPerPart - 1;
 constexpr int MonsterSpriteCount = CategoriesPerPart * SpritesPerCategory;
 
 struct OpeningRow {
@@ -132,7 +133,7 @@ QString MonstarsManager::GetTerrainSprite(int position)
 
 QString MonstarsManager::GetBackgroundSprite(int id)
 {
-    return QString("backgrounds/%1").arg(std::clamp(id, 0, BackgroundCount - 1));
+    return QString("backgrounds/%1").arg(std::clamp(id, 0, LastBackgroundIndex) % BackgroundCount);
 }
 
 void MonstarsManager::LogDebugInfo()

@@ -33,7 +33,7 @@ public:
     static QString GetMonsterSprite(int position);
     static QString GetMonsterSpriteID(int spriteID);
     static QString GetTerrainSprite(int position);
-    /// Ids past the last background keep showing it.
+    /// The pictures come round again and again, in step with the four weathers. The id is clamped to the table's.
     static QString GetBackgroundSprite(int id);
 
     static void LogDebugInfo();

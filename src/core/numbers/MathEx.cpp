@@ -13,13 +13,13 @@ constexpr int StandardGrowthPercent = 25;
 
 const auto& DecimalPowersOf10()
 {
-    static const auto powers = [] {
+    static const auto powersOf10 = [] {
         std::array<Decimal, MathEx::HouMuchPowers* 3 + 1> table = {1};
         for (std::size_t power = 1; power < table.size(); ++power)
             table[power] = table[power - 1] * 10;
         return table;
     }();
-    return powers;
+    return powersOf10;
 }
 
 /// "K" to "T" are 3 to 12; then "AA" to "ZZ", "AAA" to "ZZZ" and "AAAA" to "OOOO" go on in steps of 3.

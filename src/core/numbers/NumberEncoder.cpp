@@ -2,6 +2,8 @@
 
 #include "base/NumberFormat.h"
 
+#include <QStringList>
+
 namespace corvana {
 
 namespace {
@@ -14,15 +16,15 @@ constexpr long long FirstLetteredAmount = 1000 * OneTrillion;
 /// The suffix for 1000 to a power: "K", "M", "B", "T", then "aa" to "cz", then the power of ten itself.
 QString SuffixOfThousands(int power)
 {
-    constexpr QStringView named = u"KMBT";
-    constexpr int letters = 26;
-
-    if (power <= named.size())
-        return named[power - 1];
-    const int index = power - 1 - static_cast<int>(named.size());
-    if (index >= 3 * letters)
-        return "e" + QString::number(3 * power);
-    return QString(QChar('a' + index / letters)) + QChar('a' + index % letters);
+    static const QStringList suffixes = [] {
+        QStringList table = {"K", "M", "B", "T"};
+        for (char first = 'a'; first <= 'c'; ++first) {
+            for (char second = 'a'; second <= 'z'; ++second)
+                table.append(QString(QChar(first)) + QChar(second));
+        }
+        return table;
+    }();
+    return power <= suffixes.size() ? suffixes[power - 1] : "e" + QString::number(3 * power);
 }
 
 /// The unit is chosen before rounding, so 999,999 reads "1,000K".

@@ -31,14 +31,14 @@ RewardRows HandOver(const OfflineIncome& income)
 
 } // namespace
 
-void ViewOffline::Init(qint64 secondsToPay, qint64 secondsAway)
+void ViewOffline::Init(qint64 secondsToPay, qint64 totalSecond)
 {
     const qint64 cap = OfflineIncome::CapSeconds();
     time = std::min(secondsToPay, cap);
     income_ = OfflineIncome::For(time, Game::Instance->monsterLogic->GetMonsterHP());
     OnOpen.Add(this, [this] { HandleOnOpen(); });
 
-    offlineTimeText = Language::Format("Offline.Desc", DateTimeExt::Convert(secondsAway));
+    offlineTimeText = Language::Format("Offline.Desc", DateTimeExt::Convert(totalSecond));
     textOffline = DateTimeExt::Convert(secondsToPay) + "/" + DateTimeExt::Convert(cap);
     dollarsText = NumberEncoder::FormatNumber(income_.CashToPay());
     freeFragmentsText = QString::number(income_.FragmentsToPay());

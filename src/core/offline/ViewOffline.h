@@ -32,7 +32,7 @@ public:
     QString rubiesText;
 
     using PanelOpen::Init;
-    void Init(qint64 secondsToPay, qint64 secondsAway);
+    void Init(qint64 secondsToPay, qint64 totalSecond);
     Q_INVOKABLE void HandleGet();
 
 private:

@@ -48,7 +48,7 @@ MouseArea {
             size: 200
 
             LockController {
-                id: lock
+                id: lockController
 
                 onEndEffect: reveal.start()
             }
@@ -96,7 +96,7 @@ MouseArea {
 
     Connections {
         function onShaking() {
-            lock.startShakeAnimation();
+            lockController.startShakeAnimation();
         }
 
         target: root.announcement

@@ -6,34 +6,34 @@ namespace corvana {
 
 void NumberOfElements::Init(int min, int max)
 {
-    countMin_ = min;
-    countMax_ = max;
+    countMin = min;
+    countMax = max;
     Count = min;
     UpdateCounters();
 }
 
 void NumberOfElements::UpdateCounters()
 {
-    if (isUpdating_)
+    if (isUpdating)
         return;
-    isUpdating_ = true;
+    isUpdating = true;
     emit changed();
     OnUpdateCounters();
-    isUpdating_ = false;
+    isUpdating = false;
 }
 
 void NumberOfElements::HandleTextInputChange(const QString& text)
 {
     bool isNumber = false;
     const int typed = text.toInt(&isNumber);
-    Choose(isNumber ? typed : countMin_);
+    Choose(isNumber ? typed : countMin);
 }
 
 void NumberOfElements::Choose(double wanted)
 {
-    if (isUpdating_)
+    if (isUpdating)
         return;
-    Count = wanted < countMin_ ? countMin_ : static_cast<int>(std::min<double>(wanted, countMax_));
+    Count = wanted < countMin ? countMin : static_cast<int>(std::min<double>(wanted, countMax));
     Kit::PlaySound("Click");
     UpdateCounters();
 }

@@ -12,8 +12,8 @@ class NumberOfElements : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count MEMBER Count NOTIFY changed)
-    Q_PROPERTY(int countMin MEMBER countMin_ NOTIFY changed)
-    Q_PROPERTY(int countMax MEMBER countMax_ NOTIFY changed)
+    Q_PROPERTY(int countMin MEMBER countMin NOTIFY changed)
+    Q_PROPERTY(int countMax MEMBER countMax NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -36,9 +36,9 @@ signals:
 private:
     void Choose(double wanted);
 
-    int countMin_ = 1;
-    int countMax_ = 1;
-    bool isUpdating_ = false;
+    int countMin = 1;
+    int countMax = 1;
+    bool isUpdating = false;
 };
 
 } // namespace corvana

@@ -7,27 +7,27 @@ namespace corvana {
 void TypewriterEffect::StartTypingEffect()
 {
     nextStep_.Cancel();
-    processedText_ = Phrases::Get(fullText);
-    currentIndex_ = 0;
+    processedText = Phrases::Get(fullText);
+    _currentIndex = 0;
     TypeNext();
 }
 
 void TypewriterEffect::StopTyping()
 {
     nextStep_.Cancel();
-    currentIndex_ = processedText_.size();
+    _currentIndex = processedText.size();
     emit changed();
 }
 
 void TypewriterEffect::TypeNext()
 {
-    if (currentIndex_ >= processedText_.size()) {
+    if (_currentIndex >= processedText.size()) {
         StopTyping();
         return;
     }
-    if (processedText_[currentIndex_] == '<')
-        currentIndex_ = std::max(currentIndex_, processedText_.indexOf('>', currentIndex_));
-    ++currentIndex_;
+    if (processedText[_currentIndex] == '<')
+        _currentIndex = std::max(_currentIndex, processedText.indexOf('>', _currentIndex));
+    ++_currentIndex;
     nextStep_ = Clock::After(this, typingSpeed, [this] { TypeNext(); });
     emit changed();
 }

@@ -24,7 +24,7 @@ public:
     /// Seconds for each letter.
     double typingSpeed = 0.1;
 
-    QString Text() const { return processedText_.left(currentIndex_); }
+    QString Text() const { return processedText.left(_currentIndex); }
     bool IsTyping() const { return nextStep_.IsActive(); }
 
     Q_INVOKABLE void StartTypingEffect();
@@ -37,8 +37,8 @@ signals:
 private:
     void TypeNext();
 
-    QString processedText_;
-    qsizetype currentIndex_ = 0;
+    QString processedText;
+    qsizetype _currentIndex = 0;
     ClockTimer nextStep_;
 };
 

@@ -4,8 +4,8 @@ namespace corvana {
 
 void SegmentedProgressBar::SetProgress(int current, int max)
 {
-    max_ = std::max(1, max);
-    current_ = std::clamp(current, 0, max_);
+    _max = std::max(1, max);
+    current_ = std::clamp(current, 0, _max);
     emit changed();
 }
 

@@ -16,7 +16,7 @@ public:
     using QObject::QObject;
 
     int Current() const { return current_; }
-    int Max() const { return max_; }
+    int Max() const { return _max; }
     void SetProgress(int current, int max);
 
 signals:
@@ -24,7 +24,7 @@ signals:
 
 private:
     int current_ = 3;
-    int max_ = 5;
+    int _max = 5;
 };
 
 } // namespace corvana

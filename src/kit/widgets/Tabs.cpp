@@ -5,7 +5,7 @@
 
 namespace corvana {
 
-Tabs::Tabs(int tabCount, QObject* parent) : QObject(parent), news_(std::max(1, tabCount), false)
+Tabs::Tabs(int tabCount, QObject* parent) : QObject(parent), news(std::max(1, tabCount), false)
 {
     Clock::After(this, 0, [this] {
         if (!pageChosen_)
@@ -15,23 +15,23 @@ Tabs::Tabs(int tabCount, QObject* parent) : QObject(parent), news_(std::max(1, t
 
 void Tabs::ActivateTab(int tabIndex)
 {
-    if (tabIndex == currentPageIndex_)
+    if (tabIndex == currentPageIndex)
         return;
     pageChosen_ = true;
     OnPage(tabIndex);
-    currentPageIndex_ = tabIndex;
+    currentPageIndex = tabIndex;
     emit changed();
 }
 
 void Tabs::SetNews(int tab, bool value)
 {
-    news_[std::clamp<qsizetype>(tab, 0, news_.size() - 1)] = value;
+    news[std::clamp<qsizetype>(tab, 0, news.size() - 1)] = value;
     emit changed();
 }
 
 void Tabs::Click(int tabIndex)
 {
-    if (tabIndex == currentPageIndex_)
+    if (tabIndex == currentPageIndex)
         return;
     ActivateTab(tabIndex);
     Kit::PlaySound("Switch");

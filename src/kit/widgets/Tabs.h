@@ -22,8 +22,8 @@ public:
     /// Raised before the index changes.
     Callback<int> OnPage;
 
-    int CurrentPageIndex() const { return currentPageIndex_; }
-    QList<bool> News() const { return news_; }
+    int CurrentPageIndex() const { return currentPageIndex; }
+    QList<bool> News() const { return news; }
 
     void ActivateTab(int tabIndex);
     void SetNews(int tab, bool value);
@@ -35,9 +35,9 @@ signals:
 
 private:
     // Not 0, so that the first activation of the first page takes effect.
-    int currentPageIndex_ = 3;
+    int currentPageIndex = 3;
     bool pageChosen_ = false;
-    QList<bool> news_;
+    QList<bool> news;
 };
 
 } // namespace corvana

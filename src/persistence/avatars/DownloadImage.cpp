@@ -13,6 +13,8 @@ namespace corvana {
 
 namespace {
 
+constexpr char BaseUrl[] = "v1/download_image.php";
+
 /// Where the picture is kept; empty for one that is not.
 QString PictureFile(const QString& userID, DownloadImage::ImageType type)
 {
@@ -36,7 +38,7 @@ QImage ReadPictureFile(const QString& path)
 
 Task<QImage> DownloadPicture(QString userID, DownloadImage::ImageType type)
 {
-    const HttpRequest request = GameServer::Get("v1/download_image.php")
+    const HttpRequest request = GameServer::Get(BaseUrl)
                                     .Query("userID", userID)
                                     .Query("type", type == DownloadImage::ImageType::Big ? "original" : "thumbnail");
     const HttpReply reply = co_await Http::Send(request);

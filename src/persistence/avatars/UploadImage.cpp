@@ -6,6 +6,11 @@
 #include "platform/Pictures.h"
 
 namespace corvana {
+namespace {
+
+constexpr char uploadUrl[] = "v1/upload_image.php";
+
+} // namespace
 
 Task<> UploadImage::SendTexture(QImage texture)
 {
@@ -15,7 +20,7 @@ Task<> UploadImage::SendTexture(QImage texture)
     }
 
     const HttpRequest request =
-        GameServer::PostAsPlayer("v1/upload_image.php")
+        GameServer::PostAsPlayer(uploadUrl)
             .File("image", Pictures::EncodeJpeg(texture), DownloadImage::IMAGE_FILENAME, "image/jpeg")
             .Timeout(GameServer::NoTimeout);
     const ServerReply<Json> reply = co_await GameServer::Ask<Json>(request);

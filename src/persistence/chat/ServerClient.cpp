@@ -56,12 +56,12 @@ ServerClient::ServerClient()
     ItemIndividualQueue.clear();
 
     webSocket.LimitMessages(MaxBufferedBytes, OversizedMessageError());
-    webSocket.onMessage.Add(this, [this](const QString& text) { Receive(text); });
+    webSocket.onMessage.Add(this, [this](const QString& text) { ReceiveMessages(text); });
     webSocket.onError.Add(this, [this](const QString& error) { StopReceiving(error); });
     webSocket.onCloseFailed.Add(this, [](const QString& error) { Log::Warning("Błąd rozłączania czatu: " + error); });
 
     GameSaveManager::Instance->onLoadGame.Add(this, [this] { StartServer(); });
-    Lifecycle::OnBackground().Add(this, [this] { Disconnect("Aplikacja w tle"); });
+    Lifecycle::OnBackground().Add(this, [this] { DisconnectAsync("Aplikacja w tle"); });
     Lifecycle::OnForeground().Add(this, [this] { StartServer(); });
     Lifecycle::OnQuit().Add(this, [this] { Shutdown(); });
     Clock::EveryFrame(this, [this](float) { Drain(); });
@@ -108,7 +108,7 @@ Task<> ServerClient::SendMessageAsync(ChatData item)
     try {
         if (!webSocket.IsOpen())
             co_await ConnectAndRegister();
-        SendRaw(ToJsonText(item));
+        SendRawAsync(ToJsonText(item));
     } catch (const std::runtime_error& error) {
         Log::Warning(QString("Błąd wysyłania wiadomości: %1").arg(error.what()));
         ScheduleRetry();
@@ -139,10 +139,10 @@ void ServerClient::RegisterUser()
     if (GameData.userID.trimmed().isEmpty())
         Log::Warning("Nie można zarejestrować czatu: pusty userID.");
     else
-        SendRaw(Json::Object({{"type", "register"}, {"userID", GameData.userID}}).Write());
+        SendRawAsync(Json::Object({{"type", "register"}, {"userID", GameData.userID}}).Write());
 }
 
-void ServerClient::SendRaw(const QString& json)
+void ServerClient::SendRawAsync(const QString& json)
 {
     if (!IsRunning())
         throw std::runtime_error("WebSocket nie jest połączony.");
@@ -170,7 +170,7 @@ Task<> ServerClient::RetryConnectionAsync()
     }
 }
 
-void ServerClient::Disconnect(const QString& reason)
+void ServerClient::DisconnectAsync(const QString& reason)
 {
     isRunning = false;
     webSocket.Close(WebSocket::NormalClosure, reason);
@@ -190,7 +190,7 @@ void ServerClient::StopReceiving(const QString& error)
         Log::Warning("Błąd odbierania wiadomości: " + error);
 }
 
-void ServerClient::Receive(const QString& text)
+void ServerClient::ReceiveMessages(const QString& text)
 {
     if (text.toUtf8().size() > MaxMessageBytes)
         StopReceiving(OversizedMessageError());
@@ -198,16 +198,16 @@ void ServerClient::Receive(const QString& text)
         return;
     QString error;
     if (std::optional<ChatData> item = ReadReply<ChatData>(text, error))
-        AppendDroppingOldest(arrivals_, std::move(*item));
+        AppendDroppingOldest(mainThreadActions, std::move(*item));
     else if (!error.isEmpty())
         Log::Warning("Nieprawidłowy JSON z serwera czatu: " + error);
 }
 
 void ServerClient::Drain()
 {
-    while (!arrivals_.empty()) {
-        const ChatData item = std::move(arrivals_.front());
-        arrivals_.pop_front();
+    while (!mainThreadActions.empty()) {
+        const ChatData item = std::move(mainThreadActions.front());
+        mainThreadActions.pop_front();
         try {
             HandleIncomingMessage(item);
         } catch (const std::exception& error) {

@@ -42,20 +42,21 @@ private:
     Task<> ConnectAndRegister();
     Task<> ConnectToServer();
     void RegisterUser();
-    void SendRaw(const QString& json);
+    void SendRawAsync(const QString& json);
     void ScheduleRetry();
     Task<> RetryConnectionAsync();
-    void Disconnect(const QString& reason);
+    void DisconnectAsync(const QString& reason);
     void Shutdown();
 
     void StopReceiving(const QString& error);
-    void Receive(const QString& text);
+    void ReceiveMessages(const QString& text);
     void Drain();
     void HandleIndividualMessage(const ChatData& item);
 
     WebSocket webSocket;
     Semaphore connectionSemaphore;
-    std::deque<ChatData> arrivals_;
+    /// Received items that wait to be routed in the next frame.
+    std::deque<ChatData> mainThreadActions;
     bool isRunning = true;
     bool retryScheduled = false;
     bool receiving_ = false;

@@ -11,6 +11,9 @@ namespace {
 
 using TransferResult = SaveDataResult::ResultEnum;
 
+constexpr char phpURL[] = "v1/Save/Save.php";
+constexpr char phpURLoad[] = "v1/Save/Load.php";
+
 /// The server gives its word either as the whole body or as the envelope's status, in any case.
 bool ReplySays(const HttpReply& reply, const QString& word)
 {
@@ -86,7 +89,7 @@ Task<TransferResult> SaveToServer::SendAsync(QString data, QString user)
         co_return TransferResult::ERROR;
     }
 
-    const HttpRequest request = GameServer::Post("v1/Save/Save.php")
+    const HttpRequest request = GameServer::Post(phpURL)
                                     .Field("userID", user)
                                     .File("saveData", envelope, "save.bin", "application/octet-stream")
                                     .Retry(RetryRule::SaveTransfer())
@@ -100,7 +103,7 @@ Task<SaveDataResult> SaveToServer::DownloadFileAsync(QString userID, bool backup
     if (userID.trimmed().isEmpty())
         co_return SaveDataResult{"Missing userId", TransferResult::NOTFOUND};
 
-    const HttpRequest request = GameServer::Post("v1/Save/Load.php")
+    const HttpRequest request = GameServer::Post(phpURLoad)
                                     .Field("userID", userID.trimmed())
                                     .Field("backup", backup)
                                     .Retry(DownloadRetryRule())

@@ -12,6 +12,8 @@ namespace corvana {
 
 namespace {
 
+constexpr char URL[] = "v2/Save/LoadGameSetting.php";
+
 std::optional<DateTime> ParseEventStart(const QString& text)
 {
     static const QRegularExpression layout(R"(\A\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\z)");
@@ -31,9 +33,8 @@ Task<> Load::Init()
     Game::Instance->OnNewLevel.Remove(this);
     weaponryAppreciation(false);
 
-    const HttpRequest request = GameServer::Get("v2/Save/LoadGameSetting.php")
-                                    .Retry(RetryRule::RemoteSettings())
-                                    .OnAttemptFailed(LogSettingsFailure);
+    const HttpRequest request =
+        GameServer::Get(URL).Retry(RetryRule::RemoteSettings()).OnAttemptFailed(LogSettingsFailure);
     const auto reply = co_await GameServer::Ask<std::optional<std::vector<EventSetting>>>(request);
     if (reply.IsSuccess() && reply.data)
         Apply(*reply.data);

@@ -10,6 +10,8 @@ namespace corvana {
 
 namespace {
 
+constexpr char apiEndPoint[] = "v1/Check.php";
+
 struct UpdateInfo {
     int Version = 0;
     int Error = 0;
@@ -44,7 +46,7 @@ UpdateChecker::UpdateChecker()
 
 Task<> UpdateChecker::CheckForUpdate()
 {
-    const HttpRequest request = GameServer::Get("v1/Check.php").Timeout(GameServer::NoTimeout);
+    const HttpRequest request = GameServer::Get(apiEndPoint).Timeout(GameServer::NoTimeout);
     const HttpReply reply = co_await Http::Send(request);
     if (reply.Ok())
         HandleUpdateCheckResponse(reply.Text());

@@ -26,10 +26,16 @@ double SecondsBeforeRetry(int retry)
     return 1 << retry;
 }
 
-void ShowLoadingWheel(bool shown)
+void ShowLoadingWheel()
 {
     if (LoadingWheel::Instance)
-        LoadingWheel::Instance->Show(shown);
+        LoadingWheel::Instance->Show(true);
+}
+
+void HideLoadingWheel()
+{
+    if (LoadingWheel::Instance)
+        LoadingWheel::Instance->Hide();
 }
 
 } // namespace
@@ -49,43 +55,43 @@ void AdManager::Start()
 
 void AdManager::InitializeAfterConsent()
 {
-    consentFlowCompleted_ = true;
+    consentFlowCompleted = true;
     InitializeSdk();
 }
 
 Task<> AdManager::InitializeSdk()
 {
-    if (!consentFlowCompleted_ || sdkInitialized_ || sdkInitializationInProgress_)
+    if (!consentFlowCompleted || sdkInitialized || sdkInitializationInProgress)
         co_return;
-    sdkInitializationInProgress_ = true;
+    sdkInitializationInProgress = true;
     Log::Info(AdLine("initializing the SDK after the consent flow."));
-    sdkInitialized_ = co_await Ads::Initialize();
-    sdkInitializationInProgress_ = false;
+    sdkInitialized = co_await Ads::Initialize();
+    sdkInitializationInProgress = false;
 
-    if (!sdkInitialized_) {
+    if (!sdkInitialized) {
         Log::Error(AdLine("SDK initialization failed."));
         ScheduleInitializationRetry();
         co_return;
     }
-    initRetryAttempt_ = 0;
+    initRetryAttempt = 0;
     Log::Info(AdLine("SDK initialized."));
     LoadAd();
 }
 
 void AdManager::ScheduleInitializationRetry()
 {
-    if (initRetryAttempt_ >= MaxInitRetries) {
+    if (initRetryAttempt >= MaxInitRetries) {
         Log::Error(AdLine("SDK initialization retry limit reached."));
         return;
     }
     initRetry_.Cancel();
-    initRetry_ = Clock::After(this, SecondsBeforeRetry(++initRetryAttempt_), [this] { InitializeSdk(); });
+    initRetry_ = Clock::After(this, SecondsBeforeRetry(++initRetryAttempt), [this] { InitializeSdk(); });
 }
 
 void AdManager::Watch(const QObject* owner, std::function<void()> grant, std::optional<AdEventType> place)
 {
     // A second click while the ad opens would take the reward away from the first.
-    if (isAdShowing_)
+    if (isAdShowing)
         return;
     SoundManager::Play(SoundManager::Click);
     OnGetReward.Set(owner, [grant = std::move(grant), place] {
@@ -96,27 +102,27 @@ void AdManager::Watch(const QObject* owner, std::function<void()> grant, std::op
     ShowAd();
 }
 
-void AdManager::SetupUI(const QObject* owner, std::function<void()> onLoadAd)
+void AdManager::SetupUI(const QObject* owner, std::function<void()> callback)
 {
-    onLoadAd_.Remove(owner);
-    onLoadAd_.Add(owner, std::move(onLoadAd));
+    onLoadAd.Remove(owner);
+    onLoadAd.Add(owner, std::move(callback));
 }
 
 bool AdManager::IsAdLoaded() const
 {
-    return rewardedAd_ && rewardedAd_->CanShow();
+    return rewardedAd && rewardedAd->CanShow();
 }
 
 void AdManager::LoadAd()
 {
-    if (!consentFlowCompleted_) {
+    if (!consentFlowCompleted) {
         Log::Info(AdLine("rewarded ad requested before the consent flow finished."));
         if (GDPRConsentManager::Instance)
             GDPRConsentManager::Instance->Init();
-    } else if (!sdkInitialized_) {
+    } else if (!sdkInitialized) {
         Log::Info(AdLine("rewarded ad requested before SDK initialization."));
         InitializeSdk();
-    } else if (!isAdShowing_ && !isLoadingAd_ && !IsAdLoaded()) {
+    } else if (!isAdShowing && !isLoadingAd && !IsAdLoaded()) {
         RequestAd();
     }
 }
@@ -124,32 +130,32 @@ void AdManager::LoadAd()
 Task<> AdManager::RequestAd()
 {
     DestroyRewardedAd();
-    isLoadingAd_ = true;
+    isLoadingAd = true;
     Log::Info(AdLine("loading rewarded ad..."));
     AdLoad load = co_await Ads::Load(BuildSettings::AdUnitId);
-    isLoadingAd_ = false;
+    isLoadingAd = false;
 
     if (!load.Ad) {
         Log::Warning(AdLine("rewarded ad failed to load: " + (load.Error.isEmpty() ? "ad is null" : load.Error)));
         ScheduleLoadRetry();
         co_return;
     }
-    rewardedAd_ = std::move(load.Ad);
-    loadRetryAttempt_ = 0;
+    rewardedAd = std::move(load.Ad);
+    loadRetryAttempt = 0;
     RegisterRewardedAdEvents();
     Log::Info(AdLine("rewarded ad loaded."));
-    onLoadAd_();
+    onLoadAd();
 }
 
 void AdManager::ScheduleLoadRetry()
 {
-    if (loadRetryAttempt_ >= MaxLoadRetries) {
+    if (loadRetryAttempt >= MaxLoadRetries) {
         Log::Warning(AdLine("rewarded ad load retry limit reached. "
                             "A new attempt will be made when an ad is requested again."));
         return;
     }
     loadRetry_.Cancel();
-    loadRetry_ = Clock::After(this, SecondsBeforeRetry(++loadRetryAttempt_), [this] { LoadAd(); });
+    loadRetry_ = Clock::After(this, SecondsBeforeRetry(++loadRetryAttempt), [this] { LoadAd(); });
 }
 
 void AdManager::ShowAd()
@@ -162,34 +168,34 @@ void AdManager::ShowAd()
     if (!IsAdLoaded()) {
         Log::Warning(AdLine("rewarded ad is not ready yet."));
         OnGetReward.Clear();
-        loadRetryAttempt_ = 0;
+        loadRetryAttempt = 0;
         LoadAd();
         return;
     }
-    ShowLoadingWheel(true);
-    isAdShowing_ = true;
-    rewardedAd_->Show();
+    ShowLoadingWheel();
+    isAdShowing = true;
+    rewardedAd->Show();
 }
 
 void AdManager::RegisterRewardedAdEvents()
 {
-    rewardedAd_->onOpened.Set(this, [this] {
+    rewardedAd->onOpened.Set(this, [this] {
         ++dailyAds;
-        ShowLoadingWheel(false);
+        HideLoadingWheel();
         Log::Info(AdLine("rewarded ad opened."));
     });
-    rewardedAd_->onImpression.Set(this, [] { Log::Info(AdLine("rewarded ad impression recorded.")); });
-    rewardedAd_->onEarnedReward.Set(this, [this](const AdReward& reward) {
-        if (std::exchange(rewardGrantedForCurrentAd_, true))
+    rewardedAd->onImpression.Set(this, [] { Log::Info(AdLine("rewarded ad impression recorded.")); });
+    rewardedAd->onEarnedReward.Set(this, [this](const AdReward& reward) {
+        if (std::exchange(rewardGrantedForCurrentAd, true))
             return;
         OnGetReward.Take()();
         Log::Info(AdLine(QString("reward granted. Type=%1, Amount=%2").arg(reward.Type).arg(reward.Amount)));
     });
-    rewardedAd_->onClosed.Set(this, [this] {
+    rewardedAd->onClosed.Set(this, [this] {
         Log::Info(AdLine("rewarded ad closed."));
         FinishShowing();
     });
-    rewardedAd_->onFailedToShow.Set(this, [this](const QString& error) {
+    rewardedAd->onFailedToShow.Set(this, [this](const QString& error) {
         Log::Error(AdLine("rewarded ad failed to display: " + error));
         FinishShowing();
         MessageBox::ShowError(Language::Load("Ads.Error"), Language::Load("Ads.WrongMessage"));
@@ -198,18 +204,18 @@ void AdManager::RegisterRewardedAdEvents()
 
 void AdManager::FinishShowing()
 {
-    isAdShowing_ = false;
-    if (!rewardGrantedForCurrentAd_)
+    isAdShowing = false;
+    if (!rewardGrantedForCurrentAd)
         OnGetReward.Clear();
-    ShowLoadingWheel(false);
+    HideLoadingWheel();
     DestroyRewardedAd();
     LoadAd();
 }
 
 void AdManager::DestroyRewardedAd()
 {
-    rewardedAd_.reset();
-    rewardGrantedForCurrentAd_ = false;
+    rewardedAd.reset();
+    rewardGrantedForCurrentAd = false;
 }
 
 } // namespace corvana

@@ -33,8 +33,8 @@ public:
     /// Plays "Click" and shows the ad. When it was watched and `owner` still lives: grants, then reports the place.
     void Watch(const QObject* owner, std::function<void()> grant, std::optional<AdEventType> place = std::nullopt);
 
-    /// Calls `onLoadAd` whenever an ad has loaded, for as long as `owner` lives.
-    void SetupUI(const QObject* owner, std::function<void()> onLoadAd);
+    /// Calls `callback` whenever an ad has loaded, for as long as `owner` lives.
+    void SetupUI(const QObject* owner, std::function<void()> callback);
     bool IsAdLoaded() const;
     /// Sees to it that an ad is loaded or on its way; safe at any time.
     void LoadAd();
@@ -49,16 +49,16 @@ private:
     void FinishShowing();
     void DestroyRewardedAd();
 
-    std::unique_ptr<RewardedAd> rewardedAd_;
-    Callback<> onLoadAd_;
-    bool consentFlowCompleted_ = false;
-    bool sdkInitialized_ = false;
-    bool sdkInitializationInProgress_ = false;
-    bool isLoadingAd_ = false;
-    bool isAdShowing_ = false;
-    bool rewardGrantedForCurrentAd_ = false;
-    int initRetryAttempt_ = 0;
-    int loadRetryAttempt_ = 0;
+    std::unique_ptr<RewardedAd> rewardedAd;
+    Callback<> onLoadAd;
+    bool consentFlowCompleted = false;
+    bool sdkInitialized = false;
+    bool sdkInitializationInProgress = false;
+    bool isLoadingAd = false;
+    bool isAdShowing = false;
+    bool rewardGrantedForCurrentAd = false;
+    int initRetryAttempt = 0;
+    int loadRetryAttempt = 0;
     ClockTimer initRetry_;
     ClockTimer loadRetry_;
 };

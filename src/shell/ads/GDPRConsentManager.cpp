@@ -27,15 +27,15 @@ void NotifyAdManager()
 
 void GDPRConsentManager::Init()
 {
-    if (consentFlowCompleted_)
+    if (consentFlowCompleted)
         NotifyAdManager();
-    else if (!consentRequestInProgress_)
+    else if (!consentRequestInProgress)
         Request();
 }
 
 Task<> GDPRConsentManager::Request()
 {
-    consentRequestInProgress_ = true;
+    consentRequestInProgress = true;
     Log::Info("GDPR: requesting consent information update...");
     const auto updateError = co_await Consent::Update(/*underAgeOfConsent=*/false);
     if (updateError) {
@@ -48,7 +48,7 @@ Task<> GDPRConsentManager::Request()
         else
             Log::Info("GDPR: consent form flow returned. " + ConsentSummary());
     }
-    consentRequestInProgress_ = false;
+    consentRequestInProgress = false;
 
     // A consent from an earlier run holds even when the update has failed.
     if (Consent::CanRequestAds())
@@ -59,7 +59,7 @@ Task<> GDPRConsentManager::Request()
 
 void GDPRConsentManager::Complete()
 {
-    consentFlowCompleted_ = true;
+    consentFlowCompleted = true;
     Settings::SetInt("UserConsent", Consent::Status() == ConsentStatus::Obtained ? 1 : 0);
     Log::Info("GDPR consent flow finished. " + ConsentSummary());
     NotifyAdManager();

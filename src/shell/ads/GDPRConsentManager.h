@@ -17,8 +17,8 @@ private:
     Task<> Request();
     void Complete();
 
-    bool consentRequestInProgress_ = false;
-    bool consentFlowCompleted_ = false;
+    bool consentRequestInProgress = false;
+    bool consentFlowCompleted = false;
 };
 
 } // namespace corvana

@@ -5,7 +5,8 @@ import Corvana.Kit
 Item {
     id: root
 
-    property real radius: 100
+    property real _radius: 100
+    property real _animationSpeed: 5
     property real progress: 0
     readonly property bool busy: slash.running
 
@@ -20,12 +21,12 @@ Item {
     visible: busy
 
     Picture {
-        x: root.progress * root.radius - width / 2
+        x: root.progress * root._radius - width / 2
         y: -height / 2
         name: "icons/claw"
         size: 150
-        opacity: 1 - root.progress * root.progress
+        opacity: 1 - root.progress
     }
 
-    NumberAnimation { id: slash; target: root; property: "progress"; from: 0; to: 1; duration: 200 }
+    NumberAnimation { id: slash; target: root; property: "progress"; from: 0; to: 1; duration: 1000 / root._animationSpeed }
 }

@@ -9,7 +9,7 @@ Item {
     property real moveDistance: 130
     property real maxOffsetPercentage: 1
     property real maxRotationAngle: 14
-    readonly property bool busy: flight.running
+    readonly property bool busy: moveSequence.running
 
     function play(text: string, color: color, side: int) {
         number.text = text;
@@ -18,7 +18,7 @@ Item {
         turn.to = side * maxRotationAngle;
         opacity = 1;
         rotation = 0;
-        flight.start();
+        moveSequence.start();
     }
 
     visible: busy
@@ -32,7 +32,7 @@ Item {
     }
 
     SequentialAnimation {
-        id: flight
+        id: moveSequence
 
         ParallelAnimation {
             NumberAnimation { id: drift; target: root; property: "x"; from: 0; duration: root.duration / 2; easing.type: Easing.OutQuad }

@@ -29,8 +29,8 @@ Item {
         closing.restart();
     }
 
-    function hideCurtain(delaySeconds: real) {
-        wait.duration = delaySeconds * 1000;
+    function hideCurtain(delay: real) {
+        wait.duration = delay * 1000;
         opening.restart();
     }
 

@@ -10,6 +10,10 @@ Item {
     property alias name: picture.name
     property alias tint: picture.tint
     property bool breathing: true
+    // The share of its height that a hit takes off.
+    property real minScaleY: 0.15
+    property real animationDuration: 0.6
+    property real quickAnimationDuration: 0.1
     property real breath
     // In steps of two pixels, which spares the software renderer most of the frames.
     readonly property real steppedBreath: 2 * Math.round(breath * height / 2) / height
@@ -40,22 +44,22 @@ Item {
         running: root.visible && root.breathing
         loops: Animation.Infinite
 
-        NumberAnimation { to: 0.05; duration: 600; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 0; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 0.05; duration: root.animationDuration * 1000; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 0; duration: root.animationDuration * 1000; easing.type: Easing.InOutSine }
     }
 
     SequentialAnimation {
         id: flinch
 
-        NumberAnimation { id: press; target: root; property: "squash"; duration: 100; easing.type: Easing.OutQuad }
-        NumberAnimation { target: root; property: "squash"; to: 0; duration: 100; easing.type: Easing.OutQuad }
+        NumberAnimation { id: press; target: root; property: "squash"; duration: root.quickAnimationDuration * 1000; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "squash"; to: 0; duration: root.quickAnimationDuration * 1000; easing.type: Easing.OutQuad }
     }
 
     Connections {
         // The killing blow arrives as both signals, in either order, and the deeper squash wins.
         function onHit() {
             if (!flinch.running || press.to < 0.5)
-                root.squashTo(0.15);
+                root.squashTo(root.minScaleY);
         }
 
         function onKilled() {

@@ -5,6 +5,9 @@ import Corvana.Kit
 Item {
     id: root
 
+    property real animationDuration: 0.5
+    property real targetScale: 1.5
+    property int easeType: Easing.OutQuad
     readonly property bool busy: spread.running
 
     function play(at: point) {
@@ -36,8 +39,8 @@ Item {
     ParallelAnimation {
         id: spread
 
-        NumberAnimation { target: ring; property: "scale"; from: 0; to: 1.5; duration: 500; easing.type: Easing.OutQuad }
-        NumberAnimation { target: ring; property: "opacity"; from: 1; to: 0; duration: 500 }
+        NumberAnimation { target: ring; property: "scale"; from: 0; to: root.targetScale; duration: root.animationDuration * 1000; easing.type: root.easeType }
+        NumberAnimation { target: ring; property: "opacity"; from: 1; to: 0; duration: root.animationDuration * 1000 }
         NumberAnimation { target: spark; property: "scale"; from: 1; to: 0; duration: 260; easing.type: Easing.InBack }
     }
 }

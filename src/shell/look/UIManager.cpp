@@ -15,6 +15,11 @@ namespace {
 
 constexpr int FirstCountryFlagID = 10;
 
+// Each in the order of its enumeration.
+constexpr std::array buttons{"green", "blue", "red", "orange", "gray"};
+constexpr std::array panelBackground{"blue", "orange", "green", "red", "gray"};
+constexpr std::array chests{"wooden", "stone", "iron", "gold", "diamond"};
+
 /// Clamps, because some of these numbers come from a save.
 QString NameAt(auto member, const std::array<const char*, 5>& names)
 {
@@ -44,17 +49,17 @@ void UIManager::LoadFlags()
 
 QString UIManager::GetButton(UIManagerButton button)
 {
-    return NameAt(button, {"green", "blue", "red", "orange", "gray"});
+    return NameAt(button, buttons);
 }
 
 QString UIManager::GetPanelBackground(UIManagerBackground background)
 {
-    return NameAt(background, {"blue", "orange", "green", "red", "gray"});
+    return NameAt(background, panelBackground);
 }
 
 QString UIManager::GetChest(UIManagerChest chest)
 {
-    return "chests/" + NameAt(chest, {"wooden", "stone", "iron", "gold", "diamond"});
+    return "chests/" + NameAt(chest, chests);
 }
 
 QString UIManager::GetGenres(Gender gender)
@@ -80,12 +85,12 @@ void UIManager::DownloadUserIcon(const QObject* owner, const QString& userID, in
         return;
     }
 
-    auto& avatars = type == DownloadImage::ImageType::Thumbnail ? thumbnailAvatars_ : bigAvatars_;
+    auto& avatars = type == DownloadImage::ImageType::Thumbnail ? thumbnailAvatars : bigAvatars;
     if (const auto known = avatars.find(userID); known != avatars.end()) {
         deliver(known->second);
         return;
     }
-    downloadImage_.GetImageWithCallback(userID, type, [&avatars, userID, deliver](const QImage& image) {
+    downloadImage.GetImageWithCallback(userID, type, [&avatars, userID, deliver](const QImage& image) {
         // Several rows may have asked for one player at once; they share the first photo that arrives.
         QString& avatar = avatars[userID];
         if (avatar.isEmpty() || avatar == lordDefault)

@@ -83,9 +83,9 @@ public:
 private:
     void LoadFlags();
 
-    DownloadImage downloadImage_;
-    std::map<QString, QString> thumbnailAvatars_;
-    std::map<QString, QString> bigAvatars_;
+    DownloadImage downloadImage;
+    std::map<QString, QString> thumbnailAvatars;
+    std::map<QString, QString> bigAvatars;
 };
 
 } // namespace corvana

@@ -12,7 +12,7 @@ void HelpView::Show(const QString& key)
 
 void HelpView::Init(const QString& text)
 {
-    value_ = text;
+    value = text;
     emit changed();
 }
 

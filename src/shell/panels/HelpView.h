@@ -9,7 +9,7 @@ class HelpView : public corvana::PanelOpen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened by PanelManager")
-    Q_PROPERTY(QString value MEMBER value_ NOTIFY changed)
+    Q_PROPERTY(QString value MEMBER value NOTIFY changed)
 
 public:
     /// Opens a new help panel with the phrase of that key.
@@ -19,7 +19,7 @@ public:
     void Init(const QString& text);
 
 private:
-    QString value_;
+    QString value;
 };
 
 } // namespace corvana

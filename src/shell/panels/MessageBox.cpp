@@ -18,7 +18,7 @@ void MessageBox::Show(const QString& title, const QString& message, const QStrin
     box->Message = message;
     box->ButtonText = buttonText;
     box->ButtonText2 = buttonText2;
-    box->tone_ = UIManager::GetPanelBackground(background);
+    box->imageBackground = UIManager::GetPanelBackground(background);
     box->buttonTone2_ = UIManager::GetButton(button2);
     emit box->changed();
 }

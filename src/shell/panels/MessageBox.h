@@ -14,7 +14,7 @@ class MessageBox : public corvana::PanelOpen {
     Q_PROPERTY(QString message MEMBER Message NOTIFY changed)
     Q_PROPERTY(QString buttonText MEMBER ButtonText NOTIFY changed)
     Q_PROPERTY(QString buttonText2 MEMBER ButtonText2 NOTIFY changed)
-    Q_PROPERTY(QString tone MEMBER tone_ NOTIFY changed)
+    Q_PROPERTY(QString tone MEMBER imageBackground NOTIFY changed)
     Q_PROPERTY(QString buttonTone2 MEMBER buttonTone2_ NOTIFY changed)
 
 public:
@@ -43,7 +43,7 @@ public:
 private:
     Callback<> onOk_;
     Callback<> onCancel_;
-    QString tone_ = "blue";
+    QString imageBackground = "blue";
     QString buttonTone2_ = "blue";
 };
 

@@ -12,10 +12,12 @@ namespace corvana {
 
 namespace {
 
+constexpr char URL[] = "v1/Setting/SendBugFeedback.php";
+
 /// Has no owner, since the panel closes as soon as the report is on its way.
 Task<> UploadBugReport(QString message, QImage picture)
 {
-    HttpRequest request = GameServer::PostAsPlayer("v1/Setting/SendBugFeedback.php");
+    HttpRequest request = GameServer::PostAsPlayer(URL);
     request.Field("message", message).Multipart().Timeout(GameServer::NoTimeout);
     if (!picture.isNull())
         request.File("image", Pictures::EncodeJpeg(picture), "LordIcon.jpg", "image/jpeg");

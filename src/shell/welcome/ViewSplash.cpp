@@ -20,20 +20,20 @@ ViewSplash::ViewSplash()
           Language::Load("Loading.message" + QString::number(RandomUtils::GetRandomNumber(1, TipCount + 1)))),
       GameVersionText(Language::Format("Game.Version", VersionManager::Version))
 {
-    GameSaveManager::Instance->onLoadGame.Add(this, [this] { canHide_ = true; });
+    GameSaveManager::Instance->onLoadGame.Add(this, [this] { canHide = true; });
     frames_ = Clock::EveryFrame(this, [this](float frameTime) { Tick(frameTime); });
 }
 
 void ViewSplash::SetActive()
 {
-    Instance->active_ = true;
+    Instance->SplashObject = true;
     emit Instance->changed();
 }
 
 void ViewSplash::Tick(float frameTime)
 {
-    timeStart_ += frameTime;
-    if (timeStart_ <= (canHide_ ? ShortestSplash : LongestSplash))
+    timeStart += frameTime;
+    if (timeStart <= (canHide ? ShortestSplash : LongestSplash))
         return;
     frames_.Cancel();
     const auto fade = [this](double alpha) {
@@ -47,7 +47,7 @@ void ViewSplash::End()
 {
     ended_ = true;
     onEndSplash();
-    active_ = false;
+    SplashObject = false;
     emit changed();
 }
 

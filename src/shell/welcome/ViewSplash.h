@@ -13,7 +13,7 @@ class ViewSplash : public QObject, public Service<ViewSplash> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the scene")
-    Q_PROPERTY(bool active MEMBER active_ NOTIFY changed)
+    Q_PROPERTY(bool active MEMBER SplashObject NOTIFY changed)
     Q_PROPERTY(qreal alpha MEMBER alpha_ NOTIFY changed)
     Q_PROPERTY(QString loadingMessage MEMBER LoadingMessage NOTIFY changed)
     Q_PROPERTY(QString gameVersionText MEMBER GameVersionText NOTIFY changed)
@@ -38,10 +38,10 @@ private:
     void End();
 
     ClockTimer frames_;
-    float timeStart_ = 0;
+    float timeStart = 0;
     qreal alpha_ = 1;
-    bool canHide_ = false;
-    bool active_ = false;
+    bool canHide = false;
+    bool SplashObject = false;
     bool ended_ = false;
 };
 
