@@ -49,6 +49,11 @@ TEST_F(LettersTest, ALetterFromTheCardArrivesIntactAndSurvivesAFailedSend)
     ViewPlayer::Show(bob.Card);
     Settle();
     Click("letter");
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Tab, Qt::Key_2})
+        PressKey(key);
+    EXPECT_EQ(Find("subject").property("typed"), "1");
+    EXPECT_EQ(Find("ViewSendPM/message").property("typed"), "2");
+    Type("subject", "");
     Type("ViewSendPM/message", QString(511, 'x') + "🐉");
     EXPECT_EQ(TextOf("ViewSendPM/count"), "511 / 512");
     EXPECT_FALSE(IsEnabled("send"));

@@ -183,7 +183,8 @@ QString OpenExpeditionPanel::RubiesToUnlockText()
 
 QString OpenExpeditionPanel::Duration()
 {
-    return QString("%1h").arg(GameData.timeExpedition);
+    // Not timeExpedition, which is an hour short between the unlock and the first journey.
+    return QString("%1h").arg(GameData.expeditionLevel + Expedition::BASE_EXPEDITION_DURATION);
 }
 
 QString OpenExpeditionPanel::ExpeditionCostText() const

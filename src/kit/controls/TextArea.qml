@@ -66,7 +66,6 @@ Plate {
             selectionColor: Theme.info
             selectedTextColor: Theme.ink
             selectByMouse: true
-            activeFocusOnTab: true
             font.family: Theme.fontFamily
             font.pixelSize: root.size
             font.weight: Font.Medium

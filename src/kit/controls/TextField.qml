@@ -74,7 +74,6 @@ Plate {
         selectionColor: Theme.info
         selectedTextColor: Theme.ink
         selectByMouse: true
-        activeFocusOnTab: true
         verticalAlignment: Text.AlignVCenter
         validator: root.digitsOnly ? root.digits : null
         font.family: Theme.fontFamily

@@ -17,7 +17,7 @@ class OpenFriends : public corvana::PanelOpen {
     Q_PROPERTY(corvana::RowModel* friends MEMBER friendsListConteiner CONSTANT)
     Q_PROPERTY(corvana::RowModel* requests MEMBER requeireListConteiner CONSTANT)
     Q_PROPERTY(corvana::RowModel* blocked MEMBER blackListConteiner CONSTANT)
-    Q_PROPERTY(bool noBlackListObj MEMBER noBlackListObj NOTIFY changed)
+    Q_PROPERTY(bool noBlackListObj READ IsNobodyBlocked NOTIFY changed)
 
 public:
     void Init() override;
@@ -28,6 +28,7 @@ public:
     FriendItem* AddRequiere(const UserData& card);
 
 private:
+    bool IsNobodyBlocked() const;
     void AddBlocked(const UserData& card);
     Task<> Answer(FriendItem* request, bool accept);
 
@@ -36,7 +37,6 @@ private:
     RowModel* requeireListConteiner = new RowModel(this);
     RowModel* blackListConteiner = new RowModel(this);
     ServerFriends serverFriends;
-    bool noBlackListObj = true;
 };
 
 } // namespace corvana

@@ -49,6 +49,7 @@ Dialog {
                 readOnly: root.panel.sending
                 onEdited: text => root.panel.SetTitle(text)
                 onAccepted: message.startTyping()
+                Keys.onTabPressed: message.startTyping()
             }
             TextArea {
                 id: message
