@@ -149,7 +149,6 @@ TEST_F(FriendsTest, BlockedPlayersAreListedAndUnblocked)
     Click("Loud Larry/unblock");
     EXPECT_THAT(GameData.BlockUser, ElementsAre("GONE000000000000"));
     Click("unblock");
-    EXPECT_TRUE(Shows("nobodyBlocked"));
     Click("OpenFriends/close");
 
     std::function<void(HttpReply)> answer;

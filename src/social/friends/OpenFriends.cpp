@@ -16,12 +16,8 @@ void OpenFriends::Init()
     serverFriends.GetDataAsync(eachCard(&OpenFriends::AddFriend), eachCard(&OpenFriends::AddRequiere));
     tabs->ActivateTab(0);
     serverFriends.GetUserList(GameData.BlockUser, eachCard(&OpenFriends::AddBlocked));
+    noBlackListObj = GameData.BlockUser.empty();
     emit changed();
-}
-
-bool OpenFriends::IsNobodyBlocked() const
-{
-    return GameData.BlockUser.empty();
 }
 
 void OpenFriends::Close()
@@ -49,10 +45,7 @@ FriendItem* OpenFriends::AddRequiere(const UserData& card)
 void OpenFriends::AddBlocked(const UserData& card)
 {
     auto* row = new FriendItem(card);
-    row->onRemoved.Set(this, [this, row] {
-        blackListConteiner->Remove(row);
-        emit changed();
-    });
+    row->onRemoved.Set(this, [this, row] { blackListConteiner->Remove(row); });
     blackListConteiner->Append(row);
 }
 

@@ -17,7 +17,7 @@ class OpenFriends : public corvana::PanelOpen {
     Q_PROPERTY(corvana::RowModel* friends MEMBER friendsListConteiner CONSTANT)
     Q_PROPERTY(corvana::RowModel* requests MEMBER requeireListConteiner CONSTANT)
     Q_PROPERTY(corvana::RowModel* blocked MEMBER blackListConteiner CONSTANT)
-    Q_PROPERTY(bool noBlackListObj READ IsNobodyBlocked NOTIFY changed)
+    Q_PROPERTY(bool noBlackListObj MEMBER noBlackListObj NOTIFY changed)
 
 public:
     void Init() override;
@@ -28,7 +28,6 @@ public:
     FriendItem* AddRequiere(const UserData& card);
 
 private:
-    bool IsNobodyBlocked() const;
     void AddBlocked(const UserData& card);
     Task<> Answer(FriendItem* request, bool accept);
 
@@ -37,6 +36,7 @@ private:
     RowModel* requeireListConteiner = new RowModel(this);
     RowModel* blackListConteiner = new RowModel(this);
     ServerFriends serverFriends;
+    bool noBlackListObj = true;
 };
 
 } // namespace corvana
