@@ -221,7 +221,11 @@ void Json::Remove(QAnyStringView key)
     }
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Spelt out, since clang crashes on the defaulted form of a comparison that recurses through a vector.
+bool Json::operator==(const Json& other) const
+{
+    return type_ == other.type_ && text_ == other.text_ && keys_ == other.keys_ && items_ == other.items_;
+}
 
 std::ostream& operator<<(std::ostream& stream, const Json& json)
 {
