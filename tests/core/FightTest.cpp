@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 namespace corvana {
 namespace {
 
@@ -231,6 +233,43 @@ TEST_F(Fight, EachFingerOnTheMonsterTapsOnceAndAMissOnlyLeavesAClaw)
         EXPECT_EQ(CountOf("touchCircle"), 0);
     }
     EXPECT_EQ(GameData.currentMonsterHP, 5980);
+}
+
+TEST_F(Fight, ATapAndItsKillCostNoMoreOnTheLastLevelThanOnTheFirst)
+{
+    constexpr int FirstRowOfLevel1 = 6;
+    constexpr int FirstRowOfLevel18000 = MonstarsManager::RowCount - 11;
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    // Each tap kills one of the ten monsters of the level, which then becomes current again.
+    const auto twentyKillsFrom = [&](int firstRow) {
+        const double start = cpuSeconds();
+        for (int tap = 0; tap < 20; ++tap) {
+            GameData.globalSubLevel = firstRow + tap % 10;
+            Logic().SetMonster();
+            GameData.Damage = GameData.currentMonsterHP;
+            Logic().Click();
+        }
+        const double seconds = cpuSeconds() - start;
+        // Lets the banners, coins and numbers of these kills go, so that the next round starts as this one did.
+        Pass(2);
+        return seconds;
+    };
+
+    StartWeakAt(FirstRowOfLevel18000);
+    twentyKillsFrom(FirstRowOfLevel18000);
+    double first = 1e9;
+    double last = 1e9;
+    // Alternating rounds share whatever the machine is doing meanwhile; the fastest of each is the fairest.
+    for (int round = 0; round < 5; ++round) {
+        first = std::min(first, twentyKillsFrom(FirstRowOfLevel1));
+        last = std::min(last, twentyKillsFrom(FirstRowOfLevel18000));
+    }
+    EXPECT_EQ(GameData.Level, 18'000);
+    EXPECT_LT(last, 3 * first) << "level 1: " << first << " s, level 18,000: " << last << " s";
 }
 
 TEST_F(Fight, EveryLandHasItsOwnLookAndWeather)
