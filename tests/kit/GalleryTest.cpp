@@ -10,7 +10,7 @@ using Gallery = KitTest;
 TEST_F(Gallery, EveryPageShowsWithoutAWarningOrAMissingPicture)
 {
     Pictures::OnMissing().Add(&owner, [](const QString& name) { ADD_FAILURE() << qPrintable(name); });
-    const QFileInfoList pages = QDir(QFileInfo(__FILE__).dir().filePath("gallery")).entryInfoList({"*.qml"});
+    const QFileInfoList pages = QDir(TESTS_DIR "/kit/gallery").entryInfoList({"*.qml"});
     ASSERT_FALSE(pages.isEmpty());
     for (const QFileInfo& page : pages) {
         QQuickItem* root = ShowFile(page.filePath());
