@@ -36,6 +36,10 @@ TEST(StringExtensions, FillsEveryPlaceholderAndSurvivesAMissingPhrase)
     const Platform platform;
     EXPECT_EQ(StringExtensions::ReplaceValue("{value} of {value} {Value}", 12'345), "12345 of 12345 {Value}");
     EXPECT_EQ(StringExtensions::ReplaceValue("{value3}{value2}{value1}", "a", BigInt(2), 3_m), "32a");
+    // A value is never searched for placeholders: a player may well be called "{value2}".
+    EXPECT_EQ(StringExtensions::ReplaceValue("{value1} is {value2}", "{value2}", "{value1}"), "{value2} is {value1}");
+    EXPECT_EQ(StringExtensions::ReplaceValue("{value1}{value2}{value3}", "{value3}", "{", "value3}"),
+              "{value3}{value3}");
     EXPECT_TRUE(StringExtensions::ReplaceValue(Language::Load(""), 1).isEmpty());
     EXPECT_EQ(Language::Load("No.Such.Key", "fallback"), "fallback");
 }

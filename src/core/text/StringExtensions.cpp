@@ -6,6 +6,34 @@
 
 namespace corvana {
 
+namespace {
+
+/// Fills "{value1}", "{value2}" and so on in one pass, so that a player's name that reads "{value2}" stays a name.
+QString Fill(const QString& text, std::initializer_list<QString> values)
+{
+    QString filled;
+    filled.reserve(text.size());
+    qsizetype position = 0;
+    while (position < text.size()) {
+        const QStringView rest = QStringView(text).sliced(position);
+        const qsizetype before = position;
+        int number = 1;
+        for (const QString& value : values) {
+            const QString placeholder = QString("{value%1}").arg(number++);
+            if (rest.startsWith(placeholder)) {
+                filled += value;
+                position += placeholder.size();
+                break;
+            }
+        }
+        if (position == before)
+            filled += text[position++];
+    }
+    return filled;
+}
+
+} // namespace
+
 PlaceholderValue::PlaceholderValue(const QString& text) : Text(text) {}
 
 PlaceholderValue::PlaceholderValue(const char* text) : Text(text) {}
@@ -25,13 +53,13 @@ QString StringExtensions::ReplaceValue(QString text, const PlaceholderValue& val
 
 QString StringExtensions::ReplaceValue(QString text, const PlaceholderValue& value1, const PlaceholderValue& value2)
 {
-    return text.replace("{value1}", value1.Text).replace("{value2}", value2.Text);
+    return Fill(text, {value1.Text, value2.Text});
 }
 
 QString StringExtensions::ReplaceValue(QString text, const PlaceholderValue& value1, const PlaceholderValue& value2,
                                        const PlaceholderValue& value3)
 {
-    return ReplaceValue(std::move(text), value1, value2).replace("{value3}", value3.Text);
+    return Fill(text, {value1.Text, value2.Text, value3.Text});
 }
 
 QString StringExtensions::ReplaceElement(QString text, const QString& element)
