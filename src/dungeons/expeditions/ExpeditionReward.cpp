@@ -80,7 +80,8 @@ void ExpeditionReward::GenerateRewardList()
     list = {
         {Find::Money, 1, Decimal(moneyTable[band]) / 10 * hours},
         {Find::CommonFragment, 1, RandomUtils::GetRandomNumber(2, 5) * hours},
-        {Find::CommonFragment, 0.5F, hours},
+        // This draw can only give 1, but it is made all the same, since the chances drawn after it follow from it.
+        {Find::CommonFragment, 0.5F, RandomUtils::GetRandomNumber(1, 2) * hours},
         {Find::LegendaryFragment, 0.05F, 1},
         {Find::EpicFragment, 0.01F, 1},
         {Find::SupremeFragment, 0.002F, 1},
