@@ -1,6 +1,7 @@
 #include "platform/Device.h"
 #include "platform/Pictures.h"
 #include "server/LocalServer.h"
+#include "shell/panels/PanelManager.h"
 #include "social/players/ViewPlayer.h"
 #include "support/GameTest.h"
 #include "support/OtherPlayer.h"
@@ -68,6 +69,12 @@ TEST_F(PlayerCardTest, AnOddCardShowsAsItIsAndIsBlockedOnce)
     Click("block");
     Open(eve);
     Click("block");
+    EXPECT_THAT(GameData.BlockUser, ElementsAre(eve.userID));
+
+    // One's own card, opened from one's own chat bubble, cannot block.
+    Open(UserData{.userID = GameData.userID, .userName = GameData.userName});
+    EXPECT_FALSE(Shows("block"));
+    PanelManager::Instance->Find<ViewPlayer>()->HandleReportBlock();
     EXPECT_THAT(GameData.BlockUser, ElementsAre(eve.userID));
 }
 

@@ -71,6 +71,8 @@ void ViewPlayer::HandleCopy()
 
 void ViewPlayer::HandleReportBlock()
 {
+    if (!CanBlock())
+        return;
     SoundManager::Play(SoundManager::Click);
     if (std::ranges::find(GameData.BlockUser, userData.userID) == GameData.BlockUser.end())
         GameData.BlockUser.push_back(userData.userID);
@@ -88,6 +90,11 @@ void ViewPlayer::HandleEnlarge()
 {
     if (CanEnlarge())
         ViewAvatar.Init(userData, lordIcon);
+}
+
+bool ViewPlayer::CanBlock() const
+{
+    return userData.userID != GameData.userID;
 }
 
 QString ViewPlayer::Flag() const

@@ -18,6 +18,7 @@ class ViewPlayer : public corvana::PanelOpen {
     Q_PROPERTY(QString lordIcon MEMBER lordIcon NOTIFY changed)
     Q_PROPERTY(bool loadingIconSmall READ LoadingIconSmall NOTIFY changed)
     Q_PROPERTY(bool canEnlarge READ CanEnlarge NOTIFY changed)
+    Q_PROPERTY(bool canBlock READ CanBlock CONSTANT)
     Q_PROPERTY(corvana::ViewBigAvatar* viewAvatar READ GetViewAvatar CONSTANT)
 
 public:
@@ -49,6 +50,8 @@ private:
     bool HasPhoto() const;
     bool LoadingIconSmall() const { return lordIcon.isEmpty(); }
     bool CanEnlarge() const { return HasPhoto() && !LoadingIconSmall(); }
+    /// One's own card opens from one's own chat bubble, and blocking oneself would hide one's chat for good.
+    bool CanBlock() const;
     ViewBigAvatar* GetViewAvatar() { return &ViewAvatar; }
 
     QString lordIcon;

@@ -41,6 +41,7 @@ Dialog {
                     objectName: "block"
                     x: 14
                     y: 12
+                    visible: root.panel.canBlock
                     tone: "frame"
                     icon: "icons/block"
                     captionPhrase: "Player.Block"
