@@ -189,6 +189,7 @@ void AdManager::RegisterRewardedAdEvents()
         if (std::exchange(rewardGrantedForCurrentAd, true))
             return;
         OnGetReward.Take()();
+        HideLoadingWheel();
         Log::Info(AdLine(QString("reward granted. Type=%1, Amount=%2").arg(reward.Type).arg(reward.Amount)));
     });
     rewardedAd->onClosed.Set(this, [this] {
