@@ -1,5 +1,6 @@
 #include "core/fight/MonsterLogic.h"
 #include "core/game/Game.h"
+#include "core/text/Language.h"
 #include "platform/Settings.h"
 #include "server/LocalServer.h"
 #include "social/announcements/GlobalMessageManager.h"
@@ -89,7 +90,8 @@ TEST_F(Announcements, EveryKindScrollsInTurnAndLocalNoticesWaitForThem)
     };
     for (const auto& [item, text] : cases)
         Bars().AddMessage(item);
-    Bars().SendLocalMessage("Invitation sent!");
+    const QString invitationSent = Language::Load("Lord.InvitationSend");
+    Bars().SendLocalMessage(invitationSent);
     Bars().SendLocalMessage("Second");
     EXPECT_EQ(GameData.friendCount, 0);
 
@@ -102,7 +104,7 @@ TEST_F(Announcements, EveryKindScrollsInTurnAndLocalNoticesWaitForThem)
     }
     EXPECT_EQ(GameData.friendCount, 1);
     EXPECT_FALSE(Shows("messageBar"));
-    EXPECT_EQ(TextOf("localMessageBar"), "Invitation sent!");
+    EXPECT_EQ(TextOf("localMessageBar"), invitationSent);
     Screenshot("LocalMessageBar");
     Skip(5.5, 0.5);
     EXPECT_EQ(TextOf("localMessageBar"), "Second");
