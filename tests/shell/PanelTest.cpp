@@ -67,8 +67,9 @@ TEST_F(Panels, EachMessageBoxRunsItsOwnActionOnceAndCoversTheOneBelow)
     MessageBox::Show("Information", "Your account is now linked.");
     MessageBox::onClick.Set(&owner, [&] { pressed.push_back("close"); });
     MessageBox::onClick2.Set(&owner, [&] { pressed.push_back("retry"); });
-    MessageBox::Show("No connection", "The game needs the internet. Check your connection and try again.", "Close game",
-                     UIManagerBackground::Red, "Retry", UIManagerButton::ButtonBlue);
+    MessageBox::Show(Language::Load("InternetConnection.Title"), Language::Load("InternetConnection.Message"),
+                     Language::Load("UI.CloseGame"), UIManagerBackground::Red, Language::Load("UI.Retry"),
+                     UIManagerButton::ButtonBlue);
     Settle();
     Screenshot();
 
