@@ -247,7 +247,8 @@ TEST_F(ChatPanel, ThePlayerCardLeadsToAConversationThatIgnoresALatePageOfTheLast
 
 TEST_F(ChatPanel, AReturnFromTheBackgroundMakesANewPanelWhichSaysWhenItIsOffline)
 {
-    Says(bob, "before");
+    const QString before = "Kto idzie ze mną do jaskini?", after = "Już jestem!";
+    Says(bob, before);
     Click("menuChat");
     Lifecycle::SetInBackground(true);
     Pass(0.2);
@@ -262,9 +263,9 @@ TEST_F(ChatPanel, AReturnFromTheBackgroundMakesANewPanelWhichSaysWhenItIsOffline
     Hold("body", 1.1);
     Screenshot("OpenChat-offline-pl");
     GameData.ServerURL = serverUrl;
-    Write("after");
+    Write(after);
     WaitFor([] { return Global().size() == 2; });
-    EXPECT_THAT(Global(), ElementsAre("before", "after"));
+    EXPECT_THAT(Global(), ElementsAre(before, after));
     EXPECT_FALSE(Shows("connectionNotice"));
 }
 
