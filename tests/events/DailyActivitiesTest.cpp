@@ -6,6 +6,7 @@
 #include "events/calendar/OpenCalendar.h"
 #include "events/checklist/CheckListGenerateDailyTask.h"
 #include "events/checklist/OpenCheckList.h"
+#include "events/package/LoadEvent.h"
 #include "events/package/OpenEvents.h"
 #include "inventory/items/BackpackManager.h"
 #include "platform/Clock.h"
@@ -152,8 +153,13 @@ TEST_F(DailyActivities, AnAchievementPaysOneStarAPress)
 TEST_F(DailyActivities, TheEventsPanelCountsDownAndSwapsTheMonster)
 {
     StartAt(6);
-    GameData.eventTitle = "The Ember King";
-    GameData.eventDesc = "An ancient dragon has woken beneath the mountain. All lords strike the same foe!";
+    // The package carries every text in each language, as the server sends it.
+    const EventData::Translations title = {{{"en", "The Ember King"}, {"pl", "Płomienny Król"}}};
+    const EventData::Translations description = {
+        {{"en", "An ancient dragon has woken beneath the mountain. All lords strike the same foe!"},
+         {"pl", "Pod górą zbudził się pradawny smok. Wszyscy lordowie walczą z jednym wrogiem!"}}};
+    GameData.eventTitle = LoadEvent::GetLocalizedText(title, GameData.Language);
+    GameData.eventDesc = LoadEvent::GetLocalizedText(description, GameData.Language);
     GameData.eventLogo = "scenes/expedition";
     GameData.eventMonster = "monsters/17";
     GameData.eventEnd = Clock::UtcNow().AddHours(26.5);
