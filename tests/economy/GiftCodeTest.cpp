@@ -30,6 +30,7 @@ TEST_F(GiftCode, PaysEachAccountOnce)
     const auto rubies = CurrencyManager::Instance->Rubies();
     Enter("WE");
     EXPECT_TRUE(RequestsTo(route).empty());
+    Type("ViewGiftCode/code", "WELCOME");
     Screenshot();
     Enter("WELL");
     EXPECT_TRUE(DismissMessage().contains("no such code"));
