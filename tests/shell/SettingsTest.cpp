@@ -82,7 +82,7 @@ TEST_F(SettingsMenu, ABugReportNeedsTenCharactersAndCarriesAScaledPicture)
     ASSERT_TRUE(Pictures::Get("scenes/intro-1").scaled(2400, 1800).save(gallery.filePath("boss.jpg")));
     Start();
     OpenSetting("bug");
-    Type("ViewBugFeedback/message", "123456789");
+    Type("ViewBugFeedback/message", "It froze.");
     EXPECT_FALSE(IsEnabled("ViewBugFeedback/confirm"));
     Screenshot("ViewBugFeedback-short");
     Type("ViewBugFeedback/message", "12345678😀");
