@@ -36,7 +36,8 @@ signals:
     void changed();
 
 private:
-    QString Number() const { return QString("#%1").arg(sellItem.ID); }
+    // An offer that the server has not numbered shows no number rather than "#0".
+    QString Number() const { return sellItem.ID > 0 ? QString("#%1").arg(sellItem.ID) : QString(); }
     QString PlayerName() const { return sellItem.userName; }
     bool IsOwn() const;
     void RunOut();
