@@ -77,6 +77,27 @@ TEST_F(RewardDisplay, NothingOpensNoPanelAndUnclaimedRowsComeBack)
     EXPECT_FALSE(ClaimRewards().contains("Shadow"));
 }
 
+TEST_F(RewardDisplay, APanelWhoseRowsAnotherClaimTookStillShowsThemAndCloses)
+{
+    Start();
+    Show({money});
+    Pass(1.1);
+    auto* first = Panel<ViewRewardList>();
+    ASSERT_TRUE(first && first->animationsComplete);
+
+    // A ticket arrives over the finished display, and the first display is claimed before the second has opened.
+    Show({pet});
+    first->Claim();
+    EXPECT_TRUE(RewardListManager::Instance->RewardList.empty());
+    Settle();
+
+    ASSERT_TRUE(Panel<ViewRewardList>());
+    const QString cards = ClaimRewards();
+    EXPECT_TRUE(cards.contains("12.5K") && cards.contains("Shadow")) << cards.toStdString();
+    Settle();
+    EXPECT_FALSE(Panel<ViewRewardList>());
+}
+
 TEST_F(RewardDisplay, EveryKindHasAFace)
 {
     Start();

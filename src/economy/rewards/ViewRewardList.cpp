@@ -8,7 +8,12 @@ namespace corvana {
 
 void ViewRewardList::Init()
 {
-    for (const RewardList& row : RewardListManager::Instance->RewardList)
+    rows_ = RewardListManager::Instance->RewardList;
+    if (rows_.empty()) {
+        OnBeforeOpen.Set(this, [this] { Close(); });
+        return;
+    }
+    for (const RewardList& row : rows_)
         slots_.Append(new RewardCard(row))->Alpha = 0;
     rewardListCount = slots_.Count();
     OnOpen.Set(this, [this] {
@@ -42,11 +47,10 @@ void ViewRewardList::GanerateList()
 
 void ViewRewardList::MoveItem()
 {
-    const RewardRows& pending = RewardListManager::Instance->RewardList;
-    if (rewardCurrent >= std::ssize(pending))
+    if (rewardCurrent >= std::ssize(rows_))
         return;
     SoundManager::Play(SoundManager::Click);
-    RewardCard* card = rElements.Append(new RewardCard(pending[rewardCurrent++]));
+    RewardCard* card = rElements.Append(new RewardCard(rows_[rewardCurrent++]));
     const bool alone = rewardListCount == 1;
     if (alone)
         card->FadeIn([this] { animationsComplete = true; });

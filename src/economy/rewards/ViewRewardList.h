@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/RewardList.h"
 #include "kit/RowModel.h"
 #include "shell/panels/PanelOpen.h"
 
@@ -46,6 +47,9 @@ private:
 
     RowModel rElements;
     RowModel slots_;
+    /// The rows pending when the panel opened. Another panel's claim may empty the pending list before this one has
+    /// revealed them, and it must still be able to show them and close.
+    RewardRows rows_;
     int rewardListCount = 0;
     int rewardCurrent = 0;
     bool summaryShown_ = false;
