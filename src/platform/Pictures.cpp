@@ -7,6 +7,10 @@
 #include <QCache>
 #include <QHash>
 #include <QImageReader>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace corvana {
 namespace {
@@ -14,12 +18,19 @@ namespace {
 constexpr qint64 MaxDecodedPixels = 64'000'000;
 /// Views keep what they have painted, so a file is only needed again for another size or colour.
 constexpr qsizetype RecentBytes = 6 * 1024 * 1024;
+/// A file of more pixels than this takes longer to read than a frame can spare.
+constexpr qint64 QuickPixels = 512 * 512;
 const char* const AddedPictureSet = "added/";
 
 struct PicturesState {
+    PicturesState() { Readers.setMaxThreadCount(2); }
+
     QCache<QString, QImage> Recent{RecentBytes};
     QHash<QString, QImage> Added;
+    QHash<QString, bool> Slow;
     Callback<QString> OnMissing;
+    // Qt shares the work of its own scaling out to the global pool, which must never wait behind a file.
+    QThreadPool Readers;
 };
 
 PicturesState& Gallery()
@@ -39,6 +50,12 @@ QImage ReadyToDraw(QImage image)
     return image;
 }
 
+QImage Read(const QString& file)
+{
+    QImage image(file, "PNG");
+    return image.isNull() ? image : ReadyToDraw(std::move(image));
+}
+
 } // namespace
 
 QImage Pictures::Get(const QString& name)
@@ -50,12 +67,11 @@ QImage Pictures::Get(const QString& name)
     if (const QImage* recent = Gallery().Recent.object(name))
         return *recent;
 
-    QImage image(PictureFile(name), "PNG");
+    const QImage image = Read(PictureFile(name));
     if (image.isNull()) {
         OnMissing()(name);
         return {};
     }
-    image = ReadyToDraw(std::move(image));
     if (image.sizeInBytes() < RecentBytes / 2)
         Gallery().Recent.insert(name, new QImage(image), image.sizeInBytes());
     return image;
@@ -74,6 +90,32 @@ bool Pictures::Require(const QString& name)
         return true;
     OnMissing()(name);
     return false;
+}
+
+bool Pictures::IsSlow(const QString& name)
+{
+    PicturesState& gallery = Gallery();
+    if (name.isEmpty() || gallery.Added.contains(name) || gallery.Recent.contains(name))
+        return false;
+    auto known = gallery.Slow.find(name);
+    if (known == gallery.Slow.end()) {
+        // The reader looks only at the file's header.
+        const QSize size = QImageReader(PictureFile(name), "PNG").size();
+        known = gallery.Slow.insert(name, static_cast<qint64>(size.width()) * size.height() > QuickPixels);
+    }
+    return *known;
+}
+
+QFuture<QImage> Pictures::GetLater(const QString& name)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> image = promise->future();
+    promise->start();
+    Gallery().Readers.start([promise, file = PictureFile(name)] {
+        promise->addResult(Read(file));
+        promise->finish();
+    });
+    return image;
 }
 
 QString Pictures::Add(const QImage& image)

@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QString>
 
@@ -18,6 +19,10 @@ public:
     static bool Exists(const QString& name);
     /// Whether Get() would find it, without loading it. Raises OnMissing as Get() does.
     static bool Require(const QString& name);
+    /// Whether Get() would have to read a file so large that it takes several milliseconds.
+    static bool IsSlow(const QString& name);
+    /// Reads the file as Get() does, on a worker thread. Nothing keeps the outcome but the caller.
+    static QFuture<QImage> GetLater(const QString& name);
     /// Keeps a picture made at run time and returns its name, which was never used before, so no view
     /// shows a stale copy. A null image gives an empty name.
     static QString Add(const QImage& image);

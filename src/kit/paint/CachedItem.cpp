@@ -32,9 +32,11 @@ struct PaintPace {
     double frame = 0;
     QDeadlineTimer frameShare;
 
+    bool IsHurried() const { return Clock::Time() < hurriedUntil; }
+
     bool HasTimeLeft()
     {
-        if (Clock::Time() >= hurriedUntil)
+        if (!IsHurried())
             return true;
         if (std::exchange(frame, Clock::Time()) != Clock::Time())
             frameShare.setRemainingTime(HurriedPaintingMs, Qt::PreciseTimer);
@@ -97,7 +99,8 @@ QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     QImage image;
     if (const QImage* known = PaintedImages().object(key)) {
         image = *known;
-    } else if (!oldNode && CanWait() && !Platform::State<PaintPace>().HasTimeLeft()) {
+    } else if (PaintPace& pace = Platform::State<PaintPace>();
+               !oldNode && CanWait() && pace.IsHurried() && (!pace.HasTimeLeft() || !IsReady())) {
         QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
         return nullptr;
     } else {

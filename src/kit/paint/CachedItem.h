@@ -32,6 +32,9 @@ protected:
     virtual QRectF PaintedRect() const { return boundingRect(); }
     /// Whether the item may appear a few frames late.
     virtual bool CanWait() const { return false; }
+    /// Whether what Paint needs is at hand. An item that can wait is not painted, while a panel animates in, until it
+    /// is; it is painted at once in any case once the animation is over.
+    virtual bool IsReady() const { return true; }
 
     template <typename... Parts>
     static QByteArray KeyOf(const Parts&... parts)

@@ -12,6 +12,7 @@ Picture::Picture(QQuickItem* parent) : CachedItem(parent)
     setImplicitSize(40, 40);
     connect(this, &Picture::nameChanged, this, [this] {
         exists_ = Pictures::Require(name_);
+        reading_ = {};
         update();
     });
 }
@@ -35,7 +36,7 @@ void Picture::Paint(QPainter& painter) const
                         : fill_ == Crop ? Qt::KeepAspectRatioByExpanding
                                         : Qt::IgnoreAspectRatio;
     const QImage scaled =
-        Pictures::Get(name_).scaled(canvas.size(), aspect, Qt::SmoothTransformation).mirrored(mirror_, false);
+        Source().scaled(canvas.size(), aspect, Qt::SmoothTransformation).mirrored(mirror_, false);
     const QPoint corner((canvas.width() - scaled.width()) / 2, (canvas.height() - scaled.height()) / 2);
 
     QPainterPath shape;
@@ -43,6 +44,26 @@ void Picture::Paint(QPainter& painter) const
     painter.resetTransform();
     painter.setBrushOrigin(corner);
     painter.fillPath(shape, Recoloured(scaled));
+}
+
+bool Picture::IsReady() const
+{
+    if (reading_.isValid())
+        return reading_.isFinished();
+    if (!Pictures::IsSlow(name_))
+        return true;
+    reading_ = Pictures::GetLater(name_);
+    return false;
+}
+
+QImage Picture::Source() const
+{
+    if (!reading_.isValid())
+        return Pictures::Get(name_);
+    // Views keep what they have painted, so the file is not needed again.
+    const QImage image = reading_.result();
+    reading_ = {};
+    return image;
 }
 
 QImage Picture::Recoloured(QImage image) const

@@ -3,6 +3,7 @@
 #include "kit/paint/CachedItem.h"
 
 #include <QColor>
+#include <QFuture>
 
 namespace corvana {
 
@@ -35,9 +36,11 @@ protected:
     QByteArray LookKey() const override;
     void Paint(QPainter& painter) const override;
     bool CanWait() const override { return true; }
+    bool IsReady() const override;
 
 private:
     QImage Recoloured(QImage image) const;
+    QImage Source() const;
 
     QString name_;
     bool exists_ = false;
@@ -49,6 +52,8 @@ private:
     QColor overlay_ = Qt::transparent;
     bool mirror_ = false;
     qreal radius_ = 0;
+    /// A large file, read elsewhere while the item waits.
+    mutable QFuture<QImage> reading_;
 };
 
 } // namespace corvana
