@@ -3,7 +3,8 @@
 #include "core/state/GameData.h"
 #include "shell/panels/CameraManager.h"
 
-#include <QDirIterator>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -16,20 +17,32 @@ QString ShortName(const QMetaObject& type)
     return QString(type.className()).section("::", -1);
 }
 
+/// Every template, by its type's name. Each module's qmldir lists its types: walking the resources themselves would
+/// hold up the first panel for several milliseconds.
+QHash<QString, QUrl> TemplateUrls()
+{
+    QHash<QString, QUrl> found;
+    const QDir modules(":/qt/qml/Corvana");
+    for (const QString& module : modules.entryList(QDir::Dirs)) {
+        QFile qmldir(modules.filePath(module + "/qmldir"));
+        if (!qmldir.open(QIODevice::ReadOnly))
+            continue;
+        // A type's line is "Name 1.0 folder/Name.qml".
+        for (const QByteArray& line : qmldir.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() == 3 && words[0].endsWith("Template") && words[2].endsWith(".qml"))
+                found.insert(words[0], QUrl("qrc" + modules.filePath(module + "/" + words[2])));
+        }
+    }
+    return found;
+}
+
 /// A class without a template of its own is drawn by that of its nearest base.
 QUrl TemplateUrl(const QMetaObject* type)
 {
-    static const QHash<QString, QUrl> urls = [] {
-        QHash<QString, QUrl> found;
-        for (QDirIterator files(":/qt/qml/Corvana", {"*Template.qml"}, QDir::Files, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            const QUrl url("qrc" + files.next());
-            found.insert(files.fileName(), url);
-        }
-        return found;
-    }();
+    static const QHash<QString, QUrl> urls = TemplateUrls();
     for (; type; type = type->superClass()) {
-        if (const QUrl url = urls.value(ShortName(*type) + "Template.qml"); url.isValid())
+        if (const QUrl url = urls.value(ShortName(*type) + "Template"); url.isValid())
             return url;
     }
     return {};
