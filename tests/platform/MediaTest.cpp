@@ -32,6 +32,17 @@ TEST_F(MediaTest, PicturesAreFoundByNameAndNeverOutsideTheirFolder)
     EXPECT_EQ(missing, QStringList{added});
 }
 
+TEST_F(MediaTest, OnlyALargeFileIsReadElsewhereAndItComesOutAsGetGivesIt)
+{
+    EXPECT_FALSE(Pictures::IsSlow("icons/rubby"));
+    EXPECT_FALSE(Pictures::IsSlow(Pictures::Add(Plain({2000, 2000}))));
+    ASSERT_TRUE(Pictures::IsSlow("backgrounds/0"));
+
+    QFuture<QImage> later = Pictures::GetLater("backgrounds/0");
+    EXPECT_EQ(later.result(), Pictures::Get("backgrounds/0"));
+    EXPECT_EQ(later.result().format(), QImage::Format_RGB32);
+}
+
 TEST_F(MediaTest, APickedFileIsScaledDownButNeverUp)
 {
     const QString path = folder.filePath("photo.jpg");
