@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvana.Kit
@@ -20,8 +21,19 @@ MainPanel {
         news: [root.panel.unread.counterBoxGlobal.count > 0, root.panel.unread.counterBoxIndividual.count > 0]
     }
     Item {
+        id: pages
+
+        readonly property int page: root.panel.page
+        // The private pages are built when the player first opens them.
+        property bool listSeen: page === OpenChat.ListPage
+        property bool privateSeen: page === OpenChat.PrivatePage
+
         Layout.fillWidth: true
         Layout.fillHeight: true
+        onPageChanged: {
+            listSeen = listSeen || page === OpenChat.ListPage;
+            privateSeen = privateSeen || page === OpenChat.PrivatePage;
+        }
 
         ConversationTemplate {
             objectName: "publicChat"
@@ -30,47 +42,55 @@ MainPanel {
             conversation: root.panel.publicChat
             hintPhrase: "Chat.Empty"
         }
-        PrivateChatListTemplate {
-            objectName: "privateChatList"
-            anchors.fill: parent
-            visible: root.panel.page === OpenChat.ListPage
-            list: root.panel.privateChatList
+        Optional {
+            active: pages.listSeen
+
+            PrivateChatListTemplate {
+                objectName: "privateChatList"
+                anchors.fill: parent
+                visible: root.panel.page === OpenChat.ListPage
+                list: root.panel.privateChatList
+            }
         }
-        ConversationTemplate {
-            objectName: "privateChat"
-            anchors.fill: parent
-            visible: root.panel.page === OpenChat.PrivatePage
-            conversation: root.panel.privateChat
-            hintPhrase: "Chat.Private.Start"
-            header: Well {
-                width: parent.width
-                padding: 5
+        Optional {
+            active: pages.privateSeen
 
-                RowLayout {
-                    anchors.fill: parent
+            ConversationTemplate {
+                objectName: "privateChat"
+                anchors.fill: parent
+                visible: root.panel.page === OpenChat.PrivatePage
+                conversation: root.panel.privateChat
+                hintPhrase: "Chat.Private.Start"
+                header: Well {
+                    width: parent.width
+                    padding: 5
 
-                    IconButton {
-                        objectName: "back"
-                        glyph: "left"
-                        size: 46
-                        onClicked: root.panel.privateChat.Back()
-                    }
-                    Label {
-                        objectName: "partner"
-                        Layout.fillWidth: true
-                        text: root.panel.privateChat.playerName
-                        horizontalAlignment: Text.AlignHCenter
-                        size: Theme.fontHeading
-                        color: Theme.gold
-                        bold: true
-                        wrap: false
-                    }
-                    IconButton {
-                        objectName: "delete"
-                        tone: "red"
-                        icon: "icons/trash"
-                        size: 46
-                        onClicked: root.panel.privateChat.Delete()
+                    RowLayout {
+                        anchors.fill: parent
+
+                        IconButton {
+                            objectName: "back"
+                            glyph: "left"
+                            size: 46
+                            onClicked: root.panel.privateChat.Back()
+                        }
+                        Label {
+                            objectName: "partner"
+                            Layout.fillWidth: true
+                            text: root.panel.privateChat.playerName
+                            horizontalAlignment: Text.AlignHCenter
+                            size: Theme.fontHeading
+                            color: Theme.gold
+                            bold: true
+                            wrap: false
+                        }
+                        IconButton {
+                            objectName: "delete"
+                            tone: "red"
+                            icon: "icons/trash"
+                            size: 46
+                            onClicked: root.panel.privateChat.Delete()
+                        }
                     }
                 }
             }

@@ -8,10 +8,14 @@ Well {
     id: root
 
     required property EmojiPanel picker
+    // The emoticons are made when the picker first opens.
+    property bool opened: false
 
     visible: picker.shown
     implicitHeight: grid.height + 2 * padding
     padding: 8
+    onVisibleChanged: opened = opened || visible
+    Component.onCompleted: opened = visible
 
     Grid {
         id: grid
@@ -20,7 +24,7 @@ Well {
         columns: 6
 
         Repeater {
-            model: root.picker.cells
+            model: root.opened ? root.picker.cells : null
 
             Pressable {
                 id: cell
