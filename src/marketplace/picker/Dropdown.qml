@@ -11,14 +11,14 @@ Pressable {
     required property Item stage
     property string icon
     property bool unrolled: false
+    // Where the sheet unrolls from, on the stage.
+    property point corner
 
     implicitWidth: 180
     implicitHeight: 48
     scaleFactor: 1
     onClicked: {
-        const corner = mapToItem(stage, 0, height + 2);
-        sheet.x = corner.x;
-        sheet.y = Math.min(corner.y, stage.height - sheet.height - 4);
+        corner = mapToItem(stage, 0, height + 2);
         unrolled = true;
     }
 
@@ -62,14 +62,17 @@ Pressable {
         Tile {
             id: sheet
 
+            x: root.corner.x
+            y: Math.min(root.corner.y, root.stage.height - height - 4)
             width: root.width
             padding: 6
 
             Column {
                 width: parent.width
 
+                // The options are made only while the sheet is unrolled.
                 Repeater {
-                    model: root.model.options
+                    model: root.unrolled ? root.model.options : []
 
                     MouseArea {
                         id: option
