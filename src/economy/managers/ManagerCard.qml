@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.Kit
 import Corvana.Economy
@@ -94,20 +95,23 @@ Tile {
             color: root.row.padlock ? Theme.textMuted : Theme.gold
         }
     }
-    GameButton {
-        objectName: "collect"
-        x: 8
-        y: 47
-        width: parent.width - 16
-        height: 34
-        visible: price !== ""
-        tone: "gold"
-        price: root.income?.collectValue ?? ""
-        priceIcon: root.income?.collectIcon ?? ""
-        size: Theme.fontBody
-        onClicked: root.income.CollectButton(mapToItem(null, width / 2, height / 2))
+    Optional {
+        active: (root.income?.collectValue ?? "") !== ""
 
-        ImagePulseDelayed {}
+        GameButton {
+            objectName: "collect"
+            x: 8
+            y: 47
+            width: parent.width - 16
+            height: 34
+            tone: "gold"
+            price: root.income.collectValue
+            priceIcon: root.income.collectIcon
+            size: Theme.fontBody
+            onClicked: root.income.CollectButton(mapToItem(null, width / 2, height / 2))
+
+            ImagePulseDelayed {}
+        }
     }
     GameButton {
         id: buy
