@@ -56,7 +56,7 @@ void GlyphShape::Paint(QPainter& painter) const
     painter.translate(boundingRect().center());
     painter.scale(zoom, zoom);
     if (shape_ == "star") {
-        PaintStar(painter);
+        PaintStar(painter, color_, outlineColor_);
     } else if (shape_ == "rays") {
         PaintRays(painter);
     } else {
@@ -67,7 +67,7 @@ void GlyphShape::Paint(QPainter& painter) const
     }
 }
 
-void GlyphShape::PaintStar(QPainter& painter) const
+void GlyphShape::PaintStar(QPainter& painter, const QColor& color, const QColor& outlineColor)
 {
     QPolygonF corners;
     for (int corner = 0; corner < 10; ++corner)
@@ -77,8 +77,8 @@ void GlyphShape::PaintStar(QPainter& painter) const
     star.closeSubpath();
 
     QLinearGradient face(0, -35, 0, 35);
-    face.setStops({{0, color_.lighter(130)}, {0.5, color_}, {1, color_.darker(112)}});
-    painter.strokePath(star, GlyphPen(outlineColor_, 20));
+    face.setStops({{0, color.lighter(130)}, {0.5, color}, {1, color.darker(112)}});
+    painter.strokePath(star, GlyphPen(outlineColor, 20));
     painter.strokePath(star, GlyphPen(face, 3));
     painter.fillPath(star, face);
 }

@@ -18,6 +18,9 @@ class GlyphShape : public corvana::CachedItem {
 public:
     explicit GlyphShape(QQuickItem* parent = nullptr);
 
+    /// A star in the square of 100 around the origin.
+    static void PaintStar(QPainter& painter, const QColor& color, const QColor& outlineColor);
+
 signals:
     void shapeChanged();
 
@@ -26,7 +29,6 @@ protected:
     void Paint(QPainter& painter) const override;
 
 private:
-    void PaintStar(QPainter& painter) const;
     void PaintRays(QPainter& painter) const;
 
     QString shape_;
