@@ -36,6 +36,7 @@ Tile {
     }
 
     objectName: "hero" + row.heroId
+    // The heroes panel keeps a place of this height for each row.
     implicitHeight: 114
     padding: 8
     color: row.background

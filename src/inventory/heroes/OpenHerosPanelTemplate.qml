@@ -10,29 +10,61 @@ MainPanel {
 
     required property OpenHerosPanel panel
 
+    // The rows out of sight are made after the panel's first frame.
+    property bool drawn: false
+    property bool made: false
+
     titlePhrase: "Heroes.Title"
     icon: "icons/u_heros"
+    Component.onCompleted: made = true
 
+    Connections {
+        function onFrameSwapped() {
+            afterFrame.start();
+        }
+
+        target: root.Window.window
+        enabled: !root.drawn
+    }
+    // Not within the frame itself, which would then wait for the rows after all.
+    Timer {
+        id: afterFrame
+
+        interval: 0
+        onTriggered: root.drawn = true
+    }
     Card {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
         ScrollPane {
+            id: scroll
+
             anchors.fill: parent
 
             Repeater {
                 model: root.panel.rows
 
-                Optional {
+                // A row's place, as high as its row, so that nothing moves when a late row is made.
+                Item {
                     id: place
 
                     required property HeroesItem row
+                    required property int index
+                    // Until the column lays the places out, all but the first lie at the top.
+                    readonly property bool inSight: index === 0 || root.made && y > 0 && y < scroll.view.contentY + scroll.height
 
-                    active: row.shown
+                    Layout.fillWidth: true
+                    implicitHeight: 114
+                    visible: row.shown
 
-                    HeroRow {
-                        Layout.fillWidth: true
-                        row: place.row
+                    Optional {
+                        active: place.row.shown && (root.drawn || place.inSight)
+
+                        HeroRow {
+                            anchors.fill: parent
+                            row: place.row
+                        }
                     }
                 }
             }
