@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvana.Kit
 import Corvana.Economy
@@ -51,12 +52,16 @@ Pressable {
             size: Math.min(bed.width, bed.height) - 8
             gray: root.spent
         }
-        Picture {
-            x: 4
-            y: 4
-            name: root.row.face.puzel ? "icons/puzzle" : ""
-            size: 28
-            gray: root.spent
+        Optional {
+            active: root.row.face.puzel
+
+            Picture {
+                x: 4
+                y: 4
+                name: "icons/puzzle"
+                size: 28
+                gray: root.spent
+            }
         }
         Heading {
             x: bed.width - width - 5
@@ -77,7 +82,11 @@ Pressable {
         size: 20
         wrap: true
     }
-    Badge {
-        count: root.row.face.count
+    Optional {
+        active: root.row.face.count > 0
+
+        Badge {
+            count: root.row.face.count
+        }
     }
 }
