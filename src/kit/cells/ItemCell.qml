@@ -31,15 +31,18 @@ Pressable {
     implicitWidth: size
     implicitHeight: size
 
-    Plate {
-        anchors.fill: parent
-        anchors.margins: -4
-        visible: root.selected
-        color: Theme.selection
-        radius: root.radius + 4
-        outline: 0
-        lip: 0
-        gloss: 0
+    Optional {
+        active: root.selected
+
+        Plate {
+            anchors.fill: root
+            anchors.margins: -4
+            color: Theme.selection
+            radius: root.radius + 4
+            outline: 0
+            lip: 0
+            gloss: 0
+        }
     }
     Optional {
         active: root.empty
@@ -114,19 +117,27 @@ Pressable {
             }
         }
     }
-    Heading {
-        x: root.width - width - 4
-        y: root.height - height - (root.stars > 0 ? Math.round(root.width * 0.25) : 5)
-        maxWidth: root.width - 8
-        text: root.count
-        size: Math.max(13, Math.round(root.width * 0.2))
+    Optional {
+        active: root.count !== ""
+
+        Heading {
+            x: root.width - width - 4
+            y: root.height - height - (root.stars > 0 ? Math.round(root.width * 0.25) : 5)
+            maxWidth: root.width - 8
+            text: root.count
+            size: Math.max(13, Math.round(root.width * 0.2))
+        }
     }
-    Heading {
-        x: root.width - width - 5
-        y: 4
-        maxWidth: root.width - 10
-        text: root.level
-        size: Math.max(12, Math.round(root.width * 0.17))
+    Optional {
+        active: root.level !== ""
+
+        Heading {
+            x: root.width - width - 5
+            y: 4
+            maxWidth: root.width - 10
+            text: root.level
+            size: Math.max(12, Math.round(root.width * 0.17))
+        }
     }
     Optional {
         active: root.wearer !== ""
