@@ -35,8 +35,7 @@ void Picture::Paint(QPainter& painter) const
     const auto aspect = fill_ == Fit    ? Qt::KeepAspectRatio
                         : fill_ == Crop ? Qt::KeepAspectRatioByExpanding
                                         : Qt::IgnoreAspectRatio;
-    const QImage scaled =
-        Source().scaled(canvas.size(), aspect, Qt::SmoothTransformation).mirrored(mirror_, false);
+    const QImage scaled = Source().scaled(canvas.size(), aspect, Qt::SmoothTransformation).mirrored(mirror_, false);
     const QPoint corner((canvas.width() - scaled.width()) / 2, (canvas.height() - scaled.height()) / 2);
 
     QPainterPath shape;
