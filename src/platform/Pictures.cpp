@@ -23,7 +23,8 @@ constexpr qint64 QuickPixels = 512 * 512;
 const char* const AddedPictureSet = "added/";
 
 struct PicturesState {
-    PicturesState() { Readers.setMaxThreadCount(2); }
+    // One file at a time: more readers would only take turns with the game on a small machine.
+    PicturesState() { Readers.setMaxThreadCount(1); }
 
     QCache<QString, QImage> Recent{RecentBytes};
     QHash<QString, QImage> Added;
