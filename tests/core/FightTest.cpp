@@ -185,15 +185,22 @@ TEST_F(Fight, ALostBossTakesNoDamageAndSendsThePlayerBackTenMonsters)
     ExpectCurrentMonsterInView();
 }
 
-TEST_F(Fight, AKilledBossNeverRespawnsAndIsLostIfThePlayerStays)
+TEST_F(Fight, AKilledBossStopsItsCountdownAndWaitsForTheNextButton)
 {
     StartWeakAt(BossOfLevel5);
+    Pass(2);
     Slay();
+    const QString timeAtKill = TextOf("bossTimer");
     Pass(1.1);
     Tap("monster");
-    EXPECT_EQ(GameData.currentMonsterHP, 0);
-    Skip(80, 0.25);
-    EXPECT_EQ(GameData.globalSubLevel, BossOfLevel5 - 10);
+    EXPECT_EQ(GameData.currentMonsterHP, 0) << "a killed boss never respawns";
+
+    Skip(90, 0.25);
+    ASSERT_EQ(GameData.globalSubLevel, BossOfLevel5) << "a boss that was paid for cannot be lost";
+    EXPECT_EQ(TextOf("bossTimer"), timeAtKill);
+    Click("next");
+    Pass(1);
+    EXPECT_EQ(GameData.globalSubLevel, BossOfLevel5 + 1);
 }
 
 TEST_F(Fight, TheAutomaticHitFollowsTheAttackSpeedAndRestsDuringACave)

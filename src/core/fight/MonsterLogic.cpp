@@ -209,7 +209,8 @@ void MonsterLogic::Repeat()
 
 void MonsterLogic::BossUpdate()
 {
-    if (!IsBoss())
+    // A killed boss has been paid for; without automatic advance it waits for the next button and cannot be lost.
+    if (!IsBoss() || GameData.currentMonsterHP <= 0)
         return;
 
     // The ticks come every 0.25 s and take 0.1 off, so the shown seconds run slower than real ones.
