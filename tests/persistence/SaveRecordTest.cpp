@@ -1,5 +1,6 @@
 #include "LateGameSave.h"
 
+#include "core/unlocks/TurningOnGameElements.h"
 #include "core/wallet/CurrencyManager.h"
 #include "events/achievements/AchievementManager.h"
 #include "inventory/heroes/HeroesManager.h"
@@ -88,6 +89,22 @@ TEST_F(SaveRecord, AWrongValueAnywhereFailsTheWholeRead)
     for (const char* text : {"", "null", "[]", "{", R"({"Level":"high"})", R"({"Level":null})", R"({"Rate":null})",
                              R"({"timeNextEgg":"soon"})", R"({"Items":[{"ID":{}}]})", R"({"Dungeon":7})"})
         EXPECT_FALSE(LoadGame::DeserializeSave(text)) << text;
+}
+
+TEST_F(SaveRecord, AnnouncedFeaturesKeepTheOrderInWhichTheyCameAlsoAcrossALoad)
+{
+    for (int level : {1, 6}) {
+        GameData.Level = level;
+        TurningOnGameElements::Self->Check();
+    }
+    Json announced = Json::Array({"Backpack", "Heros", "Chat", "Shop", "Updates", "Incubator", "Fly"});
+    EXPECT_EQ(Saved()["newUnlocked"], announced);
+
+    Restart();
+    EXPECT_EQ(Saved()["newUnlocked"], announced);
+    GameData.Level = 7;
+    TurningOnGameElements::Self->Check();
+    EXPECT_EQ(Saved()["newUnlocked"], announced.Append("Friends"));
 }
 
 TEST_F(SaveRecord, TheLeaveTimeMovesOnOnlyOnceTheOfflineIncomeIsPaid)

@@ -3,6 +3,7 @@
 #include "base/BigInt.h"
 #include "base/DateTime.h"
 #include "base/Decimal.h"
+#include "base/OrderedMap.h"
 #include "dungeons/caves/Dungeon.h"
 #include "dungeons/expeditions/ExpeditionStatusEum.h"
 #include "economy/gearshop/BuyGearCart.h"
@@ -18,7 +19,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -142,7 +142,7 @@ struct GameState {
     bool IsPanelOpened = false;
     bool UnlockMeat = false; ///< A panel that trades in meat is open, so the top bar shows meat.
     bool RateUs = false;
-    std::map<QString, bool> newUnlocked; ///< The features already announced.
+    OrderedMap<QString, bool> newUnlocked; ///< The features already announced, in the order they were queued.
     float GSMusic = 0;
     float GSEffects = 0;
     bool GSVibrator = true;
