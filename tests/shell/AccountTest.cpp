@@ -252,4 +252,20 @@ TEST_F(Account, OnlyAnExactSuccessDeletesEvenAfterThePanelHasClosed)
     EXPECT_FALSE(Settings::HasKey("userId"));
 }
 
+TEST_F(Account, TheStartAfterADeletionMakesANewPlayer)
+{
+    Start();
+    const QString deleted = GameData.userID;
+    Await(GameSaveManager::Instance->SaveNowAsync());
+    OpenSetting("deleteAccount");
+    Script(DeletePath, 200, R"({"status":"success"})");
+    Click("ViewConfirmDelete/delete");
+    Click("MessageBox/ok");
+    Quit();
+
+    Start();
+    EXPECT_NE(GameData.userID, deleted);
+    EXPECT_EQ(Settings::GetString("userId"), GameData.userID);
+}
+
 } // namespace corvana

@@ -106,6 +106,20 @@ void BeginProgress()
     HeroesManager::Instance->Init();
 }
 
+/// A damaged settings file reads as empty, while the local snapshot still names the player's account. A new account
+/// would overwrite that snapshot, and with it the player's progress, so the snapshot's account starts instead. The
+/// deletion of an account removes the snapshot as well.
+bool StoreAccountOfSnapshot()
+{
+    const std::optional<SaveData> snapshot = LoadGame::TryLoadLocalSnapshot({});
+    const QString account = snapshot ? snapshot->AccountId.trimmed() : QString();
+    if (account.isEmpty())
+        return false;
+    Log::Warning("The stored userId cannot be read. Loading the account of the local snapshot.");
+    Settings::SetString(LoadGame::UserIdSetting, account);
+    return true;
+}
+
 void EnableWallet(Hud* hud)
 {
     CurrencyManager& wallet = *CurrencyManager::Instance;
@@ -149,7 +163,7 @@ Task<> Game::WaitForInternet()
 
 Task<> Game::LoadOrCreateGame()
 {
-    if (Settings::GetString(LoadGame::UserIdSetting).trimmed().isEmpty()) {
+    if (Settings::GetString(LoadGame::UserIdSetting).trimmed().isEmpty() && !StoreAccountOfSnapshot()) {
         Settings::DeleteKey(LoadGame::UserIdSetting);
         NewGame();
         co_return;
