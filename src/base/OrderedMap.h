@@ -22,12 +22,8 @@ public:
     }
 
     void clear() { entries_.clear(); }
-    bool empty() const { return entries_.empty(); }
-    auto size() const { return entries_.size(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-
-    bool operator==(const OrderedMap&) const = default;
 
 private:
     std::vector<value_type> entries_;
