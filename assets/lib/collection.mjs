@@ -91,7 +91,7 @@ const HAMMERS = {
 };
 
 // A pet sits in the world's units, on y = 200; this fits it to the box of the gear.
-const pet = (drawing) => transform('translate(64 64) scale(0.62) translate(0 -110)', drawing);
+const pet = (drawing) => transform('translate(64 64) scale(0.66) translate(0 -112)', drawing);
 
 /** The drawings of each kind; an item's code is `firstCode` plus its position. */
 export const collection = () => ({

@@ -5,13 +5,13 @@
 //   ears, tail     a kind from `ears` and `tails`, in the coat's colour unless `earColour` or `tailColour` says
 //   head           a kind from `heads`; `muzzle`, `mouth` and `whiskers` dress the face
 //   iris           the eyes' colour
-//   markings       drawn on the head (`face`) or on the body (`body`), clipped to it
+//   markings       drawn on the head (`face`) or on the body (`body`), clipped to it; `ruff` is a fluffy bib
 //   behind, over   drawn first and last, such as wings, a glow or a hat
 
 import { blush, nose, pink, whiskers } from './anatomy.mjs';
 import { hats } from './attire.mjs';
 import { eye } from './faces.mjs';
-import { at, both, bone, dark, flat, gold, ink, inked, light, limb, line, oval, part, shine, small, soft, spots, star, whole } from './pen.mjs';
+import { at, both, dark, flat, gold, ink, inked, light, limb, line, oval, part, shine, small, soft, spots, star, whole } from './pen.mjs';
 
 const white = '#ffffff';
 
@@ -20,7 +20,7 @@ const ears = {
     tall: (colour, inner) => part('M12 72L28 20Q32 13 37 21L54 68z', colour, { depth: 3, markings: flat('M24 64L31 34L45 64z', inner) }),
     round: (colour, inner) => part(oval(40, 62, 23), colour, { depth: 3, markings: flat(oval(40, 64, 14), inner) }),
     small: (colour, inner) => part(oval(34, 66, 13), colour, { depth: 3, markings: flat(oval(34, 68, 7.5), inner) }),
-    horns: () => small('M20 66Q26 38 44 26Q40 50 36 72z', bone),
+    horns: () => [small('M20 70Q14 46 30 34Q28 52 36 68z', '#ffd98a'), line('M21 58l8 -2M22 50l6 -3', '#c89a4a', 1.4)],
     none: () => [],
 };
 
@@ -43,9 +43,8 @@ const tails = {
         }),
     pompom: (colour) => [limb('M-24 186Q-46 180 -52 160', colour, 6), part(oval(-54, 150, 15), colour, { depth: 3 })],
     spiky: (colour, spikes) => [
-        limb('M-24 190C-70 206 -98 176 -90 140', colour, 14),
-        small('M-104 150L-90 112L-76 146z', spikes),
-        small('M-80 196l-8 -14l14 2zM-98 178l-12 -8l14 -4z', spikes),
+        limb('M-24 190C-70 206 -98 176 -90 144', colour, 14),
+        small('M-90 118L-104 146Q-90 138 -76 146z', spikes),
     ],
     thick: (colour, ridge) => [
         part('M-24 198C-70 204 -102 184 -108 150Q-88 168 -28 166z', colour, { depth: 4 }),
@@ -88,7 +87,7 @@ function sitting(pet) {
         coat, belly = light(coat, 0.6), ears: earKind = 'pointy', earColour = coat, inner = pink,
         tail = 'curl', tailColour = coat, tailMark, head = 'round', muzzle = 'small', mouth = 'w',
         iris = '#5a3a8a', noseColour = '#43305a', paws = light(coat, 0.3), hasWhiskers = false,
-        markings = {}, behind = [], over = [],
+        markings = {}, ruff, behind = [], over = [],
     } = pet;
     const hangs = hanging[earKind];
     return [
@@ -100,6 +99,7 @@ function sitting(pet) {
         !hangs && both(ears[earKind](earColour, inner)),
         part(heads[head], coat, { markings: [muzzles[muzzle](coat), markings.face] }),
         hangs && both(hangs(earColour)),
+        ruff && small(whole('M0 130C16 132 28 134 36 128L32 140L40 146L26 150L24 160L10 154L0 162'), ruff),
         shine(-28, 76, 7),
         eyes(96, iris),
         blush(33, 114),
@@ -127,10 +127,11 @@ const collar = (colour, tag = gold) => [
     line('M-26 138Q0 150 26 138', colour, 6),
     small(oval(0, 150, 6), tag),
 ];
-const peanut = at(0, 150, [
-    part('M-8 -20C-20 -20 -18 -4 -12 0C-18 6 -18 22 -4 22C8 22 12 8 6 0C12 -6 10 -20 -8 -20z', '#e8b060', { depth: 3 }),
-    line('M-10 -10l4 2M-2 6l6 2M-4 14l4 -2', '#a86a30', 1.5),
-], 1, -20);
+const peanut = at(0, 148, [
+    part(whole('M0 -24C12 -24 14 -10 8 -2C15 5 13 24 0 24'), '#eebc6c', { depth: 3 }),
+    line('M-6 -14h12M-7 10h14M-5 17h10M-2 -21v16M-2 3v18M3 -20v14M3 4v18', '#c08a44', 1.2),
+    both(small(oval(13, 150, 8, 7), '#c8864e')),
+], 1, -12);
 const snowflake = (colour) =>
     [0, 60, 120].map((angle) =>
         at(0, 0, [line('M0 -16V16', ink, 6), line('M0 -16V16M-5 -12l5 4l5 -4M-5 12l5 -4l5 4', colour, 3)], 1, angle));
@@ -204,7 +205,10 @@ export const pets = [
         noseColour: '#8a2a5a', over: at(0, 46, ribbon('#9a4ae8'), 1, -10),
     },
     // Fang, a wolf.
-    { coat: '#8e96b0', belly: '#eceff8', ears: 'tall', head: 'fluffy', tail: 'bushy', tailMark: '#eceff8', muzzle: 'broad', mouth: 'fangs', iris: '#e8a020' },
+    {
+        coat: '#8e96b0', belly: '#eceff8', ears: 'tall', head: 'fluffy', tail: 'bushy', tailMark: '#eceff8', muzzle: 'broad',
+        mouth: 'fangs', iris: '#e8a020', ruff: '#eceff8',
+    },
     // Hunter, a fox.
     {
         coat: '#f5822e', belly: '#fff6ea', ears: 'tall', inner: '#43305a', head: 'fluffy', tail: 'bushy', tailMark: '#fff6ea',
@@ -214,7 +218,7 @@ export const pets = [
     // Spirit, a wolf of the forest, green and glowing.
     {
         coat: '#44d8a8', belly: '#c8fff0', ears: 'tall', inner: '#1f9a78', head: 'fluffy', tail: 'bushy', tailMark: '#c8fff0',
-        muzzle: 'broad', mouth: 'fangs', iris: '#ffd83a', noseColour: '#1f6a5a',
+        muzzle: 'broad', mouth: 'fangs', iris: '#ffd83a', noseColour: '#1f6a5a', ruff: '#c8fff0',
         over: [at(62, 150, herb('#7ae050'), 1.3, 10), twinkle(-58, 56, 0.9, '#d8fff0')],
     },
     // Whisk, a raccoon in a top hat.
@@ -227,7 +231,7 @@ export const pets = [
     // Frost, a wolf of ice.
     {
         coat: '#d0ecff', belly: '#ffffff', ears: 'tall', inner: '#8ac8ff', head: 'fluffy', tail: 'bushy', tailMark: '#ffffff',
-        muzzle: 'broad', mouth: 'fangs', iris: '#2f8be8', noseColour: '#2a4a8a', paws: '#eaf6ff',
+        muzzle: 'broad', mouth: 'fangs', iris: '#2f8be8', noseColour: '#2a4a8a', paws: '#eaf6ff', ruff: '#ffffff',
         over: [at(62, 154, snowflake('#9fe4ff'), 1.1), twinkle(-58, 56, 0.9, '#e0f8ff')],
     },
     // Hopper, a frog king.
