@@ -1,6 +1,7 @@
 // What every piece of gear and every pet looks like, by item code. Items and event tiles both draw on it.
 import { hammer, knife, shield, sword } from './gear.mjs';
 import { petDrawings } from '../pictures/world/pets.mjs';
+import { hatched } from './props.mjs';
 import { transform } from './svg.mjs';
 
 const RED = '#ff3d6e';
@@ -101,3 +102,7 @@ export const collection = () => ({
     hammers: { firstCode: 2000, drawings: Object.values(HAMMERS).map(hammer) },
     pets: { firstCode: 3000, drawings: petDrawings.map(pet) },
 });
+
+/** The pet at a position of the list, just out of an egg of a class. */
+export const hatchling = (itemClass, position) =>
+    hatched(itemClass, transform('translate(64 56) scale(0.85) translate(-64 -64)', pet(petDrawings[position])));

@@ -1,5 +1,5 @@
 // The pictures of achievements, the wheel of fortune, the calendar and the merging event.
-import { collection } from '../lib/collection.mjs';
+import { collection, hatchling } from '../lib/collection.mjs';
 import { heroHammer, heroKnife, heroSword, sword } from '../lib/gear.mjs';
 import * as props from '../lib/props.mjs';
 import { boxedMonster } from './world/bestiary.mjs';
@@ -35,7 +35,7 @@ function achievements() {
         badged(props.shop(), noto('package'), 60),
         [layer(props.classEgg('legendary'), 36, 56, 84, -14), layer(props.classEgg('epic'), 92, 56, 84, 14),
             layer(props.classEgg('rare'), 64, 80, 92)],
-        props.hatched('rare', transform('translate(0 -26)', collection().pets.drawings[1])),
+        hatchling('rare', 1),
     ];
 }
 

@@ -1,6 +1,6 @@
 // "icons/<name>": the drawn icons below, and the emoji icons listed in icons/*.json.
 import { readdirSync, readFileSync } from 'node:fs';
-import { collection } from '../lib/collection.mjs';
+import { hatchling } from '../lib/collection.mjs';
 import { heroHammer, heroKnife, heroShield, heroSword } from '../lib/gear.mjs';
 import * as props from '../lib/props.mjs';
 import { gameIcon, noto } from '../lib/sources.mjs';
@@ -72,7 +72,7 @@ const features = () => ({
     chest: props.chest(props.CHESTS.wooden),
     watchAd: props.advert(),
     u_heros: transform('translate(64 66) scale(0.66) translate(0 -88)', bust(heroes[0])),
-    hatch: props.hatched('common', transform('translate(0 -26)', collection().pets.drawings[0])),
+    hatch: hatchling('common', 0),
 });
 
 const fighting = () => ({
