@@ -7,7 +7,8 @@ import { INK, svg } from './svg.mjs';
 const SHEET_WIDTH = 1680;
 const CAPTION_HEIGHT = 18;
 
-const embedded = (outDir, name) => `data:image/png;base64,${readFileSync(pictureFile(outDir, name)).toString('base64')}`;
+const embedded = (outDir, name) =>
+    `data:image/png;base64,${readFileSync(pictureFile(outDir, name)).toString('base64')}`;
 
 function contactSheet(names, outDir) {
     const columns = names.length > 60 ? 14 : names.length > 12 ? 10 : 6;
@@ -51,8 +52,10 @@ function landSheet(outDir) {
                 <clipPath id="${id}"><rect width="${STAGE[2]}" height="${STAGE[3]}"/></clipPath>
                 <g transform="scale(${scale})" clip-path="url(#${id})"><g transform="translate(0 ${-STAGE[1]})">
                     <image width="540" height="960" xlink:href="${background}"/>
-                    <image x="30" y="530" width="480" height="200" xlink:href="${embedded(outDir, `terrains/${land}-${terrain}`)}"/>
-                    <image x="75" y="268" width="390" height="390" xlink:href="${embedded(outDir, `monsters/${6 * terrain}`)}"/>
+                    <image x="30" y="530" width="480" height="200"
+                           xlink:href="${embedded(outDir, `terrains/${land}-${terrain}`)}"/>
+                    <image x="75" y="268" width="390" height="390"
+                           xlink:href="${embedded(outDir, `monsters/${6 * terrain}`)}"/>
                 </g></g>
                 <text x="${cell / 2}" y="${STAGE[3] * scale + 13}" font-family="Rubik" font-weight="500" font-size="13"
                       text-anchor="middle" fill="${INK}">${land}-${terrain}</text></g>`);

@@ -79,7 +79,8 @@ const regalia = [
 
 export const monsterCount = families.length * looks.length;
 
-/** The monster with a sprite id, standing on the origin, at most 220 units tall and as wide. */
+/** The monster with a sprite id, standing on the origin, at most 220 units tall and as wide; a boss shines in its
+ * aura unless `withAura` is false. */
 export function monster(id, { withAura = true } = {}) {
     const category = Math.floor(id / looks.length);
     const family = families[category];
@@ -105,4 +106,5 @@ export function monster(id, { withAura = true } = {}) {
 
 /** The monster fitted to the box of 128 x 128 units that icons are drawn in, feet at the bottom; a short one is
  * drawn larger. A boss keeps its aura out of the box, where the finish would outline it. */
-export const boxedMonster = (id, size = 0.55) => transform(`translate(64 124) scale(${size})`, monster(id, { withAura: false }));
+export const boxedMonster = (id, size = 0.55) =>
+    transform(`translate(64 124) scale(${size})`, monster(id, { withAura: false }));

@@ -11,13 +11,34 @@
 import { blush, nose, pink, whiskers } from './anatomy.mjs';
 import { hats } from './attire.mjs';
 import { eye } from './faces.mjs';
-import { at, both, dark, flat, gold, ink, inked, light, limb, line, oval, part, shine, small, soft, spots, star, whole } from './pen.mjs';
+import {
+    at,
+    both,
+    dark,
+    flat,
+    gold,
+    ink,
+    inked,
+    light,
+    limb,
+    line,
+    oval,
+    part,
+    shine,
+    small,
+    soft,
+    spots,
+    star,
+    whole,
+} from './pen.mjs';
 
 const white = '#ffffff';
 
 const ears = {
-    pointy: (colour, inner) => part('M14 74L24 32Q28 25 34 31L52 68z', colour, { depth: 3, markings: flat('M24 66L28 42L43 64z', inner) }),
-    tall: (colour, inner) => part('M12 72L28 20Q32 13 37 21L54 68z', colour, { depth: 3, markings: flat('M24 64L31 34L45 64z', inner) }),
+    pointy: (colour, inner) =>
+        part('M14 74L24 32Q28 25 34 31L52 68z', colour, { depth: 3, markings: flat('M24 66L28 42L43 64z', inner) }),
+    tall: (colour, inner) =>
+        part('M12 72L28 20Q32 13 37 21L54 68z', colour, { depth: 3, markings: flat('M24 64L31 34L45 64z', inner) }),
     round: (colour, inner) => part(oval(40, 62, 23), colour, { depth: 3, markings: flat(oval(40, 64, 14), inner) }),
     small: (colour, inner) => part(oval(34, 66, 13), colour, { depth: 3, markings: flat(oval(34, 68, 7.5), inner) }),
     horns: () => [small('M20 70Q14 46 30 34Q28 52 36 68z', '#ffd98a'), line('M21 58l8 -2M22 50l6 -3', '#c89a4a', 1.4)],
@@ -27,7 +48,10 @@ const ears = {
 // Ears that hang over the head are drawn after it.
 const hanging = {
     floppy: (colour) => part('M30 62C54 50 74 76 66 110C58 124 44 106 40 82z', colour, { depth: 4 }),
-    puffs: (colour) => [part(oval(52, 104, 18, 26), colour, { depth: 4 }), part(oval(0, 58, 30, 20), colour, { depth: 4 })],
+    puffs: (colour) => [
+        part(oval(52, 104, 18, 26), colour, { depth: 4 }),
+        part(oval(0, 58, 30, 20), colour, { depth: 4 }),
+    ],
 };
 
 const tails = {
@@ -74,7 +98,11 @@ const mouths = {
         line('M-11 119q5.5 6 11 0q5.5 6 11 0', ink, 2.2),
     ],
     fangs: [line('M-12 120q6 6 12 0q6 6 12 0', ink, 2.2), both(inked('M5 123l3 7l3 -6z', white, 1.2))],
-    teeth: [line('M-9 120q4.5 5 9 0q4.5 5 9 0', ink, 2), inked('M-4 123h8v7h-8z', white, 1.2), line('M0 123v7', ink, 1)],
+    teeth: [
+        line('M-9 120q4.5 5 9 0q4.5 5 9 0', ink, 2),
+        inked('M-4 123h8v7h-8z', white, 1.2),
+        line('M0 123v7', ink, 1),
+    ],
     grin: [inked('M-30 114Q0 140 30 114Q0 126 -30 114z', '#c7385c', 2.2)],
 };
 
@@ -148,7 +176,10 @@ const wings = (colour) =>
         }),
     );
 const stripes = (colour) => ({
-    face: [flat(whole('M0 58L6 60L3 70L14 70L2 76L0 84'), colour), both(flat('M50 90l-16 6l17 3zM52 106l-18 4l16 5z', colour))],
+    face: [
+        flat(whole('M0 58L6 60L3 70L14 70L2 76L0 84'), colour),
+        both(flat('M50 90l-16 6l17 3zM52 106l-18 4l16 5z', colour)),
+    ],
     body: both(flat('M36 150l-14 4l14 4zM36 166l-13 3l12 5z', colour)),
 });
 
@@ -258,7 +289,12 @@ export const pets = [
 function lowSitter({ coat, belly, top, snout, tail, over }) {
     return [
         tail,
-        both(part(oval(36, 182, 28, 20), coat, { depth: 4, markings: spots(dark(coat, 0.2), [44, 176, 5], [30, 188, 3]) })),
+        both(
+            part(oval(36, 182, 28, 20), coat, {
+                depth: 4,
+                markings: spots(dark(coat, 0.2), [44, 176, 5], [30, 188, 3]),
+            }),
+        ),
         part(oval(0, 162, 36, 34), coat, { markings: flat(oval(0, 170, 24, 24), belly) }),
         both(limb('M18 150L20 188', coat, 13), small(oval(22, 192, 13, 8), light(coat, 0.3))),
         both(part(oval(26, 78, 18, 17), coat, { depth: 3 })),

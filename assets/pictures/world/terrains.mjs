@@ -57,13 +57,13 @@ const turf = (grass, blooms) => [
 const streaks = (colour) => line('M-120 20l70 -50M-90 24l40 -30M60 30l70 -50M100 28l34 -24', colour, 6);
 const starfish = (colour) => at(104, 30, soft(star(0, 0, 5, 10, 4), colour, 4));
 
-// Each land has the materials that its ground is made of, the colour of its magic, what grows along the rim
-// (`edge`) and the two things that stand at the ends (`ends`).
+// Each land has the materials that its ground is made of (the slick one shines, or is mown, in its `sheen`), the
+// colour of its magic, what grows along the rim (`edge`) and the two things that stand at the ends (`ends`).
 const lands = [
     {
         // The meadow.
         earth: { top: '#e8c078', rim: '#68c840', side: '#a86a3c' },
-        slick: { top: '#98dc68', rim: '#58b838', side: '#a86a3c' },
+        slick: { top: '#98dc68', rim: '#58b838', side: '#a86a3c', sheen: '#78c04c' },
         wood: { top: '#eabc78', rim: '#68c840', side: '#84492a' },
         stone: { top: '#e4dcec', rim: '#68c840', side: '#9890b0' },
         magic: '#ffffff',
@@ -73,7 +73,7 @@ const lands = [
     {
         // The snowfield.
         earth: { top: '#f2f6ff', rim: '#ffffff', side: '#7fa4e0' },
-        slick: { top: '#a8dcf8', rim: '#ffffff', side: '#6898d8' },
+        slick: { top: '#a8dcf8', rim: '#ffffff', side: '#6898d8', sheen: '#ffffff90' },
         wood: { top: '#eabc78', rim: '#ffffff', side: '#84492a' },
         stone: { top: '#d4e0f2', rim: '#ffffff', side: '#8898c0' },
         magic: '#6ab8f0',
@@ -83,17 +83,20 @@ const lands = [
     {
         // The autumn wood.
         earth: { top: '#e4b468', rim: '#c8983c', side: '#8a5030' },
-        slick: { top: '#f0cc60', rim: '#e0a040', side: '#8a5030' },
+        slick: { top: '#f0cc60', rim: '#e0a040', side: '#8a5030', sheen: '#d8a840' },
         wood: { top: '#eabc78', rim: '#9a5c30', side: '#84492a' },
         stone: { top: '#e4d4c4', rim: '#c8983c', side: '#9a7a6a' },
         magic: '#fff0a0',
-        edge: [overhang('#c8983c'), around(6, 20, 160, (i) => at(0, -4, leaf(i % 2 ? '#e8502c' : '#ffb030'), 0.9, 70 + i * 50))],
+        edge: [
+            overhang('#c8983c'),
+            around(6, 20, 160, (i) => at(0, -4, leaf(i % 2 ? '#e8502c' : '#ffb030'), 0.9, 70 + i * 50)),
+        ],
         ends: ends(toadstool('#e8483c'), toadstool('#f09030'), 0.6),
     },
     {
         // The reef.
         earth: { top: '#f8e4a8', rim: '#ecc888', side: '#6890b8' },
-        slick: { top: '#88dcd8', rim: '#f5e8b0', side: '#2f88a8' },
+        slick: { top: '#88dcd8', rim: '#f5e8b0', side: '#2f88a8', sheen: '#ffffff90' },
         wood: { top: '#ead4a8', rim: '#ecc888', side: '#8a6848' },
         stone: { top: '#a8d4cc', rim: '#ecc888', side: '#3878a0' },
         magic: '#ffffff',
@@ -103,7 +106,7 @@ const lands = [
     {
         // The desert.
         earth: { top: '#ffe090', rim: '#f0b058', side: '#c06a38' },
-        slick: { top: '#ffd47a', rim: '#e8a048', side: '#c06a38' },
+        slick: { top: '#ffd47a', rim: '#e8a048', side: '#c06a38', sheen: '#e8a858' },
         wood: { top: '#f0c888', rim: '#d89050', side: '#a0603a' },
         stone: { top: '#f0c080', rim: '#d89050', side: '#b86c40' },
         magic: '#fff4c0',
@@ -113,7 +116,7 @@ const lands = [
     {
         // The polar night.
         earth: { top: '#c8dcff', rim: '#e4eeff', side: '#3848a0' },
-        slick: { top: '#7898e8', rim: '#c8e4ff', side: '#4858b0' },
+        slick: { top: '#7898e8', rim: '#c8e4ff', side: '#4858b0', sheen: '#ffffff90' },
         wood: { top: '#c8a888', rim: '#e4eeff', side: '#5a4a6a' },
         stone: { top: '#8c9cdc', rim: '#c8e4ff', side: '#384890' },
         magic: '#c8f8ff',
@@ -123,7 +126,7 @@ const lands = [
     {
         // The blossom vale.
         earth: { top: '#f2d4a4', rim: '#80d468', side: '#a0705a' },
-        slick: { top: '#b8ec88', rim: '#68c868', side: '#a0705a' },
+        slick: { top: '#b8ec88', rim: '#68c868', side: '#a0705a', sheen: '#98d070' },
         wood: { top: '#f4cca4', rim: '#80d468', side: '#8a5048' },
         stone: { top: '#e4dcec', rim: '#80d468', side: '#9890b0' },
         magic: '#ffd0ec',
@@ -133,7 +136,7 @@ const lands = [
     {
         // The sunken temple.
         earth: { top: '#a8dcd0', rim: '#78b8b8', side: '#3868a0' },
-        slick: { top: '#58a8c0', rim: '#e8c868', side: '#3868a0' },
+        slick: { top: '#58a8c0', rim: '#e8c868', side: '#3868a0', sheen: '#a0fff060' },
         wood: { top: '#b0c8b8', rim: '#5a9a90', side: '#3a5a70' },
         stone: { top: '#78b0d8', rim: '#e8c868', side: '#3868a0' },
         magic: '#a0fff0',
@@ -145,7 +148,7 @@ const lands = [
 // The terrains of the monster table, the same eight in every land, each made of that land's ground.
 const kinds = [
     (land) => ({ ...land.earth, pattern: speckles(dark(land.earth.top, 0.12)), trim: land.edge }),
-    (land) => ({ ...land.slick, pattern: streaks(`${light(land.slick.top, 0.6)}a0`), trim: land.edge }),
+    (land) => ({ ...land.slick, pattern: streaks(land.slick.sheen), trim: land.edge }),
     (land) => ({ ...land.wood, pattern: rings(dark(land.wood.top, 0.14), 30, 62, 92, 120, 146), trim: land.ends }),
     (land) => ({ ...land.earth, pattern: speckles(dark(land.earth.top, 0.12)), trim: land.ends }),
     (land) => ({ ...land.stone, pattern: paving(dark(land.stone.top, 0.14)), trim: land.ends }),
