@@ -1,8 +1,8 @@
 // What every piece of gear and every pet looks like, by item code. Items and event tiles both draw on it.
 import { hammer, knife, shield, sword } from './gear.mjs';
-import { layer } from './props.mjs';
-import { noto } from './sources.mjs';
-import { place, recolour } from './svg.mjs';
+import { petDrawings } from '../pictures/world/pets.mjs';
+import { hatched } from './props.mjs';
+import { transform } from './svg.mjs';
 
 const RED = '#ff3d6e';
 const BLUE = '#3a9bff';
@@ -91,36 +91,8 @@ const HAMMERS = {
     'Glacier Maul': { head: 'crystal', metal: 'ice', fittings: 'steel', handle: 'night', jewel: BLUE, mark: 'facets' },
 };
 
-// `wears` is [emoji, x, y, size, degrees].
-const PETS = {
-    Nibbles: { animal: 'mouse-face' },
-    Squeaky: { animal: 'hamster' },
-    Peanut: { animal: 'chipmunk' },
-    Whiskers: { animal: 'cat-face' },
-    Luna: { animal: 'cat-face', tint: '#a99cf0', wears: ['crescent-moon', 100, 30, 46, 0] },
-    Tiger: { animal: 'cat', tint: ['#2a1636', '#b5401a', '#f5701e', '#ffc98a'] },
-    Shadow: { animal: 'black-cat', tint: ['#2a1636', '#7a55d0', '#d9c2ff', '#fff3a8'] },
-    Buddy: { animal: 'dog-face' },
-    Daisy: { animal: 'dog', wears: ['blossom', 92, 26, 44, 10] },
-    Rex: { animal: 'guide-dog' },
-    Bella: { animal: 'poodle', tint: '#ff8fc8', wears: ['ribbon', 50, 20, 38, 14] },
-    Fang: { animal: 'wolf' },
-    Hunter: { animal: 'fox' },
-    Spirit: { animal: 'wolf', tint: '#3be2a8', wears: ['herb', 102, 98, 48, 0] },
-    Whisk: { animal: 'raccoon', wears: ['top-hat', 68, 24, 52, 8] },
-    Frost: { animal: 'wolf', tint: ['#1c2a78', '#4db4f5', '#d5f6ff', '#ffffff'], wears: ['snowflake', 102, 100, 48, 0] },
-    Hopper: { animal: 'frog', wears: ['crown', 64, 24, 50, 0] },
-    Scales: { animal: 'dragon' },
-    Snapper: { animal: 'crocodile' },
-    Stripes: { animal: 'tiger-face' },
-};
-
-function pet({ animal, tint, wears }) {
-    const body = recolour(noto(animal), { tint });
-    if (!wears) return body;
-    const [accessory, ...spot] = wears;
-    return [place(body, 64, 70, 114), layer(noto(accessory), ...spot)];
-}
+// A pet sits in the world's units, on y = 200; this fits it to the box of the gear.
+const pet = (drawing) => transform('translate(64 64) scale(0.66) translate(0 -112)', drawing);
 
 /** The drawings of each kind; an item's code is `firstCode` plus its position. */
 export const collection = () => ({
@@ -128,5 +100,9 @@ export const collection = () => ({
     swords: { firstCode: 100, drawings: Object.values(SWORDS).map(sword) },
     shields: { firstCode: 1000, drawings: Object.values(SHIELDS).map(shield) },
     hammers: { firstCode: 2000, drawings: Object.values(HAMMERS).map(hammer) },
-    pets: { firstCode: 3000, drawings: Object.values(PETS).map(pet) },
+    pets: { firstCode: 3000, drawings: petDrawings.map(pet) },
 });
+
+/** The pet at a position of the list, just out of an egg of a class. */
+export const hatchling = (itemClass, position) =>
+    hatched(itemClass, transform('translate(64 56) scale(0.85) translate(-64 -64)', pet(petDrawings[position])));

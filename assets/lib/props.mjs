@@ -230,12 +230,15 @@ export const classEgg = (itemClass) => egg(...{
     mythical: ['#d71f39', '#ffa51f', 'flames'],
 }[itemClass]);
 
+const CRACK = 'M0 66l24-6 16 12 14-14 16 14 16-14 14 12 28-6';
+const shellHalf = (itemClass, edge) => clip(path(`${CRACK}V${edge}H0z`, '#000'), classEgg(itemClass));
+
 /** The two halves of a broken egg. */
-export function eggShell(itemClass) {
-    const crack = 'M0 66l24-6 16 12 14-14 16 14 16-14 14 12 28-6';
-    const half = (edge) => clip(path(`${crack}V${edge}H0z`, '#000'), classEgg(itemClass));
-    return join(place(half(128), 62, 68, 118, -6), layer(half(0), 72, 56, 112, 16));
-}
+export const eggShell = (itemClass) =>
+    join(place(shellHalf(itemClass, 128), 62, 68, 118, -6), layer(shellHalf(itemClass, 0), 72, 56, 112, 16));
+
+/** Whatever has just hatched, looking out of the lower half of its egg. */
+export const hatched = (itemClass, drawing) => join(drawing, place(shellHalf(itemClass, 128), 64, 74, 124));
 
 /** A nest of twigs around whatever is drawn in it. */
 export const nest = (content) => join(

@@ -1,7 +1,8 @@
 // The pictures of achievements, the wheel of fortune, the calendar and the merging event.
-import { collection } from '../lib/collection.mjs';
+import { collection, hatchling } from '../lib/collection.mjs';
 import { heroHammer, heroKnife, heroSword, sword } from '../lib/gear.mjs';
 import * as props from '../lib/props.mjs';
+import { boxedMonster } from './world/bestiary.mjs';
 import { noto } from '../lib/sources.mjs';
 import {
     circle, fade, finish, INK, ink, label, path, place, plainSprite, polar, recolour, shaded, spriteSet, starPath,
@@ -15,7 +16,7 @@ function achievements() {
     const spent = place(props.arrow('#ff8a78', '#e8203c'), 64, 64, 128, 180);
     return [
         badged(noto('collision'), noto('backhand-index-pointing-up'), 80),
-        badged(noto('skull'), heroSword(), 80),
+        badged(boxedMonster(6, 0.7), heroSword(), 80),
         noto('alarm-clock'),
         props.pack('money', 1),
         props.pack('meat', 1),
@@ -34,7 +35,7 @@ function achievements() {
         badged(props.shop(), noto('package'), 60),
         [layer(props.classEgg('legendary'), 36, 56, 84, -14), layer(props.classEgg('epic'), 92, 56, 84, 14),
             layer(props.classEgg('rare'), 64, 80, 92)],
-        noto('hatching-chick'),
+        hatchling('rare', 1),
     ];
 }
 
@@ -114,7 +115,9 @@ function tiles() {
         set.map((drawing, index) => [`${theme}-${index + 1}`, drawing])));
 }
 
-const themes = () => [props.classEgg('epic'), heroHammer(), heroSword(), noto('dog-face'), heroKnife(), noto('ogre')];
+const themes = () => [
+    props.classEgg('epic'), heroHammer(), heroSword(), collection().pets.drawings[7], heroKnife(), boxedMonster(11, 0.66),
+];
 
 export default () => ({
     ...spriteSet('achievements', achievements()),

@@ -1,5 +1,6 @@
 // "icons/<name>": the drawn icons below, and the emoji icons listed in icons/*.json.
 import { readdirSync, readFileSync } from 'node:fs';
+import { hatchling } from '../lib/collection.mjs';
 import { heroHammer, heroKnife, heroShield, heroSword } from '../lib/gear.mjs';
 import * as props from '../lib/props.mjs';
 import { gameIcon, noto } from '../lib/sources.mjs';
@@ -7,6 +8,8 @@ import {
     circle, ellipse, fade, INK, ink, join, label, line, mirror, path, place, plainSprite, polar, rect, recolour, shaded,
     sprite, starPath, stroke, svg, times, transform,
 } from '../lib/svg.mjs';
+import { boxedMonster } from './world/bestiary.mjs';
+import { bust, heroes } from './world/people.mjs';
 
 const { badged, disc, inkedLine, layer } = props;
 const BLUE = ['#6ec8ff', '#2f7be8'];
@@ -68,6 +71,8 @@ const features = () => ({
     egg: props.egg('#fff1d0', '#35c9a0', 'spots'),
     chest: props.chest(props.CHESTS.wooden),
     watchAd: props.advert(),
+    u_heros: transform('translate(64 66) scale(0.66) translate(0 -88)', bust(heroes[0])),
+    hatch: hatchling('common', 0),
 });
 
 const fighting = () => ({
@@ -79,7 +84,8 @@ const fighting = () => ({
     defence: heroShield(),
     power: crossedSwords(),
     battle: crossedSwords(),
-    boss: [place(noto('skull'), 64, 76, 100), layer(noto('crown'), 64, 28, 64)],
+    monster: boxedMonster(6, 0.7),
+    boss: boxedMonster(107),
 });
 
 const people = () => ({

@@ -9,6 +9,8 @@ export default () => ({
     ...Object.fromEntries(lands.map((land, i) => [`backgrounds/${i}`, background(land)])),
     'backgrounds/cave': background(cavern),
     'backgrounds/cave-map': background(caveMap),
-    ...Object.fromEntries(terrains.map((drawing, i) => [`terrains/${i}`, terrain(drawing)])),
+    ...Object.fromEntries(
+        terrains.flatMap((kinds, land) => kinds.map((drawing, i) => [`terrains/${land}-${i}`, terrain(drawing)])),
+    ),
     'terrains/cave': terrain(caveTerrain),
 });

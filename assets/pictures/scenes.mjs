@@ -75,7 +75,7 @@ const splash = [
     at(270, 285, logo),
     onGround(160, 538, goblin, 0.52),
     onGround(378, 534, slime, 0.5),
-    at(270, 715, terrains[0], 1.25),
+    at(270, 715, terrains[0][0], 1.25),
     onGround(132, 716, flipped(archer), 0.92),
     onGround(402, 716, wizard, 0.92),
     onGround(268, 750, champion, 1.25),
@@ -105,7 +105,7 @@ const trail = graded(
 
 const tapping = [
     meadow(),
-    at(250, 625, terrains[0], 0.9),
+    at(250, 625, terrains[0][0], 0.9),
     at(250, 632, antling, 1.5),
     figure(flat(star(338, 500, 9, 44, 22), '#ff9f1a'), flat(star(338, 500, 9, 30, 14), '#fff4a0')),
     prop(noto('backhand-index-pointing-up'), 396, 566, 150, -32),

@@ -60,6 +60,25 @@ TEST(MonsterTable, BackgroundsComeRoundInStepWithTheWeather)
         EXPECT_EQ(MonstarsManager::GetBackgroundSprite(id), QString("backgrounds/%1").arg(picture)) << id;
 }
 
+TEST(MonsterTable, TheGroundIsDrawnForTheLandAroundIt)
+{
+    // Level 50 once stood on an ice rink in the spring meadow.
+    const struct {
+        int level;
+        const char *terrain, *background;
+    } scenes[] = {
+        {1, "terrains/0-0", "backgrounds/0"},      {50, "terrains/0-1", "backgrounds/0"},
+        {151, "terrains/1-6", "backgrounds/1"},    {1201, "terrains/0-0", "backgrounds/0"},
+        {18'000, "terrains/7-7", "backgrounds/7"},
+    };
+    for (const auto& scene : scenes) {
+        const Monster first = MonstarsManager::GetFullMonster(scene.level);
+        EXPECT_EQ(MonstarsManager::GetTerrainSprite(first.ID).toStdString(), scene.terrain) << scene.level;
+        EXPECT_EQ(MonstarsManager::GetBackgroundSprite(first.Background).toStdString(), scene.background)
+            << scene.level;
+    }
+}
+
 TEST(MonsterTable, EveryMonsterHasItsPictures)
 {
     const Platform platform;

@@ -6,6 +6,7 @@ import { moods } from './faces.mjs';
 import * as insects from './insects.mjs';
 import * as oddities from './oddities.mjs';
 import { at, figure, gold } from './pen.mjs';
+import { transform } from '../../lib/svg.mjs';
 
 // In the order of the monster table's categories.
 const families = [
@@ -78,8 +79,9 @@ const regalia = [
 
 export const monsterCount = families.length * looks.length;
 
-/** The monster with a sprite id, standing on the origin, at most 220 units tall and as wide. */
-export function monster(id) {
+/** The monster with a sprite id, standing on the origin, at most 220 units tall and as wide; a boss shines in its
+ * aura unless `withAura` is false. */
+export function monster(id, { withAura = true } = {}) {
     const category = Math.floor(id / looks.length);
     const family = families[category];
     const { size, mood, outfits, isBoss } = looks[id % looks.length];
@@ -99,5 +101,10 @@ export function monster(id) {
         family.draw({ skin, eyes, mouth, face, weapon: held }),
         hat && at(0, hatY, hats[hat](), hatScale * (isBoss ? 1.2 : 1), category % 2 ? 5 : -5),
     );
-    return at(0, -200 * size, [isBoss && aura(flame), body], size);
+    return at(0, -200 * size, [withAura && isBoss && aura(flame), body], size);
 }
+
+/** The monster fitted to the box of 128 x 128 units that icons are drawn in, feet at the bottom; a short one is
+ * drawn larger. A boss keeps its aura out of the box, where the finish would outline it. */
+export const boxedMonster = (id, size = 0.55) =>
+    transform(`translate(64 124) scale(${size})`, monster(id, { withAura: false }));

@@ -4,7 +4,8 @@ import { at, both, dark, flat, flipped, glow, ink, inked, inside, line, oval, so
 
 const white = '#ffffff';
 
-function eye({ size = 1, iris = '#7a3fc4', pupil = 1, lid, ball = white }) {
+/** An eye about its own centre; `lid` is drawn over the eyeball. */
+export function eye({ size = 1, iris = '#7a3fc4', pupil = 1, lid, ball = white }) {
     const outline = oval(0, 0, 11, 12.5);
     const gaze = [spots(iris, [0, 0, 7]), spots(ink, [0, -0.4, 4.8]), spots(white, [-2.4, -3, 2.4], [2.4, 2.6, 1.1])];
     const content = [flat(outline, dark(ball, 0.18)), at(0, 2.5, flat(outline, ball)), at(-1.6, 1.6, gaze, pupil), lid];

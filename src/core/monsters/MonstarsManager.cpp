@@ -81,6 +81,12 @@ Monster GeneratedMonster(int position)
     return monster;
 }
 
+/// The picture of the set "backgrounds" that a background index shows.
+int BackgroundPicture(int id)
+{
+    return std::clamp(id, 0, LastBackgroundIndex) % MonstarsManager::BackgroundCount;
+}
+
 bool IsInMonsterTable(int position)
 {
     return position >= 0 && position < MonstarsManager::RowCount;
@@ -128,12 +134,16 @@ QString MonstarsManager::GetMonsterSpriteID(int spriteID)
 
 QString MonstarsManager::GetTerrainSprite(int position)
 {
-    return IsInMonsterTable(position) ? QString("terrains/%1").arg(GetMonster(position).Terrain) : emptySprite;
+    if (!IsInMonsterTable(position))
+        return emptySprite;
+    // Every land has its own version of each terrain, so that the stage is made of the ground around it.
+    const Monster monster = GetMonster(position);
+    return QString("terrains/%1-%2").arg(BackgroundPicture(monster.Background)).arg(monster.Terrain);
 }
 
 QString MonstarsManager::GetBackgroundSprite(int id)
 {
-    return QString("backgrounds/%1").arg(std::clamp(id, 0, LastBackgroundIndex) % BackgroundCount);
+    return QString("backgrounds/%1").arg(BackgroundPicture(id));
 }
 
 void MonstarsManager::LogDebugInfo()

@@ -15,7 +15,7 @@ class MonstarsManager {
 public:
     static constexpr int RowCount = 183'606;
     static constexpr int LastLevel = 18'000;
-    /// How many pictures the sets "terrains" and "backgrounds" hold.
+    /// How many terrains there are in each land, and how many lands the set "backgrounds" holds.
     static constexpr int TerrainCount = 8;
     static constexpr int BackgroundCount = 8;
 
@@ -32,6 +32,7 @@ public:
     /// Picture names; emptySprite for a position or a sprite id that does not exist.
     static QString GetMonsterSprite(int position);
     static QString GetMonsterSpriteID(int spriteID);
+    /// "terrains/<land>-<terrain>": the row's terrain as it is drawn in the land of the row's background.
     static QString GetTerrainSprite(int position);
     /// The pictures come round again and again, in step with the four weathers. The id is clamped to the table's.
     static QString GetBackgroundSprite(int id);
