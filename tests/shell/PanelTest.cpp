@@ -167,5 +167,28 @@ TEST_F(Panels, ASecondQuickTapOnACloseButtonReachesNothingBeneath)
     EXPECT_TRUE(GameData.IsPanelOpened) << "a later tap is a tap of its own";
 }
 
+TEST_F(Panels, TheLowerMenuLightsTheButtonOfTheOpenPanel)
+{
+    StartAt(30);
+    const QStringList buttons{"menuBackpack", "menuHeroes", "menuAdventure", "menuUpgrades", "menuChat"};
+    const auto lit = [&] {
+        QStringList names;
+        for (const QString& button : buttons) {
+            if (Find(button).property("lit").toBool())
+                names.push_back(button);
+        }
+        return names.join(' ');
+    };
+    EXPECT_EQ(lit(), "menuAdventure") << "with nothing open, the middle one";
+    for (const QString& button : buttons) {
+        Click(button);
+        EXPECT_EQ(lit(), button);
+        if (button == "menuHeroes")
+            Screenshot("LowerMenu-heroes");
+    }
+    Click("menuChat");
+    EXPECT_EQ(lit(), "menuAdventure");
+}
+
 } // namespace
 } // namespace corvana
