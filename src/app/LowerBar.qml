@@ -65,6 +65,7 @@ Item {
 
         MenuButton {
             objectName: "menuBackpack"
+            lit: root.menu.litButton === LowerMenu.Backpack
             x: 4
             icon: "icons/u_backpack"
             phrase: "Menu.Backpack"
@@ -75,6 +76,7 @@ Item {
 
         MenuButton {
             objectName: "menuHeroes"
+            lit: root.menu.litButton === LowerMenu.Heroes
             x: 107
             icon: "icons/u_heros"
             phrase: "Menu.Heroes"
@@ -84,6 +86,7 @@ Item {
 
         MenuButton {
             objectName: "menuAdventure"
+            lit: root.menu.litButton === LowerMenu.Adventure
             x: 210
             major: true
             icon: "icons/castle"
@@ -95,6 +98,7 @@ Item {
 
         MenuButton {
             objectName: "menuUpgrades"
+            lit: root.menu.litButton === LowerMenu.Upgrades
             x: 333
             icon: "icons/u_updates"
             phrase: "Menu.Upgrades"
@@ -105,6 +109,7 @@ Item {
 
         MenuButton {
             objectName: "menuChat"
+            lit: root.menu.litButton === LowerMenu.Chat
             x: 436
             icon: "icons/u_chat"
             phrase: "Menu.Chat"

@@ -98,6 +98,8 @@ Rectangle {
                 }
             }
             PanelLayers {
+                id: caveLayers
+
                 panels: root.scene.panels
                 resources: root.scene.resources
                 dungeon: true
@@ -108,13 +110,25 @@ Rectangle {
                 curtain: root.scene.curtains.caveCurtain
             }
         }
-        // Above the panels, since a notice answers a click in one. There it keeps clear of their buttons.
+        // Above the panels, since a notice answers a click in one. Over them it takes the top edge of the screen,
+        // where no panel has its title or its buttons.
         AnnouncementBars {
             messages: root.scene.globalMessages
+            atTop: mainLayers.covering || caveLayers.covering
             x: 10
-            y: mainLayers.covering || root.scene.camera.showsDungeon ? Theme.topBarHeight - 20 : 804
+            y: atTop ? 4 : root.scene.camera.showsDungeon ? Theme.topBarHeight - 20 : 804
             width: 520
             height: 38
+        }
+        // Where a panel's close button was, just after it closed: a double tap there must not reach what lay below.
+        MouseArea {
+            readonly property rect place: parent.mapFromItem(null, root.scene.panels.shutPlace)
+
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            visible: width > 0
         }
         Optional {
             active: root.scene.gameIntro.active

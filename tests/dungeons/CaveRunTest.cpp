@@ -87,6 +87,25 @@ TEST_F(CaveRun, PetsFightUntilTheTimeRunsOutAndTheRunIsResumed)
     EXPECT_FALSE(GameData.ShowDungeon);
 }
 
+TEST_F(CaveRun, StartStaysUnderTheFingerWhilePetsAreChosen)
+{
+    StartAt(60, [] {
+        GivePet(Code::Pet3, 3);
+        GivePet(Code::Pet9, 2);
+    });
+    EnterCaves();
+    Click("cave25");
+    const auto top = [&](const QString& path) { return Find(path).mapToScene({}).y(); };
+    const double start = top("start");
+    const double title = top("OpenDungeonPanel/title");
+    for (const int slot : {0, 1}) {
+        ChoosePet(slot);
+        EXPECT_EQ(top("start"), start) << "after pet " << slot;
+        EXPECT_EQ(top("OpenDungeonPanel/title"), title) << "after pet " << slot;
+    }
+    Screenshot("OpenDungeonPanel-twoPets");
+}
+
 TEST_F(CaveRun, LevelsGrowAndOnlyTheBestOnePaysCoins)
 {
     StartAt(60, [] { GameData.Dungeon.Score = {{25, 23, 23, 4000}}; });

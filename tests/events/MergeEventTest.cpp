@@ -113,6 +113,29 @@ TEST_F(MergeEvent, LevelRewardsPayOnceAndAFullBoardLetsATileBeDeleted)
     EXPECT_EQ(Event().Level, 7) << "the level follows the board";
 }
 
+TEST_F(MergeEvent, EachLevelRewardShowsItsPrizeAndCountClearOfItsTile)
+{
+    OpenBoard({1, 2, 3});
+    const auto place = [&](const QString& path) {
+        const QQuickItem& item = Find(path);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    for (const auto& [level, count] : {std::pair{1, "1"}, {2, "10"}, {6, "2"}, {9, "5"}, {11, "1"}}) {
+        const QString stop = QString("levelReward%1/").arg(level);
+        SCOPED_TRACE(stop.toStdString());
+        EXPECT_EQ(TextOf(stop + "prize"), count);
+        EXPECT_GE(place(stop + "prize").height(), 44);
+        EXPECT_FALSE(place(stop + "prize").intersects(place(stop + "tilePicture")));
+        EXPECT_FALSE(place(stop + "prize").intersects(place(stop + "tileText")));
+        EXPECT_FALSE(place(stop + "tilePicture").intersects(place(stop + "tileText")));
+    }
+    for (int level = 1; level < 11; ++level) {
+        const QRectF prize = place(QString("levelReward%1/prize").arg(level));
+        EXPECT_FALSE(prize.intersects(place(QString("levelReward%1/prize").arg(level + 1)))) << level;
+    }
+    Screenshot("WeaponryAppreciationPanel-track");
+}
+
 TEST_F(MergeEvent, AClaimedMilestoneLeadsToTheDailyPackage)
 {
     const auto claimMilestone = [this](const QString& button) {

@@ -1,4 +1,5 @@
 #include "MarketplaceFixture.h"
+#include "core/text/Language.h"
 #include "marketplace/create/ViewOnlineSellItem.h"
 #include "marketplace/offers/ViewConfirmOnlineBuy.h"
 #include "shell/panels/MessageBox.h"
@@ -182,6 +183,32 @@ TEST_F(Trade, APurchaseTakesNothingUntilTheServerAgreesHoweverLate)
     EXPECT_EQ(Wallet().Rubies(), 0);
     EXPECT_EQ(Units(MeatPack), 15);
     EXPECT_EQ(CountOf("offer"), 1);
+}
+
+TEST_F(Trade, WhenTheLastOfferIsGoneTheListSaysSo)
+{
+    StartTrader();
+    OtherPlayer bob(Server(), "Bob");
+    for (const int count : {5, 2}) {
+        MarketplaceData soon = OfferOf(MeatPack, count, 0, Rubies, 10);
+        soon.dateTime = Clock::UtcNow().AddSeconds(40);
+        soon.createTime = soon.dateTime.ToUnixSeconds();
+        Offer(bob, soon);
+    }
+    OpenMarket();
+    ASSERT_EQ(CountOf("offer"), 2);
+
+    Click("offer[0]");
+    Click("ViewConfirmOnlineBuy/buy");
+    ClaimRewards();
+    EXPECT_EQ(CountOf("offer"), 1);
+    EXPECT_FALSE(ShowsText(Language::Load("OnlineShop.ShopEmpty")));
+
+    Skip(50, 0.5);
+    EXPECT_EQ(CountOf("offer"), 0) << "the other one has run out";
+    EXPECT_TRUE(ShowsText(Language::Load("OnlineShop.ShopEmpty")));
+    EXPECT_TRUE(Shows("OpenOnlineShop/reload"));
+    Screenshot("OpenOnlineShop-allGone");
 }
 
 TEST_F(Trade, AnOfferThatNoBackpackCouldHoldCannotBeBought)

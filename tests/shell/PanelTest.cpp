@@ -5,6 +5,8 @@
 #include "support/GameTest.h"
 #include "support/Screen.h"
 
+#include <QTest>
+
 namespace corvana {
 namespace {
 
@@ -145,6 +147,47 @@ TEST_F(Panels, OfTheLowerMenuLeaveNothingBehindHoweverFastTheyAreToggled)
     EXPECT_FALSE(GameData.IsPanelOpened);
     EXPECT_EQ(Manager().findChildren<PanelOpen*>().size(), 1) << "only the chat is kept";
     EXPECT_EQ(Find("stage").findChildren<QQuickItem*>("backdrop").size(), 1);
+}
+
+TEST_F(Panels, ASecondQuickTapOnACloseButtonReachesNothingBeneath)
+{
+    StartAt(8);
+    for (const double pause : {0.1, 0.35, 0.5}) {
+        Click("menuHeroes");
+        const QPoint close = Screen::Middle(Find("OpenHerosPanel/close"));
+        ASSERT_LE((close - Screen::Middle(Find("mergeEvent"))).manhattanLength(), 30) << "the event button lies below";
+        QTest::mouseClick(&GetScreen().Window(), Qt::LeftButton, {}, close);
+        Pass(pause);
+        QTest::mouseClick(&GetScreen().Window(), Qt::LeftButton, {}, close);
+        Settle();
+        EXPECT_FALSE(GameData.IsPanelOpened) << "a second tap after " << pause << " s";
+        Pass(1);
+    }
+    Click("mergeEvent");
+    EXPECT_TRUE(GameData.IsPanelOpened) << "a later tap is a tap of its own";
+}
+
+TEST_F(Panels, TheLowerMenuLightsTheButtonOfTheOpenPanel)
+{
+    StartAt(30);
+    const QStringList buttons{"menuBackpack", "menuHeroes", "menuAdventure", "menuUpgrades", "menuChat"};
+    const auto lit = [&] {
+        QStringList names;
+        for (const QString& button : buttons) {
+            if (Find(button).property("lit").toBool())
+                names.push_back(button);
+        }
+        return names.join(' ');
+    };
+    EXPECT_EQ(lit(), "menuAdventure") << "with nothing open, the middle one";
+    for (const QString& button : buttons) {
+        Click(button);
+        EXPECT_EQ(lit(), button);
+        if (button == "menuHeroes")
+            Screenshot("LowerMenu-heroes");
+    }
+    Click("menuChat");
+    EXPECT_EQ(lit(), "menuAdventure");
 }
 
 } // namespace

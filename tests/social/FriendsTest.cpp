@@ -1,8 +1,10 @@
 #include "server/LocalServer.h"
+#include "social/announcements/GlobalMessageManager.h"
 #include "social/friends/OpenFriends.h"
 #include "social/players/ViewPlayer.h"
 #include "support/GameTest.h"
 #include "support/OtherPlayer.h"
+#include "support/Screen.h"
 
 namespace corvana {
 namespace {
@@ -109,6 +111,37 @@ TEST_F(FriendsTest, AnInvitationFromTheCardReachesTheOtherPlayer)
     OpenFromCentre();
     EXPECT_TRUE(Shows("OpenFriends/friends/Bob"));
     EXPECT_FALSE(Shows("requests"));
+}
+
+TEST_F(FriendsTest, TheNoticeOfASentInvitationLeavesThePanelTitlesClear)
+{
+    StartAt(30);
+    OtherPlayer bob(Server(), "Bob");
+    const auto expectTitlesClear = [&](const char* panel) {
+        const QQuickItem& notice = Find("localMessageBar");
+        const QRectF noticeRect = notice.mapRectToScene(notice.boundingRect());
+        for (const QQuickItem* title : GetScreen().FindAll("title")) {
+            const QQuickItem& plate = *title->parentItem();
+            EXPECT_FALSE(noticeRect.intersects(plate.mapRectToScene(plate.boundingRect())))
+                << panel << ": " << TextOf("localMessageBar").toStdString() << " over "
+                << title->property("text").toString().toStdString();
+        }
+    };
+
+    bob.Say("Anyone up for a cave run tonight?");
+    Click("menuChat");
+    WaitFor([&] { return ShowsText("cave run tonight"); });
+    InviteFromCard(bob.Card);
+    WaitFor([&] { return ShowsText("Invitation sent!"); });
+    expectTitlesClear("chat");
+    Screenshot("OpenChat-invitationSent");
+
+    Click("menuChat");
+    Skip(6, 0.5);
+    Click("mergeEvent");
+    GlobalMessageManager::Self->SendLocalMessage("Invitation sent!");
+    Pass(0.1);
+    expectTitlesClear("the tallest dialog");
 }
 
 TEST_F(FriendsTest, AFailedInvitationIsExplainedLongAfterTheCardHasClosed)

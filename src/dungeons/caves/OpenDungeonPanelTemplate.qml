@@ -73,40 +73,55 @@ Dialog {
                     }
                 }
             }
-            GridLayout {
-                objectName: "stats"
-                columns: 2
-                rowSpacing: 8
-                columnSpacing: 8
-
-                PetStat {
-                    objectName: "damage"
-                    icon: "icons/damage"
-                    captionPhrase: "Item.Damage"
-                    text: root.panel.damageAttr
-                }
-                PetStat {
-                    icon: "icons/dps"
-                    captionPhrase: "Item.DPS"
-                    text: root.panel.dpsAttr
-                }
-                PetStat {
-                    icon: "icons/critical"
-                    captionPhrase: "Item.Critical"
-                    text: root.panel.criticalAttr
-                }
-                PetStat {
-                    icon: "icons/defence"
-                    captionPhrase: "Item.Defence"
-                    text: root.panel.shieldAttr
-                }
-            }
-            Label {
+            // Room for both rows of stats from the start, so that the buttons stay in place while pets are chosen.
+            // Until the first stat shows, the hint stands in the middle of that room.
+            Item {
                 Layout.fillWidth: true
-                phrase: "Dungeon.Cave.PetsHint"
-                size: Theme.fontSmall
-                muted: true
-                horizontalAlignment: Text.AlignHCenter
+                implicitHeight: 2 * damage.implicitHeight + stats.rowSpacing + Theme.gap + hint.implicitHeight
+
+                GridLayout {
+                    id: stats
+
+                    objectName: "stats"
+                    width: parent.width
+                    columns: 2
+                    rowSpacing: 8
+                    columnSpacing: 8
+
+                    PetStat {
+                        id: damage
+
+                        objectName: "damage"
+                        icon: "icons/damage"
+                        captionPhrase: "Item.Damage"
+                        text: root.panel.damageAttr
+                    }
+                    PetStat {
+                        icon: "icons/dps"
+                        captionPhrase: "Item.DPS"
+                        text: root.panel.dpsAttr
+                    }
+                    PetStat {
+                        icon: "icons/critical"
+                        captionPhrase: "Item.Critical"
+                        text: root.panel.criticalAttr
+                    }
+                    PetStat {
+                        icon: "icons/defence"
+                        captionPhrase: "Item.Defence"
+                        text: root.panel.shieldAttr
+                    }
+                }
+                Label {
+                    id: hint
+
+                    y: stats.visibleChildren.length > 0 ? parent.height - height : Math.round((parent.height - height) / 2)
+                    width: parent.width
+                    phrase: "Dungeon.Cave.PetsHint"
+                    size: Theme.fontSmall
+                    muted: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
     }

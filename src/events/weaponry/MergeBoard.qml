@@ -8,7 +8,7 @@ Well {
     id: root
 
     required property WeaponryAppreciationPanel panel
-    readonly property real pitch: 106
+    readonly property real pitch: 96
 
     padding: 8
 

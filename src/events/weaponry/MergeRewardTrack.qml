@@ -3,13 +3,16 @@ import QtQuick
 import Corvana.Kit
 import Corvana.Events
 
-// The bar of the highest tile, with its rewards by turns above and below it.
+// The bar of the highest tile, with its rewards by turns above and below it. Each reward is its prize, and a tag
+// with the tile that it asks for between the prize and the bar.
 Item {
     id: root
 
     required property RewardManager track
+    readonly property real cellSize: 56
+    readonly property real tagHeight: 24
 
-    implicitHeight: 150
+    implicitHeight: 2 * (cellSize + tagHeight + 6) + bar.height
 
     Repeater {
         model: root.track.rewardList
@@ -24,56 +27,64 @@ Item {
             objectName: "levelReward" + (index + 1)
             x: Math.round(bar.x + row.place * bar.width - width / 2)
             y: above ? 0 : root.height - height
-            width: 60
-            height: 60
+            width: Math.max(root.cellSize, tag.width)
+            height: root.cellSize + root.tagHeight + 6
             enabled: row.claimable
             onClicked: row.ClickGetReward()
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stop.above ? stop.height - 2 : -10
+                y: stop.above ? stop.height - 4 : 0
                 width: 4
-                height: 12
+                height: 4
                 color: Theme.ink
             }
             Plate {
-                anchors.fill: parent
+                id: tag
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stop.above ? root.cellSize + 2 : 4
+                width: tileText.x + tileText.implicitWidth + 7
+                height: root.tagHeight
                 tone: stop.row.claimable ? "gold" : stop.row.received ? "paper" : "silver"
-                radius: 14
+                radius: height / 2
                 outline: 2
-                lip: 4
+                lip: 2
+                gloss: 0
+
+                Picture {
+                    objectName: "tilePicture"
+                    x: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: -1
+                    name: stop.row.image
+                    size: 20
+                }
+                Heading {
+                    id: tileText
+
+                    objectName: "tileText"
+                    x: 25
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: -1
+                    text: stop.row.tileText
+                    size: Theme.fontSmall
+                }
+            }
+            ItemCell {
+                objectName: "prize"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stop.above ? 0 : stop.height - height
+                size: root.cellSize
+                look: stop.row.prize
+                selected: stop.row.claimable
+                checked: stop.row.received
+                enabled: false
 
                 ImagePulse {
                     running: stop.row.claimable
                     scaleFactor: 1.1
                 }
-            }
-            Picture {
-                x: 5
-                y: 4
-                name: stop.row.image
-                size: 44
-            }
-            Heading {
-                x: 3
-                y: stop.height - height - 2
-                text: stop.row.tileText
-                size: Theme.fontSmall
-            }
-            Picture {
-                x: stop.width - 22
-                y: -6
-                visible: !stop.row.received
-                name: stop.row.prize
-                size: 32
-            }
-            Glyph {
-                x: stop.width - 22
-                y: -4
-                visible: stop.row.received
-                shape: "check"
-                size: 28
-                color: Theme.good
             }
         }
     }

@@ -12,7 +12,7 @@ class RewardItem : public QObject {
     QML_UNCREATABLE("made by RewardManager")
     Q_PROPERTY(QString image READ Image CONSTANT)
     Q_PROPERTY(QString tileText READ TileText CONSTANT)
-    Q_PROPERTY(QString prize READ Prize CONSTANT)
+    Q_PROPERTY(corvana::ItemLook prize READ Prize CONSTANT)
     Q_PROPERTY(double place READ Place CONSTANT)
     Q_PROPERTY(bool claimable READ IsClaimable NOTIFY changed)
     Q_PROPERTY(bool received READ IsReceived NOTIFY changed)
@@ -33,7 +33,7 @@ signals:
 private:
     QString Image() const;
     QString TileText() const;
-    QString Prize() const { return itemData.Look().picture; }
+    ItemLook Prize() const { return itemData.Look(); }
     /// How far along the bar it stands.
     double Place() const;
     bool IsClaimable() const;

@@ -32,9 +32,17 @@ OnlineShopDownload::OnlineShopDownload()
     TradeDesk::Instance->onBuy.Add(this, [this](const QString& uuID) {
         for (const MarketplaceBuyItem* row : contentHolder.Rows<MarketplaceBuyItem>()) {
             if (row->sellItem.uuID == uuID)
-                contentHolder.Remove(row);
+                RemoveRow(row);
         }
     });
+}
+
+void OnlineShopDownload::RemoveRow(const QObject* row)
+{
+    contentHolder.Remove(row);
+    // Bought or run out, the last offer leaves the list as empty as a page without any.
+    if (contentHolder.Count() == 0 && itemQueue.empty() && !message.IsShown())
+        ShowEmpty("OnlineShop.ShopEmpty");
 }
 
 void OnlineShopDownload::SortToggle(bool value)
@@ -95,7 +103,7 @@ bool OnlineShopDownload::TakeReply(const HttpReply& reply)
 QObject* OnlineShopDownload::InstantiateRankingItem(const MarketplaceData& offer)
 {
     auto* row = new MarketplaceBuyItem;
-    row->onFolded.Set(this, [this, row] { contentHolder.Remove(row); });
+    row->onFolded.Set(this, [this, row] { RemoveRow(row); });
     row->Init(offer);
     return row;
 }

@@ -36,6 +36,7 @@ private:
     HttpRequest PageRequest() const override;
     bool TakeReply(const HttpReply& reply) override;
     QObject* InstantiateRankingItem(const MarketplaceData& offer);
+    void RemoveRow(const QObject* row);
 
     DropdownList rarityDropdown;
     DropdownList sortDropdown;

@@ -87,10 +87,26 @@ bool LowerMenu::Toggle(PanelOpen& panel)
     return panel.ICannotDestroy;
 }
 
+LowerMenu::Button LowerMenu::LitButton() const
+{
+    const auto shows = [](const PanelOpen* panel) { return panel && panel->IsShown() && !panel->IsClosing(); };
+    if (shows(openBP))
+        return Button::Backpack;
+    if (shows(openHP))
+        return Button::Heroes;
+    if (shows(openMP))
+        return Button::Upgrades;
+    if (shows(openChatRef))
+        return Button::Chat;
+    return Button::Adventure;
+}
+
 void LowerMenu::Greet(PanelOpen& panel)
 {
     SoundManager::Play(SoundManager::PanelOpen);
     panel.OnBeforClose.Add(this, [] { SoundManager::Play(SoundManager::PanelOpen); });
+    connect(&panel, &PanelOpen::stageChanged, this, &LowerMenu::changed);
+    emit changed();
 }
 
 } // namespace corvana

@@ -26,8 +26,12 @@ class LowerMenu : public QObject, public Service<LowerMenu> {
     QML_ELEMENT
     QML_UNCREATABLE("a service of the scene")
     Q_PROPERTY(bool backgroundShown MEMBER backgroundShown_ NOTIFY changed)
+    Q_PROPERTY(Button litButton READ LitButton NOTIFY changed)
 
 public:
+    enum class Button { Backpack, Heroes, Adventure, Upgrades, Chat };
+    Q_ENUM(Button)
+
     static inline auto& Self = Instance;
 
     LowerMenu();
@@ -63,6 +67,8 @@ signals:
     void changed();
 
 private:
+    /// The one whose panel is shown; the middle one while none of theirs is.
+    Button LitButton() const;
     /// False when the panel is on its way out for good.
     static bool Toggle(PanelOpen& panel);
     void Greet(PanelOpen& panel);

@@ -11,6 +11,8 @@ Pressable {
     property bool unlocked: false
     // The middle button stands out.
     property bool major: false
+    // The button of the panel that is shown.
+    property bool lit: false
 
     y: major ? -18 : 0
     width: major ? 120 : 100
@@ -19,7 +21,7 @@ Pressable {
 
     Plate {
         anchors.fill: parent
-        tone: root.major ? "gold" : "frame"
+        tone: root.lit ? "gold" : "frame"
         radius: 18
         lip: 5
     }

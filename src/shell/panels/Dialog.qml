@@ -26,7 +26,7 @@ PanelView {
         width: root.windowWidth
         height: root.windowHeight
         hasHelp: root.control.hasHelp
-        onCloseClicked: root.control.HandleClose()
+        onCloseClicked: root.control.HandleCloseButton()
         onHelpClicked: root.control.ShowHelp()
 
         ColumnLayout {

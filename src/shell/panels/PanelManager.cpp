@@ -50,6 +50,21 @@ QUrl TemplateUrl(const QMetaObject* type)
 
 } // namespace
 
+void PanelManager::ShutPlace(const QRectF& place, double seconds)
+{
+    reopenPlace_.Cancel();
+    shutPlace_ = place;
+    emit shutPlaceChanged();
+    reopenPlace_ = Clock::After(this, seconds, [this] { ReopenPlace(); });
+}
+
+void PanelManager::ReopenPlace()
+{
+    reopenPlace_.Cancel();
+    if (!std::exchange(shutPlace_, {}).isEmpty())
+        emit shutPlaceChanged();
+}
+
 PanelOpen* PanelManager::FindByID(int id) const
 {
     const auto found = std::ranges::find(opened, id, &PanelOpen::ID);

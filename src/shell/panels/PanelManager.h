@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
+#include "platform/Clock.h"
 #include "shell/panels/PanelOpen.h"
 
 #include <QHash>
@@ -17,6 +18,7 @@ class PanelManager : public QObject, public Service<PanelManager> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the scene")
+    Q_PROPERTY(QRectF shutPlace MEMBER shutPlace_ NOTIFY shutPlaceChanged)
 
 public:
     /// Open, animating and kept panels, in the order in which they were first opened.
@@ -89,6 +91,14 @@ public:
 
     Q_INVOKABLE void SetHolders(bool dungeon, QQuickItem* main, QQuickItem* dialogs, QQuickItem* effects);
 
+    /// Lets no tap through that part of the window, in window coordinates, for so many seconds, or until a panel
+    /// opens: the new one may well have a button there.
+    void ShutPlace(const QRectF& place, double seconds);
+    void ReopenPlace();
+
+signals:
+    void shutPlaceChanged();
+
 private:
     friend class PanelOpen;
 
@@ -112,6 +122,8 @@ private:
     Holders gui_;
     Holders dungeon_;
     QHash<const QMetaObject*, QQmlComponent*> templates_;
+    QRectF shutPlace_;
+    ClockTimer reopenPlace_;
 };
 
 } // namespace corvana

@@ -7,7 +7,9 @@
 #include "shell/panels/PanelManager.h"
 #include "shell/sound/SoundManager.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 
 namespace corvana {
 
@@ -44,6 +46,7 @@ void PanelOpen::Open()
     else
         PanelManager::Instance->CreateView(this);
     isClosing_ = false;
+    PanelManager::Instance->ReopenPlace();
     SetShown(true);
     TakeKeyboard();
     OnBeforeOpen();
@@ -79,6 +82,24 @@ void PanelOpen::HandleClose()
 {
     SoundManager::Play(SoundManager::Click);
     Close();
+}
+
+void PanelOpen::HandleCloseButton()
+{
+    // Only the last panel shown gives its place back to the screen beneath, whose buttons would take a hurried second
+    // tap for one of their own. Over another panel that tap is the lower panel's, which most often has its own close
+    // button there.
+    const auto& opened = PanelManager::Instance->opened;
+    const bool last = std::ranges::none_of(
+        opened, [this](const PanelOpen* other) { return other != this && other->IsShown() && !other->IsClosing(); });
+    const QQuickItem* view = View();
+    const QQuickItem* button = view ? FindVisibleItem(view, "close") : nullptr;
+    const QRectF place = button ? button->mapRectToScene(button->boundingRect()) : QRectF();
+    HandleClose();
+    if (last && isClosing_ && !place.isEmpty()) {
+        const double doubleTap = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
+        PanelManager::Instance->ShutPlace(place, AnimationSeconds(*this) + doubleTap);
+    }
 }
 
 void PanelOpen::ShowHelp()

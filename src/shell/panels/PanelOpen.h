@@ -56,6 +56,9 @@ public:
 
     /// The close button: "Click", then Close.
     Q_INVOKABLE virtual void HandleClose();
+    /// The frame's close button: HandleClose. When no other panel is shown, its place stays shut until a second tap
+    /// there would no longer be the second half of a double tap, so that it never reaches the screen beneath.
+    Q_INVOKABLE void HandleCloseButton();
     /// The help button: "Click", then the text of HelpKey.
     Q_INVOKABLE virtual void ShowHelp();
 
