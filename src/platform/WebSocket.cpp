@@ -277,6 +277,8 @@ private:
                                 [self = Self()](error_code error) {
                                     if (error)
                                         return self->ReportEnd(error);
+                                    // Now the handshake to bound is the goodbye, ours or one that fails the connection.
+                                    self->SetHandshakeTimeout(CloseTimeout);
                                     self->ReportOpen();
                                     self->Read();
                                 });

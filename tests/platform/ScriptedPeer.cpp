@@ -36,11 +36,9 @@ bool ScriptedPeer::Accept()
         return false;
     client_ = server_.nextPendingConnection();
     const auto handshakeEnd = [this] { return input_.indexOf("\r\n\r\n"); };
-    while (handshakeEnd() < 0) {
-        if (!client_->waitForReadyRead(10'000) && client_->bytesAvailable() == 0)
-            return false;
-        input_ += client_->readAll();
-    }
+    // The client may be on this thread too, so the wait goes on serving events.
+    if (!QTest::qWaitFor([&] { return (input_ += client_->readAll()), handshakeEnd() >= 0; }, 10'000))
+        return false;
     const QRegularExpression keyLine("Sec-WebSocket-Key: *([^\r]+)", QRegularExpression::CaseInsensitiveOption);
     const QByteArray key = keyLine.match(QString::fromLatin1(input_)).captured(1).toLatin1();
     const QByteArray accept =

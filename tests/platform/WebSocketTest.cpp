@@ -145,7 +145,7 @@ TEST_F(FragmentedMessages, TheLargestMessageArrivesInFragmentsAndOneByteMoreEnds
     ASSERT_TRUE(Await(3));
     EXPECT_EQ(events[0].toUtf8(), largest);
     EXPECT_EQ(events.sliced(1).join('|').toStdString(), "error|closed 1009");
-    EXPECT_EQ(peer->CloseStatus(), 1009);
+    EXPECT_TRUE(WaitUntil([&] { return peer->CloseStatus() == 1009; }));
 }
 
 TEST_F(FragmentedMessages, BytesThatAreNotUtf8OverSeveralFragmentsFailTheConnection)
