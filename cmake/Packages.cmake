@@ -8,3 +8,9 @@ pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
 find_program(NODE NAMES node nodejs REQUIRED)
 find_program(OPENSSL_PROGRAM openssl REQUIRED)
+find_package(Threads REQUIRED)
+
+# WebSocket and HTTP streams over TCP and TLS, headers only, with their network thread's needs.
+add_library(corvana-beast INTERFACE)
+target_link_libraries(corvana-beast INTERFACE Boost::headers OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+target_compile_definitions(corvana-beast INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_ASIO_DISABLE_BOOST_COROUTINE)

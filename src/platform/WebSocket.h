@@ -6,13 +6,14 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
-
-class QWebSocket;
+#include <vector>
 
 namespace corvana {
 
-/// One connection that carries text messages. Destroying it drops the connection without a closing handshake.
+/// One connection that carries text messages. It sends and receives on the network thread and raises its callbacks
+/// on the main thread, one whole message at a time. Destroying it drops the connection without a closing handshake.
 class WebSocket : public QObject {
 public:
     static constexpr int NormalClosure = 1000;
@@ -47,15 +48,23 @@ public:
     static Callback<QString, QString>& OnSent();
     static Callback<QString, QString>& OnReceived();
 
+    /// One connection as the network thread holds it, and whom it reports to.
+    struct Link;
+    struct Listener;
+
 private:
     void Open();
     void Drop(const QString& connectError);
-    QWebSocket* Detach();
+    std::shared_ptr<Link> Detach();
     void FinishConnect(const QString& error);
-    void HandleEnd();
+    void HandleOpen();
+    void HandleEnd(int status, const QString& error, bool failed, bool tooLarge);
 
-    QWebSocket* socket_ = nullptr;
+    std::shared_ptr<Link> link_;
+    /// Connections of this socket that are still saying goodbye.
+    std::vector<std::shared_ptr<Listener>> closing_;
     std::optional<TaskSource<QString>> connecting_;
+    bool open_ = false;
     QString url_;
     qint64 maxMessageBytes_ = 1024 * 1024;
     QString tooLargeError_ = "The message is too large.";

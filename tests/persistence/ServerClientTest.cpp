@@ -62,6 +62,20 @@ TEST_F(ChatClient, NonsenseFromTheServerIsSkipped)
     EXPECT_EQ(ServerClient::ItemQueue.front().message, "sound");
 }
 
+TEST_F(ChatClient, AnItemCutInsideItsLettersArrivesWholeAndTheChatStaysConnected)
+{
+    const QString text = "Zażółć gęślą jaźń 😀 ☕";
+    QWebSocket* peer = Server().Chat().findChild<QWebSocket*>();
+    for (const int fragmentBytes : {3, 5, 7}) {
+        peer->setOutgoingFrameSize(fragmentBytes);
+        peer->sendTextMessage(ToJsonText(Item("BOB", text)));
+    }
+    WaitFor([] { return ServerClient::ItemQueue.size() == 3; });
+    for (const ChatData& item : ServerClient::ItemQueue)
+        EXPECT_EQ(item.message, text);
+    EXPECT_TRUE(Client().IsRunning());
+}
+
 TEST_F(ChatClient, QueuesKeepTheNewestAndBlockedPlayersHaveNoEffect)
 {
     GameData.BlockUser = {"TROLL"};
