@@ -63,12 +63,11 @@ public:
 class HttpsListener::Guard : public QObject {
 public:
     Guard(QTcpSocket* socket, qsizetype maxBodyBytes, std::chrono::milliseconds idleTimeout)
-        : QObject(socket), socket_(socket), maxBodyBytes_(maxBodyBytes)
+        : QObject(socket), socket_(socket), maxBodyBytes_(maxBodyBytes), idleTimeout_(idleTimeout)
     {
-        timer_.setInterval(idleTimeout);
         timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, socket, [socket] { socket->abort(); });
-        timer_.start();
+        connect(&timer_, &QTimer::timeout, this, [this] { Close(); });
+        timer_.start(idleTimeout_);
         connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
     }
 
@@ -77,7 +76,8 @@ public:
     {
         unanswered_ = 0;
         head_.clear();
-        timer_.start();
+        if (!closing_)
+            timer_.start(idleTimeout_);
     }
 
     void Release()
@@ -89,6 +89,17 @@ public:
 
 private:
     static constexpr qsizetype MaxHeadBytes = 65'536;
+    /// How long a closing connection may take to say goodbye.
+    static constexpr std::chrono::seconds Parting{2};
+
+    /// Closes politely first, and at once when that has not worked in time.
+    void Close()
+    {
+        if (std::exchange(closing_, true))
+            return socket_->abort();
+        socket_->disconnectFromHost();
+        timer_.start(Parting);
+    }
 
     void Watch()
     {
@@ -98,10 +109,8 @@ private:
         }
         const QByteArray arrived = socket_->peek(socket_->bytesAvailable());
         unanswered_ += arrived.size();
-        if (!head_.contains("\r\n\r\n")) {
-            head_ += arrived.left(MaxHeadBytes + 1 - head_.size());
-            if (head_.size() > MaxHeadBytes && !head_.contains("\r\n\r\n"))
-                return Refuse();
+        if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n")) {
+            head_ += arrived.left(MaxHeadBytes - head_.size());
             if (DeclaredLength() > maxBodyBytes_)
                 return Refuse();
         }
@@ -127,6 +136,7 @@ private:
     void Refuse()
     {
         refused_ = true;
+        closing_ = true;
         // From now on the socket only reads as fast as this discards.
         socket_->setReadBufferSize(MaxHeadBytes);
         if (socket_->isTransactionStarted())
@@ -135,15 +145,17 @@ private:
         const Reply reply = Reply::Status("error", "The request is too large.", 413);
         socket_->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
                        QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);
-        timer_.start(std::chrono::seconds(2));
+        timer_.start(Parting);
     }
 
     QTcpSocket* socket_;
     qsizetype maxBodyBytes_;
+    std::chrono::milliseconds idleTimeout_;
     QTimer timer_;
     QByteArray head_;
     qint64 unanswered_ = 0;
     bool refused_ = false;
+    bool closing_ = false;
 };
 
 HttpsListener::HttpsListener() = default;

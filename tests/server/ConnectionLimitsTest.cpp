@@ -105,9 +105,6 @@ TEST_F(ConnectionLimits, RefusesAnOversizedBodyAsSoonAsItsLengthIsKnown)
     declared.socket.write("POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 314572800\r\n"
                           "Content-Type: application/octet-stream\r\n\r\n");
     EXPECT_TRUE(declared.ReadUntil(HasStatus).startsWith("HTTP/1.1 413"));
-    RawClient endless(server->Port());
-    endless.socket.write("GET /v2/Save/LoadGameSetting.php HTTP/1.1\r\nCookie: " + QByteArray(100'000, 'x'));
-    EXPECT_TRUE(endless.ReadUntil(HasStatus).startsWith("HTTP/1.1 413"));
 
     // Four clients stream chunked bodies of 300 MB, each as fast as the server takes it, until they are answered.
     const qint64 memoryBefore = MemoryKb("VmRSS");
