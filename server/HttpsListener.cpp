@@ -71,6 +71,15 @@ public:
         connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
     }
 
+    static Guard* Of(const QTcpSocket& socket)
+    {
+        for (QObject* child : socket.children()) {
+            if (auto* guard = dynamic_cast<Guard*>(child))
+                return guard;
+        }
+        return nullptr;
+    }
+
     /// A complete request has been handed over.
     void Handed()
     {
@@ -189,9 +198,7 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 bool HttpsListener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     const QString path = RoutePath(request.url());
-    Guard* guard = nullptr;
-    for (QObject* child : socket->children())
-        guard = guard ? guard : dynamic_cast<Guard*>(child);
+    Guard* guard = Guard::Of(*socket);
     if (guard)
         guard->Handed();
     // Qt completes the handshake itself when an upgrade is accepted and nothing has been written.
@@ -216,6 +223,8 @@ bool HttpsListener::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     return true;
 }
 
+/// Qt hands over a WebSocket without the connection under it. On the loopback address, the client's port tells the
+/// open connections apart.
 QTcpSocket* HttpsListener::TakeUpgraded(const QWebSocket& socket)
 {
     std::erase_if(upgraded_, [](const auto& transport) { return !transport; });
