@@ -7,6 +7,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTimer>
 #include <QWebSocket>
 
 namespace corvana::server {
@@ -41,12 +42,141 @@ QSslConfiguration LoadTls(const QString& folder)
     return tls;
 }
 
+/// Hands each connection to `onConnection` before the HTTP layer reads from it.
+class TlsServer : public QSslServer {
+public:
+    std::function<void(QTcpSocket*)> onConnection;
+
+    QTcpSocket* nextPendingConnection() override
+    {
+        QTcpSocket* socket = QSslServer::nextPendingConnection();
+        if (socket)
+            onConnection(socket);
+        return socket;
+    }
+};
+
 } // namespace
+
+/// Watches the bytes of one connection ahead of the HTTP layer: it refuses a request that is or will be too large
+/// before that is buffered, and closes the connection when no request completes in time.
+class HttpsListener::Guard : public QObject {
+public:
+    Guard(QTcpSocket* socket, qsizetype maxBodyBytes, std::chrono::milliseconds idleTimeout)
+        : QObject(socket), socket_(socket), maxBodyBytes_(maxBodyBytes), idleTimeout_(idleTimeout)
+    {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { Close(); });
+        timer_.start(idleTimeout_);
+        connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
+    }
+
+    static Guard* Of(const QTcpSocket& socket)
+    {
+        for (QObject* child : socket.children()) {
+            if (auto* guard = dynamic_cast<Guard*>(child))
+                return guard;
+        }
+        return nullptr;
+    }
+
+    /// A complete request has been handed over.
+    void Handed()
+    {
+        unanswered_ = 0;
+        head_.clear();
+        if (!closing_)
+            timer_.start(idleTimeout_);
+    }
+
+    void Release()
+    {
+        timer_.stop();
+        socket_->disconnect(this);
+        deleteLater();
+    }
+
+private:
+    static constexpr qsizetype MaxHeadBytes = 65'536;
+    /// How long a closing connection may take to say goodbye.
+    static constexpr std::chrono::seconds Parting{2};
+
+    /// Closes politely first, and at once when that has not worked in time.
+    void Close()
+    {
+        if (std::exchange(closing_, true))
+            return socket_->abort();
+        socket_->disconnectFromHost();
+        timer_.start(Parting);
+    }
+
+    void Watch()
+    {
+        if (refused_) {
+            socket_->skip(socket_->bytesAvailable());
+            return;
+        }
+        const QByteArray arrived = socket_->peek(socket_->bytesAvailable());
+        unanswered_ += arrived.size();
+        if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n")) {
+            head_ += arrived.left(MaxHeadBytes - head_.size());
+            if (DeclaredLength() > maxBodyBytes_)
+                return Refuse();
+        }
+        if (unanswered_ > maxBodyBytes_ + MaxHeadBytes)
+            Refuse();
+    }
+
+    qint64 DeclaredLength() const
+    {
+        const qsizetype end = head_.indexOf("\r\n\r\n");
+        if (end < 0)
+            return 0;
+        for (const QByteArray& line : head_.left(end).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+                return line.mid(colon + 1).trimmed().toLongLong();
+        }
+        return 0;
+    }
+
+    /// Answers 413 and discards whatever else arrives. Closing at once could reset the connection before the
+    /// client reads the answer, so it stays open until the client closes it or a moment has passed.
+    void Refuse()
+    {
+        refused_ = true;
+        closing_ = true;
+        // From now on the socket only reads as fast as this discards.
+        socket_->setReadBufferSize(MaxHeadBytes);
+        if (socket_->isTransactionStarted())
+            socket_->commitTransaction();
+        socket_->skip(socket_->bytesAvailable());
+        const Reply reply = Reply::Status("error", "The request is too large.", 413);
+        socket_->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
+                       QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);
+        timer_.start(Parting);
+    }
+
+    QTcpSocket* socket_;
+    qsizetype maxBodyBytes_;
+    std::chrono::milliseconds idleTimeout_;
+    QTimer timer_;
+    QByteArray head_;
+    qint64 unanswered_ = 0;
+    bool refused_ = false;
+    bool closing_ = false;
+};
+
+HttpsListener::HttpsListener() = default;
+HttpsListener::~HttpsListener() = default;
 
 quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 {
-    auto listening = std::make_unique<QSslServer>();
+    auto listening = std::make_unique<TlsServer>();
     listening->setSslConfiguration(LoadTls(tlsFolder));
+    // Connections still in their handshake count as pending, so a few silent ones would hold up all others.
+    listening->setMaxPendingConnections(MaxPendingConnections);
+    listening->onConnection = [this](QTcpSocket* socket) { new Guard(socket, maxBodyBytes, idleTimeout); };
     if (!listening->listen(QHostAddress::LocalHost, port)) {
         const bool taken = listening->serverError() == QAbstractSocket::AddressInUseError;
         const QString reason = taken ? "another program is using it" : listening->errorString();
@@ -56,7 +186,8 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
         while (std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection()) {
             const QString path = RoutePath(socket->requestUrl());
-            onSocket(path, std::move(socket));
+            QTcpSocket* transport = TakeUpgraded(*socket);
+            onSocket(path, std::move(socket), transport);
         }
     });
     const quint16 boundPort = listening->serverPort();
@@ -67,9 +198,19 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 bool HttpsListener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     const QString path = RoutePath(request.url());
+    Guard* guard = Guard::Of(*socket);
+    if (guard)
+        guard->Handed();
     // Qt completes the handshake itself when an upgrade is accepted and nothing has been written.
-    if (request.value("Upgrade").toLower() == "websocket")
-        return hasSocket(path);
+    if (request.value("Upgrade").toLower() == "websocket") {
+        const bool accepted = hasSocket(path);
+        if (accepted) {
+            if (guard)
+                guard->Release();
+            upgraded_.emplace_back(socket);
+        }
+        return accepted;
+    }
 
     const Reply reply = onRequest(path, request);
     QHttpServerResponder responder = makeResponder(request, socket);
@@ -80,6 +221,21 @@ bool HttpsListener::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         responder.writeHeader(name, value);
     responder.writeBody(request.method() == QHttpServerRequest::Method::Head ? QByteArray() : reply.Body);
     return true;
+}
+
+/// Qt hands over a WebSocket without the connection under it. On the loopback address, the client's port tells the
+/// open connections apart.
+QTcpSocket* HttpsListener::TakeUpgraded(const QWebSocket& socket)
+{
+    std::erase_if(upgraded_, [](const auto& transport) { return !transport; });
+    const auto found = std::ranges::find_if(upgraded_, [&](const auto& transport) {
+        return transport->peerPort() == socket.peerPort() && transport->peerAddress() == socket.peerAddress();
+    });
+    if (found == upgraded_.end())
+        return nullptr;
+    QTcpSocket* transport = *found;
+    upgraded_.erase(found);
+    return transport;
 }
 
 void HttpsListener::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)

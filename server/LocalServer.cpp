@@ -58,10 +58,12 @@ LocalServer::~LocalServer() = default;
 bool LocalServer::Listen()
 {
     listener_ = std::make_unique<HttpsListener>();
+    listener_->maxBodyBytes = MaxBodyBytes;
+    listener_->idleTimeout = options_.IdleTimeout;
     listener_->onRequest = std::bind_front(&LocalServer::Answer, this);
     listener_->hasSocket = [this](const QString& path) { return sockets_.contains(path); };
-    listener_->onSocket = [this](const QString& path, std::unique_ptr<QWebSocket> socket) {
-        Socket(path).Accept(std::move(socket));
+    listener_->onSocket = [this](const QString& path, std::unique_ptr<QWebSocket> socket, QTcpSocket* transport) {
+        Socket(path).Accept(std::move(socket), transport);
     };
     try {
         port_ = listener_->Open(options_.Port, options_.TlsFolder);

@@ -6,6 +6,7 @@
 #include "server/SocketChannel.h"
 #include "server/Store.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ struct ServerOptions {
     QString TlsFolder;
     /// The present moment in UTC; by default the system's.
     std::function<DateTime()> Now;
+    /// An HTTP connection that completes no request for this long is closed.
+    std::chrono::milliseconds IdleTimeout{30'000};
 };
 
 /// The game server for this machine: HTTPS and WebSockets on one loopback port, over one store.

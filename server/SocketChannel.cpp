@@ -5,11 +5,25 @@
 #include "server/Store.h"
 
 #include <QPointer>
+#include <QSslSocket>
 #include <QWebSocket>
 
 #include <algorithm>
 
 namespace corvana::server {
+
+namespace {
+
+/// The bytes that the connection has taken and not yet handed to the system, encrypted or not.
+qint64 Unsent(const QTcpSocket* transport)
+{
+    if (!transport)
+        return 0;
+    const auto* tls = qobject_cast<const QSslSocket*>(transport);
+    return transport->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+}
+
+} // namespace
 
 SocketChannel::SocketChannel(Store& store) : store_(store) {}
 
@@ -21,10 +35,11 @@ SocketChannel::~SocketChannel()
     }
 }
 
-void SocketChannel::Accept(std::unique_ptr<QWebSocket> socket)
+void SocketChannel::Accept(std::unique_ptr<QWebSocket> socket, QTcpSocket* transport)
 {
     Connection* connection = connections_.emplace_back(std::make_unique<Connection>()).get();
     connection->Socket = socket.release();
+    connection->Transport = transport;
     connection->Socket->setParent(this);
     connection->Socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
     connection->Socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
@@ -68,15 +83,20 @@ void SocketChannel::SendWhere(const Json& frame, const std::function<bool(const 
     const QString text = frame.Write();
     Require(text.toUtf8().size() <= MaxMessageBytes, "The message is too large.", 413);
 
-    std::vector<QPointer<QWebSocket>> receivers;
+    std::vector<std::pair<QPointer<QWebSocket>, QPointer<QTcpSocket>>> receivers;
     for (const auto& connection : connections_) {
         if (chosen(*connection))
-            receivers.emplace_back(connection->Socket);
+            receivers.emplace_back(connection->Socket, connection->Transport);
     }
     store_.AfterCommit([receivers, text] {
-        for (const auto& receiver : receivers) {
-            if (receiver)
-                receiver->sendTextMessage(text);
+        for (const auto& [receiver, transport] : receivers) {
+            if (!receiver)
+                continue;
+            receiver->sendTextMessage(text);
+            if (Unsent(transport) > MaxUnsentBytes) {
+                Log::Warning("A socket whose client did not read its messages was closed.");
+                receiver->abort();
+            }
         }
     });
 }

@@ -4,6 +4,8 @@
 #include "server/Request.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include <functional>
 #include <memory>
@@ -20,10 +22,14 @@ class SocketChannel : public QObject {
 public:
     /// A longer message would make a game stop listening, so none is taken in or sent.
     static constexpr qsizetype MaxMessageBytes = 262'144;
+    /// A socket that leaves more than this unsent, because its client does not read, is closed.
+    static constexpr qint64 MaxUnsentBytes = 4 * 1024 * 1024;
 
     /// One client's socket, and the account that it has been bound to, if any.
     struct Connection {
         QWebSocket* Socket = nullptr;
+        /// The connection under the socket, which tells how much is still unsent.
+        QPointer<QTcpSocket> Transport;
         QString UserId;
     };
 
@@ -34,7 +40,7 @@ public:
     std::function<void(Connection&)> onOpen;
     std::function<void(Connection&, const Request& frame)> onFrame;
 
-    void Accept(std::unique_ptr<QWebSocket> socket);
+    void Accept(std::unique_ptr<QWebSocket> socket, QTcpSocket* transport);
 
     /// These throw a Refusal for a frame above the size limit.
     void Send(const Connection& connection, const Json& frame);
