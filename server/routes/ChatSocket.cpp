@@ -8,11 +8,12 @@ namespace corvana::server {
 
 namespace {
 
-/// The item is built anew from checked values, so that one player cannot break the history for all.
-ChatItem ReadChatItem(const Request& frame)
+/// The item is built anew from checked values, so that one player cannot break the history for all. The sender is
+/// shown as their profile says, so that nobody posts as "admin" or under another player's name.
+ChatItem ReadChatItem(LocalServer& server, const Request& frame)
 {
     ChatItem item;
-    item.user = Players::CheckedCard(frame.Object("user"));
+    item.user = Players::ShownCard(server, frame.Object("user"));
     item.type = frame.Int("type");
     item.msgType = frame.Int("msgType");
     if (frame.Has("createTime"))
@@ -84,7 +85,7 @@ void AddChatSocket(LocalServer& server)
             const Request card = frame.Object("user");
             Require(card.UserId() == sender.UserId, "The sender has not registered as this player.");
             Players::Remember(server, card);
-            Deliver(server, ReadChatItem(frame));
+            Deliver(server, ReadChatItem(server, frame));
         }
         Players::MarkSeen(server, sender.UserId);
     };
