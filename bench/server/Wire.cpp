@@ -58,7 +58,13 @@ public:
     template <class T>
     std::future<T> Spawn(Awaitable<T> task)
     {
-        return asio::co_spawn(asio::make_strand(context_), std::move(task), asio::use_future);
+        return SpawnOn(asio::make_strand(context_), std::move(task));
+    }
+
+    template <class T>
+    std::future<T> SpawnOn(const asio::any_io_executor& strand, Awaitable<T> task)
+    {
+        return asio::co_spawn(strand, std::move(task), asio::use_future);
     }
 
     ssl::context& Tls() { return tls_; }
@@ -267,11 +273,18 @@ Load MeasureLoad(const Address& address, const Call& call, int clients, int requ
         }
     }
 
-    // Only its own client ever touches a connection, so it may go on on another strand.
+    // Each client goes on on the strand of its connection, where the connection's time-outs run too.
     const Clock::time_point start = Clock::now();
     std::vector<std::future<ClientResult>> playing;
-    for (std::unique_ptr<Connection>& connection : connections)
-        playing.push_back(network.Spawn(Play(network, std::move(connection), call, requestsEach, deadline)));
+    for (std::unique_ptr<Connection>& connection : connections) {
+        if (connection) {
+            const asio::any_io_executor strand = connection->stream.get_executor();
+            playing.push_back(
+                network.SpawnOn(strand, Play(network, std::move(connection), call, requestsEach, deadline)));
+        } else {
+            playing.push_back(network.Spawn(Play(network, nullptr, call, requestsEach, deadline)));
+        }
+    }
     Load load;
     std::vector<double> ms;
     for (auto& client : playing) {

@@ -72,10 +72,6 @@ void MeasureClients()
 /// Players straight into the server's tables, which its first start has made: asking one by one would take long.
 void Seed(const ServerProcess& server, int players)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "seed");
-    database.setDatabaseName(server.Database());
-    if (!database.open())
-        throw std::runtime_error(database.lastError().text().toStdString());
     const char* statements[] = {
         "BEGIN",
         R"(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < :players)
@@ -88,19 +84,26 @@ void Seed(const ServerProcess& server, int players)
            FROM rankings)",
         "COMMIT",
     };
+    QString failure;
     {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "seed");
+        database.setDatabaseName(server.Database());
+        if (!database.open())
+            failure = database.lastError().text();
         QSqlQuery query(database);
         for (const char* statement : statements) {
+            if (!failure.isEmpty())
+                break;
             query.prepare(statement);
             if (QString(statement).contains(":players"))
                 query.bindValue(":players", players);
             if (!query.exec())
-                throw std::runtime_error(query.lastError().text().toStdString());
+                failure = query.lastError().text();
         }
     }
-    database.close();
-    database = {};
     QSqlDatabase::removeDatabase("seed");
+    if (!failure.isEmpty())
+        throw std::runtime_error("The rankings could not be filled: " + failure.toStdString());
 }
 
 /// The first page, asked by the player in the last place, whose place the server must count.

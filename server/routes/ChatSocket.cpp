@@ -8,12 +8,24 @@ namespace corvana::server {
 
 namespace {
 
-/// The item is built anew from checked values, so that one player cannot break the history for all. The sender is
-/// shown as their profile says, so that nobody posts as "admin" or under another player's name.
+/// The sender as their profile shows them, so that nobody posts as "admin" or under another player's name. The profile
+/// follows each save, so it may not know yet the level of a milestone that is being announced: the level is at least
+/// that of the last milestone that the player has checked.
+Json Sender(LocalServer& server, const Request& card)
+{
+    Json sender = Players::ShownCard(server, card);
+    const qint64 milestone =
+        server.GetStore().Number("SELECT IFNULL(MAX(level), 0) FROM milestones WHERE userID = ?", card.UserId());
+    if (milestone > sender["level"].ToLong())
+        sender.Set("level", milestone);
+    return sender;
+}
+
+/// The item is built anew from checked values, so that one player cannot break the history for all.
 ChatItem ReadChatItem(LocalServer& server, const Request& frame)
 {
     ChatItem item;
-    item.user = Players::ShownCard(server, frame.Object("user"));
+    item.user = Sender(server, frame.Object("user"));
     item.type = frame.Int("type");
     item.msgType = frame.Int("msgType");
     if (frame.Has("createTime"))

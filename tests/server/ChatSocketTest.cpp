@@ -102,13 +102,20 @@ TEST_F(ChatSocket, ShowsTheSendersStoredProfileWhateverTheFrameClaims)
         EXPECT_EQ(card["level"], 7);
     }
 
+    // The profile follows each save, so a milestone just checked may be higher than its level.
+    EXPECT_EQ(Ask(Post("v1/Check/PlayerLevel.php").Field("userID", Ann).Field("level", 99))["data"], 1);
+    ann->Send(claiming(Ann, "admin", ChatItem::Announcement, ChatItem::FirstMilestone));
+    ASSERT_TRUE(HasReceived(*bob, 4));
+    EXPECT_EQ(bob->received[3]["user"]["level"], 99);
+    EXPECT_EQ(bob->received[3]["user"]["userName"], "Ann");
+
     // Without a profile the first card shown stands in for one.
     bob->Send(claiming(Bob, "Bobby", ChatItem::Global, ChatItem::Text));
     bob->Send(claiming(Bob, "admin", ChatItem::Global, ChatItem::Text));
-    ASSERT_TRUE(HasReceived(*ann, 4));
-    EXPECT_EQ(ann->received[2]["user"]["userName"], "Bobby");
+    ASSERT_TRUE(HasReceived(*ann, 5));
     EXPECT_EQ(ann->received[3]["user"]["userName"], "Bobby");
-    EXPECT_EQ(ann->received[3]["user"]["level"], 9999);
+    EXPECT_EQ(ann->received[4]["user"]["userName"], "Bobby");
+    EXPECT_EQ(ann->received[4]["user"]["level"], 9999);
 }
 
 TEST_F(ChatSocket, DropsEveryKindOfFrameFromASocketThatHasNotRegisteredAsItsSender)
