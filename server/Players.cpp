@@ -86,4 +86,17 @@ Json CheckedCard(const Request& card)
     return checked;
 }
 
+Json ShownCard(LocalServer& server, const Request& card)
+{
+    Json shown = CheckedCard(card);
+    const std::optional<Row> profile =
+        server.GetStore().First("SELECT userName, flag, image, level FROM players WHERE userID = ?", card.UserId());
+    if (profile) {
+        shown.Set("userName", profile->Text("userName"));
+        for (const char* key : {"flag", "image", "level"})
+            shown.Set(key, profile->Int(key));
+    }
+    return shown;
+}
+
 } // namespace corvana::server::Players

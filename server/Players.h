@@ -28,6 +28,9 @@ bool Exists(LocalServer& server, const QString& userId);
 Json Card(LocalServer& server, const QString& userId);
 /// A card that a client wrote, checked and in the same form.
 Json CheckedCard(const Request& card);
+/// The card that a player shows in the chat: the name, flag, picture and level of the stored profile, or those of
+/// the card that the client wrote while there is no profile.
+Json ShownCard(LocalServer& server, const Request& card);
 
 } // namespace Players
 

@@ -8,11 +8,24 @@ namespace corvana::server {
 
 namespace {
 
+/// The sender as their profile shows them, so that nobody posts as "admin" or under another player's name. The profile
+/// follows each save, so it may not know yet the level of a milestone that is being announced: the level is at least
+/// that of the last milestone that the player has checked.
+Json Sender(LocalServer& server, const Request& card)
+{
+    Json sender = Players::ShownCard(server, card);
+    const qint64 milestone =
+        server.GetStore().Number("SELECT IFNULL(MAX(level), 0) FROM milestones WHERE userID = ?", card.UserId());
+    if (milestone > sender["level"].ToLong())
+        sender.Set("level", milestone);
+    return sender;
+}
+
 /// The item is built anew from checked values, so that one player cannot break the history for all.
-ChatItem ReadChatItem(const Request& frame)
+ChatItem ReadChatItem(LocalServer& server, const Request& frame)
 {
     ChatItem item;
-    item.user = Players::CheckedCard(frame.Object("user"));
+    item.user = Sender(server, frame.Object("user"));
     item.type = frame.Int("type");
     item.msgType = frame.Int("msgType");
     if (frame.Has("createTime"))
@@ -84,7 +97,7 @@ void AddChatSocket(LocalServer& server)
             const Request card = frame.Object("user");
             Require(card.UserId() == sender.UserId, "The sender has not registered as this player.");
             Players::Remember(server, card);
-            Deliver(server, ReadChatItem(frame));
+            Deliver(server, ReadChatItem(server, frame));
         }
         Players::MarkSeen(server, sender.UserId);
     };

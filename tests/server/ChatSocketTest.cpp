@@ -2,6 +2,7 @@
 
 #include "base/Record.h"
 #include "server/ChatItem.h"
+#include "server/Players.h"
 
 namespace corvana::server {
 namespace {
@@ -71,6 +72,69 @@ TEST_F(ChatSocket, DropsForgedBrokenAndOversizedItems)
     ASSERT_TRUE(HasReceived(*bob, 1));
     EXPECT_EQ(Messages(*bob), QStringList({"honest"}));
     EXPECT_EQ(Stored(), 1);
+}
+
+TEST_F(ChatSocket, ShowsTheSendersStoredProfileWhateverTheFrameClaims)
+{
+    const Json stored = Json::Object({{"userID", Ann}, {"userName", "Ann"}, {"flag", 12}, {"image", 3}, {"level", 7}});
+    EXPECT_TRUE(Send(Post("v1/Setting/SetUser.php").Field("data", Scrambled(stored))).Ok());
+    const auto ann = JoinChat(Ann);
+    const auto bob = JoinChat(Bob);
+    const auto claiming = [](const QString& sender, const QString& name, int type, int msgType,
+                             const QString& to = {}) {
+        const Json card =
+            Json::Object({{"userID", sender}, {"userName", name}, {"flag", 1}, {"image", 1000}, {"level", 9999}});
+        const QString message = msgType == ChatItem::Text ? "hello" : "1";
+        return ToJsonText(ChatItem{0, card, message, 1'900'000'000, to, msgType, type});
+    };
+
+    ann->Send(claiming(Ann, "admin", ChatItem::Global, ChatItem::Text));
+    ann->Send(claiming(Ann, "Bob", ChatItem::Private, ChatItem::Text, Bob));
+    ann->Send(claiming(Ann, "admin", ChatItem::Announcement, ChatItem::FirstMilestone));
+    ASSERT_TRUE(HasReceived(*bob, 3));
+    const Json history = Ask(Post("v1/Chat/GetChatMessages.php").Field("id", -1))["data"];
+    for (const Json& item : {bob->received[0], bob->received[1], bob->received[2], history[0]}) {
+        const Json card = item["user"];
+        EXPECT_EQ(card["userID"], Ann);
+        EXPECT_EQ(card["userName"], "Ann");
+        EXPECT_EQ(card["flag"], 12);
+        EXPECT_EQ(card["image"], 3);
+        EXPECT_EQ(card["level"], 7);
+    }
+
+    // The profile follows each save, so a milestone just checked may be higher than its level.
+    EXPECT_EQ(Ask(Post("v1/Check/PlayerLevel.php").Field("userID", Ann).Field("level", 99))["data"], 1);
+    ann->Send(claiming(Ann, "admin", ChatItem::Announcement, ChatItem::FirstMilestone));
+    ASSERT_TRUE(HasReceived(*bob, 4));
+    EXPECT_EQ(bob->received[3]["user"]["level"], 99);
+    EXPECT_EQ(bob->received[3]["user"]["userName"], "Ann");
+
+    // Without a profile the first card shown stands in for one.
+    bob->Send(claiming(Bob, "Bobby", ChatItem::Global, ChatItem::Text));
+    bob->Send(claiming(Bob, "admin", ChatItem::Global, ChatItem::Text));
+    ASSERT_TRUE(HasReceived(*ann, 5));
+    EXPECT_EQ(ann->received[3]["user"]["userName"], "Bobby");
+    EXPECT_EQ(ann->received[4]["user"]["userName"], "Bobby");
+    EXPECT_EQ(ann->received[4]["user"]["level"], 9999);
+}
+
+TEST_F(ChatSocket, DropsEveryKindOfFrameFromASocketThatHasNotRegisteredAsItsSender)
+{
+    const auto bob = JoinChat(Bob);
+    const auto unregistered = Connect("ws/");
+    const auto other = JoinChat("EVE0000000000003");
+    for (const auto& socket : {unregistered.get(), other.get()}) {
+        socket->Send(Item(Ann, ChatItem::Global, ChatItem::Text, "text"));
+        socket->Send(Item(Ann, ChatItem::Global, ChatItem::Emoticon, "7"));
+        socket->Send(Item(Ann, ChatItem::Private, ChatItem::Text, "psst", Bob));
+        socket->Send(Item(Ann, ChatItem::Private, ChatItem::FriendInvitation, {}, Bob));
+        socket->Send(Item(Ann, ChatItem::Announcement, ChatItem::FirstMilestone, "1"));
+    }
+    other->Send(Item("EVE0000000000003", ChatItem::Global, ChatItem::Text, "honest"));
+
+    ASSERT_TRUE(HasReceived(*bob, 1));
+    EXPECT_EQ(Messages(*bob), QStringList({"honest"}));
+    EXPECT_FALSE(Players::Exists(*server, Ann));
 }
 
 } // namespace

@@ -1,0 +1,319 @@
+#include "Wire.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <future>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace corvana::serverbench {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using asio::use_awaitable;
+template <class T>
+using Awaitable = asio::awaitable<T>;
+
+constexpr Seconds OpenLimit{10};
+constexpr Seconds CallLimit{30};
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A few threads for all connections, each connection on a strand of its own.
+class Network {
+public:
+    explicit Network(const Address& address)
+        : tls_(ssl::context::tls_client), endpoint_(asio::ip::address_v4::loopback(), address.Port)
+    {
+        tls_.load_verify_file(address.Certificate.toStdString());
+        tls_.set_verify_mode(ssl::verify_peer);
+        for (int thread = 0; thread < 4; ++thread)
+            threads_.emplace_back([this] { context_.run(); });
+    }
+
+    ~Network()
+    {
+        context_.stop();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    template <class T>
+    std::future<T> Spawn(Awaitable<T> task)
+    {
+        return SpawnOn(asio::make_strand(context_), std::move(task));
+    }
+
+    template <class T>
+    std::future<T> SpawnOn(const asio::any_io_executor& strand, Awaitable<T> task)
+    {
+        return asio::co_spawn(strand, std::move(task), asio::use_future);
+    }
+
+    ssl::context& Tls() { return tls_; }
+    const tcp::endpoint& Endpoint() const { return endpoint_; }
+
+private:
+    asio::io_context context_;
+    asio::executor_work_guard<asio::io_context::executor_type> work_ = asio::make_work_guard(context_);
+    ssl::context tls_;
+    tcp::endpoint endpoint_;
+    std::vector<std::thread> threads_;
+};
+
+struct Connection {
+    Connection(const asio::any_io_executor& executor, ssl::context& tls) : stream(executor, tls) {}
+
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
+
+    beast::ssl_stream<beast::tcp_stream> stream;
+    beast::flat_buffer buffer;
+    bool closed = false;
+};
+
+Awaitable<std::unique_ptr<Connection>> Open(Network& network, Seconds limit = OpenLimit)
+{
+    auto connection = std::make_unique<Connection>(co_await asio::this_coro::executor, network.Tls());
+    SSL_set_tlsext_host_name(connection->stream.native_handle(), "localhost");
+    connection->stream.set_verify_callback(ssl::host_name_verification("localhost"));
+    connection->Tcp().expires_after(limit);
+    co_await connection->Tcp().async_connect(network.Endpoint(), use_awaitable);
+    connection->Tcp().socket().set_option(tcp::no_delay(true));
+    co_await connection->stream.async_handshake(ssl::stream_base::client, use_awaitable);
+    co_return connection;
+}
+
+Awaitable<unsigned> Ask(Connection& connection, const Call& call, Seconds limit = CallLimit)
+{
+    const http::verb method = call.Method == "POST" ? http::verb::post : http::verb::get;
+    http::request<http::string_body> request(method, call.Path.toStdString(), 11);
+    request.set(http::field::host, "localhost");
+    if (method == http::verb::post) {
+        request.set(http::field::content_type, "application/x-www-form-urlencoded");
+        request.body() = call.Form.toStdString();
+    }
+    request.keep_alive(true);
+    request.prepare_payload();
+
+    connection.Tcp().expires_after(limit);
+    co_await http::async_write(connection.stream, request, use_awaitable);
+    http::response<http::string_body> response;
+    co_await http::async_read(connection.stream, connection.buffer, response, use_awaitable);
+    connection.closed = !response.keep_alive();
+    co_return response.result_int();
+}
+
+Awaitable<std::vector<tcp::socket>> OpenSilent(Network& network, int count)
+{
+    std::vector<tcp::socket> sockets;
+    for (int opened = 0; opened < count; ++opened) {
+        beast::tcp_stream stream(co_await asio::this_coro::executor);
+        stream.expires_after(OpenLimit);
+        co_await stream.async_connect(network.Endpoint(), use_awaitable);
+        sockets.push_back(stream.release_socket());
+    }
+    co_return sockets;
+}
+
+/// The limit counts from the start of the connection.
+Awaitable<unsigned> OpenAndAsk(Network& network, Call call, Seconds limit)
+{
+    const std::unique_ptr<Connection> connection = co_await Open(network, limit);
+    co_return co_await Ask(*connection, call, limit);
+}
+
+Awaitable<bool> SendChunkedBody(Network& network, std::string path, std::int64_t bytes)
+{
+    const std::unique_ptr<Connection> connection = co_await Open(network);
+    const std::string head = "POST " + path +
+                             " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/octet-stream\r\n"
+                             "Transfer-Encoding: chunked\r\n\r\n";
+    constexpr std::size_t chunkBytes = 65'536;
+    const std::string chunk = "10000\r\n" + std::string(chunkBytes, 'x') + "\r\n";
+    const std::string end = "0\r\n\r\n";
+    try {
+        connection->Tcp().expires_after(CallLimit);
+        co_await asio::async_write(connection->stream, asio::buffer(head), use_awaitable);
+        for (std::int64_t sent = 0; sent < bytes; sent += chunkBytes) {
+            connection->Tcp().expires_after(CallLimit);
+            co_await asio::async_write(connection->stream, asio::buffer(chunk), use_awaitable);
+        }
+        co_await asio::async_write(connection->stream, asio::buffer(end), use_awaitable);
+    } catch (const boost::system::system_error&) {
+        // A server that refuses early stops reading, and its answer may already be waiting.
+    }
+    connection->Tcp().expires_after(CallLimit);
+    http::response<http::string_body> response;
+    co_await http::async_read(connection->stream, connection->buffer, response, use_awaitable);
+    co_return true;
+}
+
+struct ClientResult {
+    std::vector<double> ms;
+    int failed = 0;
+};
+
+Awaitable<ClientResult> Play(Network& network, std::unique_ptr<Connection> connection, Call call, int requests,
+                             Clock::time_point deadline)
+{
+    ClientResult result;
+    for (int request = 0; request < requests && Clock::now() < deadline; ++request) {
+        const Clock::time_point start = Clock::now();
+        try {
+            if (!connection || connection->closed)
+                connection = co_await Open(network);
+            co_await Ask(*connection, call);
+            result.ms.push_back(MsSince(start));
+        } catch (const std::exception&) {
+            ++result.failed;
+            connection.reset();
+        }
+    }
+    co_return result;
+}
+
+Awaitable<std::vector<double>> TimeOnOneConnection(Network& network, Call call, int count)
+{
+    std::vector<double> ms;
+    try {
+        std::unique_ptr<Connection> connection = co_await Open(network);
+        co_await Ask(*connection, call);
+        for (int time = 0; time < count; ++time) {
+            const Clock::time_point start = Clock::now();
+            if (connection->closed)
+                connection = co_await Open(network);
+            co_await Ask(*connection, call);
+            ms.push_back(MsSince(start));
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "The server stopped answering: " << error.what() << std::endl;
+    }
+    co_return ms;
+}
+
+template <class T>
+bool Waited(std::future<T>& future, Clock::time_point deadline)
+{
+    return future.wait_until(deadline) == std::future_status::ready;
+}
+
+} // namespace
+
+double StallMs(const Address& address, const Call& call, int silentCount, Seconds limit)
+{
+    Network network(address);
+    std::vector<tcp::socket> silent = network.Spawn(OpenSilent(network, silentCount)).get();
+
+    const Clock::time_point start = Clock::now();
+    std::future<unsigned> answer = network.Spawn(OpenAndAsk(network, call, limit));
+    const double limitMs = std::chrono::duration<double, std::milli>(limit).count();
+    if (!Waited(answer, start + limit)) {
+        std::cerr << "No answer within " << limit.count() << " s while " << silentCount << " connections were silent."
+                  << std::endl;
+        return limitMs;
+    }
+    try {
+        answer.get();
+        return MsSince(start);
+    } catch (const std::exception& error) {
+        std::cerr << "No answer while connections were silent, after " << MsSince(start) << " ms: " << error.what()
+                  << std::endl;
+        return limitMs;
+    }
+}
+
+int SendChunkedBodies(const Address& address, const QByteArray& path, int count, std::int64_t bytes, Seconds limit)
+{
+    Network network(address);
+    const Clock::time_point deadline = Clock::now() + limit;
+    std::vector<std::future<bool>> bodies;
+    for (int body = 0; body < count; ++body)
+        bodies.push_back(network.Spawn(SendChunkedBody(network, path.toStdString(), bytes)));
+    int answered = 0;
+    for (std::future<bool>& body : bodies) {
+        try {
+            answered += Waited(body, deadline) && body.get();
+        } catch (const std::exception& error) {
+            std::cerr << "A body got no answer: " << error.what() << std::endl;
+        }
+    }
+    return answered;
+}
+
+Load MeasureLoad(const Address& address, const Call& call, int clients, int requestsEach, Seconds limit)
+{
+    Network network(address);
+    const Clock::time_point deadline = Clock::now() + limit;
+    std::vector<std::future<std::unique_ptr<Connection>>> opening;
+    for (int client = 0; client < clients; ++client)
+        opening.push_back(network.Spawn(Open(network)));
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (auto& connection : opening) {
+        try {
+            connections.push_back(Waited(connection, deadline) ? connection.get() : nullptr);
+        } catch (const std::exception&) {
+            connections.push_back(nullptr);
+        }
+    }
+
+    // Each client goes on on the strand of its connection, where the connection's time-outs run too.
+    const Clock::time_point start = Clock::now();
+    std::vector<std::future<ClientResult>> playing;
+    for (std::unique_ptr<Connection>& connection : connections) {
+        if (connection) {
+            const asio::any_io_executor strand = connection->stream.get_executor();
+            playing.push_back(
+                network.SpawnOn(strand, Play(network, std::move(connection), call, requestsEach, deadline)));
+        } else {
+            playing.push_back(network.Spawn(Play(network, nullptr, call, requestsEach, deadline)));
+        }
+    }
+    Load load;
+    std::vector<double> ms;
+    for (auto& client : playing) {
+        if (!Waited(client, deadline + CallLimit + OpenLimit)) {
+            load.Failed += requestsEach;
+            continue;
+        }
+        ClientResult result = client.get();
+        ms.insert(ms.end(), result.ms.begin(), result.ms.end());
+        load.Failed += result.failed;
+    }
+    const double seconds = MsSince(start) / 1000;
+    load.RequestsPerSecond = static_cast<double>(ms.size()) / seconds;
+    if (!ms.empty()) {
+        std::ranges::sort(ms);
+        load.P99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+    return load;
+}
+
+std::vector<double> TimeCalls(const Address& address, const Call& call, int count, Seconds limit)
+{
+    Network network(address);
+    std::future<std::vector<double>> times = network.Spawn(TimeOnOneConnection(network, call, count));
+    if (!Waited(times, Clock::now() + limit)) {
+        std::cerr << "The calls did not end within " << limit.count() << " s." << std::endl;
+        return {};
+    }
+    return times.get();
+}
+
+} // namespace corvana::serverbench

@@ -1,0 +1,152 @@
+#include "../Meters.h"
+#include "ServerProcess.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <iostream>
+#include <thread>
+
+using namespace corvana::serverbench;
+using corvana::bench::Median;
+using corvana::bench::Report;
+
+namespace {
+
+/// The request that a game makes first: cheap for the server, so that what is measured is the way to it.
+const Call Setting{.Method = "GET", .Path = "/v2/Save/LoadGameSetting.php"};
+
+void Warn(const ServerProcess& server, const char* during)
+{
+    if (!server.IsRunning())
+        std::cerr << "The server died during " << during << "." << std::endl;
+}
+
+void MeasureStall()
+{
+    const ServerProcess server;
+    Report("stall_200_silent_ms", StallMs(server.Wire(), Setting, 200, Seconds(60)));
+    Warn(server, "the silent connections");
+}
+
+void MeasureBodies()
+{
+    const ServerProcess server;
+    QThread::msleep(500);
+    const double before = server.MemoryMb("VmRSS:");
+    std::atomic<bool> sending = true;
+    std::atomic<double> peak = before;
+    // The peak as the kernel keeps it, and as seen now and then in case the server dies with it.
+    std::thread watching([&] {
+        while (sending) {
+            peak = std::max({peak.load(), server.MemoryMb("VmRSS:"), server.MemoryMb("VmHWM:")});
+            QThread::msleep(10);
+        }
+    });
+    constexpr std::int64_t bodyBytes = 300'000'000;
+    const int answered = SendChunkedBodies(server.Wire(), "/v1/Save/Save.php", 4, bodyBytes, Seconds(180));
+    sending = false;
+    watching.join();
+    Report("bodies_4x300mb_growth_mb", peak - before);
+    if (answered < 4)
+        std::cerr << answered << " of 4 bodies got an answer." << std::endl;
+    Warn(server, "the large bodies");
+}
+
+void MeasureClients()
+{
+    const ServerProcess server;
+    const Load load = MeasureLoad(server.Wire(), Setting, 200, 50, Seconds(120));
+    Report("clients_200_requests_per_s", load.RequestsPerSecond);
+    Report("clients_200_p99_ms", load.P99Ms);
+    if (load.Failed)
+        std::cerr << load.Failed << " requests of 200 clients failed." << std::endl;
+    Warn(server, "the 200 clients");
+}
+
+/// Players straight into the server's tables, which its first start has made: asking one by one would take long.
+void Seed(const ServerProcess& server, int players)
+{
+    const char* statements[] = {
+        "BEGIN",
+        R"(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < :players)
+           INSERT INTO rankings (userID, power, points, kills)
+           SELECT printf('P%015d', n), CAST(n * 7919 % 100003 AS TEXT), CAST(n % 1000 AS TEXT), CAST(n AS TEXT)
+           FROM numbers)",
+        R"(INSERT INTO players (userID, userName, flag, image, level)
+           SELECT userID, 'Lord ' || CAST(SUBSTR(userID, 2) AS INTEGER), LENGTH(power), CAST(points AS INTEGER) % 40,
+               CAST(kills AS INTEGER) % 3000
+           FROM rankings)",
+        "COMMIT",
+    };
+    QString failure;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "seed");
+        database.setDatabaseName(server.Database());
+        if (!database.open())
+            failure = database.lastError().text();
+        QSqlQuery query(database);
+        for (const char* statement : statements) {
+            if (!failure.isEmpty())
+                break;
+            query.prepare(statement);
+            if (QString(statement).contains(":players"))
+                query.bindValue(":players", players);
+            if (!query.exec())
+                failure = query.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase("seed");
+    if (!failure.isEmpty())
+        throw std::runtime_error("The rankings could not be filled: " + failure.toStdString());
+}
+
+/// The first page, asked by the player in the last place, whose place the server must count.
+void MeasureRankingPage(int players)
+{
+    ServerProcess server;
+    server.Stop();
+    Seed(server, players);
+    server.Start();
+    const Call page{.Method = "POST",
+                    .Path = "/v1/Ranking/GetRanking.php",
+                    .Form = "offset=0&sortBy=Kills&userID=P000000000000001"};
+    const std::vector<double> ms = TimeCalls(server.Wire(), page, 10, Seconds(120));
+    Report(QString("ranking_page_%1_ms").arg(players), ms.empty() ? 0 : Median(ms));
+    Warn(server, "the ranking pages");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const QCoreApplication application(argc, argv);
+    if (argc > 1)
+        throw std::runtime_error("Usage: corvana-server-bench");
+    // Each figure has a server of its own, so that one that dies or stalls spoils no other figure.
+    const std::function<void()> measures[] = {
+        MeasureStall,
+        MeasureBodies,
+        MeasureClients,
+        [] { MeasureRankingPage(200); },
+        [] { MeasureRankingPage(200'000); },
+    };
+    int failed = 0;
+    for (const auto& measure : measures) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+            ++failed;
+        }
+    }
+    return failed ? 1 : 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << std::endl;
+    return 1;
+}
