@@ -1,5 +1,6 @@
 #include "server/Players.h"
 
+#include "base/PlayerName.h"
 #include "server/LocalServer.h"
 
 namespace corvana::server::Players {
@@ -16,9 +17,26 @@ Json BlankCard(const QString& userId)
     return card.Set("lastOnline", nullptr);
 }
 
+/// Names that differ only in case, blanks or the shape of a letter count as one.
+QString ComparableName(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_KC).simplified().toCaseFolded();
+}
+
+/// The profile's own name, or the one it had when the new one is reserved or another player's.
+QString AcceptedName(LocalServer& server, const QString& userId, const QString& wanted)
+{
+    const std::optional<Row> stored = server.GetStore().First("SELECT userName FROM players WHERE userID = ?", userId);
+    const QString had = stored ? stored->Text("userName") : QString();
+    if (wanted == had)
+        return had;
+    return IsReservedName(wanted) || IsNameTaken(server, wanted, userId) ? had : wanted;
+}
+
 void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile)
 {
-    const Json card = CheckedCard(profile);
+    Json card = CheckedCard(profile);
+    card.Set("userName", AcceptedName(server, profile.UserId(), card["userName"].ToString()));
     server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, gender, flag, image, level, lastSeen)"
                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                               profile.UserId(), profile.OptionalText("googleID"), card["userName"].ToString(),
@@ -55,6 +73,35 @@ void Remember(LocalServer& server, const Request& card)
 void MarkSeen(LocalServer& server, const QString& userId)
 {
     server.GetStore().Execute("UPDATE players SET lastSeen = ? WHERE userID = ?", server.Now().ToUnixSeconds(), userId);
+}
+
+bool IsReservedName(const QString& name)
+{
+    static const QStringList reserved{"", "admin", "administrator", "corvana", "moderator", "support", "system"};
+    return reserved.contains(ComparableName(name));
+}
+
+bool IsAllowedName(const QString& name)
+{
+    const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
+    return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
+           std::ranges::none_of(name, isControl) && !IsReservedName(name);
+}
+
+bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId)
+{
+    // A request may be repeated, so a name that the player already has is never taken.
+    const QString wanted = ComparableName(name);
+    bool taken = false;
+    // SQLite folds the case of ASCII letters only.
+    for (const Row& player : server.GetStore().Query("SELECT userID, userName FROM players")) {
+        if (ComparableName(player.Text("userName")) != wanted)
+            continue;
+        if (player.Text("userID") == userId)
+            return false;
+        taken = true;
+    }
+    return taken;
 }
 
 bool Exists(LocalServer& server, const QString& userId)

@@ -1,43 +1,8 @@
-#include "base/PlayerName.h"
 #include "server/LocalServer.h"
 #include "server/Players.h"
 #include "server/routes/Routes.h"
 
 namespace corvana::server {
-
-namespace {
-
-/// Names that differ only in case, blanks or the shape of a letter count as one.
-QString ComparableName(const QString& name)
-{
-    return name.normalized(QString::NormalizationForm_KC).simplified().toCaseFolded();
-}
-
-bool IsAllowedName(const QString& name)
-{
-    static const QStringList reserved{"", "admin", "administrator", "corvana", "moderator", "support", "system"};
-    const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
-    return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
-           std::ranges::none_of(name, isControl) && !reserved.contains(ComparableName(name));
-}
-
-/// A request may be repeated, so a name that the player already has is never taken.
-bool IsNameTaken(Store& store, const QString& name, const QString& userId)
-{
-    const QString wanted = ComparableName(name);
-    bool taken = false;
-    // SQLite folds the case of ASCII letters only.
-    for (const Row& player : store.Query("SELECT userID, userName FROM players")) {
-        if (ComparableName(player.Text("userName")) != wanted)
-            continue;
-        if (player.Text("userID") == userId)
-            return false;
-        taken = true;
-    }
-    return taken;
-}
-
-} // namespace
 
 void AddProfileRoutes(LocalServer& server)
 {
@@ -55,9 +20,9 @@ void AddProfileRoutes(LocalServer& server)
     server.Post("v1/Setting/SetUserName.php", [&server, &store](const Request& request) {
         const Request change = request.Scrambled();
         const QString name = change.Text("userName");
-        if (!IsAllowedName(name))
+        if (!Players::IsAllowedName(name))
             return Reply::Status("banned");
-        if (IsNameTaken(store, name, change.UserId()))
+        if (Players::IsNameTaken(server, name, change.UserId()))
             return Reply::Status("exists");
         Players::Remember(server, change);
         store.Execute("UPDATE players SET userName = ? WHERE userID = ?", name, change.UserId());

@@ -118,6 +118,26 @@ TEST_F(ChatSocket, ShowsTheSendersStoredProfileWhateverTheFrameClaims)
     EXPECT_EQ(ann->received[4]["user"]["level"], 9999);
 }
 
+TEST_F(ChatSocket, NeitherAProfileNorAFirstCardTakesAReservedNameOrAnotherPlayers)
+{
+    SetProfile(Ann, "Ann");
+    SetProfile(Bob, "Bob");
+    SetProfile(Bob, "ADMIN"); // a reserved word
+    SetProfile(Bob, " ann "); // another player's name
+    SetProfile(Bob, "Bobby"); // a free name, as a rename leaves it
+    const QString eve = "EVE0000000000003";
+    const auto bob = JoinChat(Bob);
+    const auto eveSocket = JoinChat(eve);
+    const Json card = Json::Object({{"userID", eve}, {"userName", "Administrator"}, {"level", 3}});
+    eveSocket->Send(ToJsonText(ChatItem{0, card, "hi", 1'900'000'000, {}, ChatItem::Text, ChatItem::Global}));
+
+    ASSERT_TRUE(HasReceived(*bob, 1));
+    EXPECT_EQ(bob->received[0]["user"]["userName"], "");
+    EXPECT_EQ(Players::Card(*server, Bob)["userName"], "Bobby");
+    SetProfile(Bob, "Administrator");
+    EXPECT_EQ(Players::Card(*server, Bob)["userName"], "Bobby");
+}
+
 TEST_F(ChatSocket, DropsEveryKindOfFrameFromASocketThatHasNotRegisteredAsItsSender)
 {
     const auto bob = JoinChat(Bob);
