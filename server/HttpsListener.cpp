@@ -68,6 +68,8 @@ public:
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { Close(); });
         timer_.start(idleTimeout_);
+        // A client that sends faster than the server reads would otherwise have megabytes waiting at each read.
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
     }
 
@@ -98,6 +100,7 @@ public:
 
 private:
     static constexpr qsizetype MaxHeadBytes = 65'536;
+    static constexpr int ReceiveBufferBytes = 262'144;
     /// How long a closing connection may take to say goodbye.
     static constexpr std::chrono::seconds Parting{2};
 
@@ -116,10 +119,11 @@ private:
             socket_->skip(socket_->bytesAvailable());
             return;
         }
-        const QByteArray arrived = socket_->peek(socket_->bytesAvailable());
-        unanswered_ += arrived.size();
+        // Only the head is copied: a body may arrive in pieces of several megabytes.
+        const qint64 arrived = socket_->bytesAvailable();
+        unanswered_ += arrived;
         if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n")) {
-            head_ += arrived.left(MaxHeadBytes - head_.size());
+            head_ += socket_->peek(std::min<qint64>(arrived, MaxHeadBytes - head_.size()));
             if (DeclaredLength() > maxBodyBytes_)
                 return Refuse();
         }
