@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QPainter>
 #include <QPromise>
 #include <QQuickWindow>
@@ -53,6 +54,7 @@ struct PaintersState {
     // Half of the cores; on a small machine, one, since more would only take turns with the game.
     PaintersState() { Painters.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2)); }
 
+    QHash<QByteArray, QFuture<QImage>> Painting;
     QThreadPool Painters;
 };
 
@@ -129,21 +131,37 @@ QByteArray CachedItem::ImageKey() const
 
 bool CachedItem::IsStillPaintedElsewhere(const QByteArray& key, const QRectF& area, qreal density)
 {
-    if (!painting_.isValid() || paintingKey_ != key) {
-        painting_ = {};
-        std::function<void(QPainter&)> paint = PaintElsewhere();
-        if (!paint)
-            return false;
-        auto promise = std::make_shared<QPromise<QImage>>();
-        painting_ = promise->future();
-        paintingKey_ = key;
-        promise->start();
-        Platform::State<PaintersState>().Painters.start([promise, paint = std::move(paint), area, density] {
-            promise->addResult(Trimmed(Render(area, density, paint)));
-            promise->finish();
-        });
+    if (painting_.isValid() && paintingKey_ == key)
+        return !painting_.isFinished();
+
+    // Items that look alike, such as the cells of a grid, wait for one image.
+    PaintersState& painters = Platform::State<PaintersState>();
+    painting_ = painters.Painting.value(key);
+    paintingKey_ = key;
+    if (painting_.isValid())
+        return !painting_.isFinished();
+    std::function<void(QPainter&)> paint = PaintElsewhere();
+    if (!paint)
+        return false;
+
+    // What finished for items that have gone meanwhile.
+    for (auto known = painters.Painting.begin(); known != painters.Painting.end();) {
+        if (known->isFinished()) {
+            PaintedImages().insert(known.key(), new QImage(known->result()), known->result().sizeInBytes());
+            known = painters.Painting.erase(known);
+        } else {
+            ++known;
+        }
     }
-    return !painting_.isFinished();
+    auto promise = std::make_shared<QPromise<QImage>>();
+    painting_ = promise->future();
+    promise->start();
+    painters.Painting.insert(key, painting_);
+    painters.Painters.start([promise, paint = std::move(paint), area, density] {
+        promise->addResult(Trimmed(Render(area, density, paint)));
+        promise->finish();
+    });
+    return true;
 }
 
 QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -172,6 +190,7 @@ QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         image = elsewhere ? painting_.result()
                           : Trimmed(Render(area, density, [this](QPainter& painter) { Paint(painter); }));
         PaintedImages().insert(key, new QImage(image), image.sizeInBytes());
+        Platform::State<PaintersState>().Painting.remove(key);
     }
     painting_ = {};
 
