@@ -1,6 +1,7 @@
 #include "LiveGame.h"
 
 #include "Meters.h"
+#include "Painted.h"
 #include "core/state/GameData.h"
 #include "platform/Graphics.h"
 #include "platform/Http.h"
@@ -14,6 +15,9 @@
 
 namespace corvana::bench {
 namespace {
+
+constexpr double FrameMs = 1000.0 / 60;
+constexpr double PatienceMs = 5000;
 
 void UseServer(const QString& host)
 {
@@ -134,11 +138,34 @@ double LiveGame::TimeClick(const QString& path)
     if (const QString obstacle = item ? screen_->Obstacle(*item) : "it is not shown"; !obstacle.isEmpty())
         throw std::runtime_error(("Cannot click " + path + ": " + obstacle).toStdString());
 
-    const double start = WallMs();
+    clickedAt_ = WallMs();
     Click(Screen::Middle(*item));
-    Step(1.0 / 60);
+    Step(steppedSinceClick_ = FrameMs / 1000);
     Draw();
-    return WallMs() - start;
+    return WallMs() - clickedAt_;
+}
+
+double LiveGame::TimeUntilPainted()
+{
+    double frameStart = clickedAt_;
+    for (double frameEnd = WallMs();; frameEnd = WallMs()) {
+        const QStringList unpainted = UnpaintedInSight(Window());
+        if (unpainted.isEmpty())
+            return frameEnd - clickedAt_;
+        if (frameEnd - clickedAt_ > PatienceMs)
+            throw std::runtime_error(("Still not painted: " + unpainted.join(", ")).toStdString());
+
+        // A frame starts no sooner than the screen's next one, and the skipped time keeps up with the real.
+        while (WallMs() < frameStart + FrameMs) {
+            ProcessEvents();
+            QThread::usleep(200);
+        }
+        frameStart = WallMs();
+        const double behind = (frameStart - clickedAt_) / 1000 - steppedSinceClick_;
+        steppedSinceClick_ += behind;
+        Step(behind);
+        Draw();
+    }
 }
 
 } // namespace corvana::bench

@@ -40,12 +40,18 @@ public:
     void ClosePanels();
     /// Clicks the item, and gives the milliseconds from the press to the end of the next frame.
     double TimeClick(const QString& path);
+    /// Goes on drawing at the screen's pace, as long as the shown panels lack something in sight, and gives the
+    /// milliseconds from the last click's press to the end of the first frame that lacks nothing.
+    double TimeUntilPainted();
 
 private:
     Platform platform_;
     std::optional<VirtualTime> time_;
     std::optional<Scene> scene_;
     std::optional<Screen> screen_;
+    double clickedAt_ = 0;
+    /// Of skipped time since the last click.
+    double steppedSinceClick_ = 0;
 };
 
 } // namespace corvana::bench

@@ -222,17 +222,27 @@ void MeasurePanels()
     LiveGame game(LiveGame::Time::Skipped);
     game.PassSplash();
     double slowest = 0;
-    for (const QStringList& clicks : Tour) {
-        for (const QString& path : clicks) {
+    double slowestComplete = 0;
+    for (int way = 0; way < static_cast<int>(Tour.size()); ++way) {
+        for (const QString& path : Tour[way]) {
             const double opening = game.TimeClick(path);
-            Report("open_ms:" + path, opening);
-            if (OpensPanel(path))
+            const double complete = game.TimeUntilPainted();
+            // Several ways pass the same buttons.
+            const QString name = QString::number(way + 1) + ":" + path;
+            Report("open_ms:" + name, opening);
+            Report("complete_ms:" + name, complete);
+            if (OpensPanel(path)) {
                 slowest = std::max(slowest, opening);
+                slowestComplete = std::max(slowestComplete, complete);
+            }
             game.Settle();
+            // The screen goes on drawing while the player looks.
+            game.Draw();
         }
         game.ClosePanels();
     }
     Report("panel_open_max_ms", slowest);
+    Report("panel_complete_max_ms", slowestComplete);
 
     const double small = TimeBackpack(game, SmallBackpack);
     Report("backpack_ratio", TimeBackpack(game, HugeBackpack) / small);

@@ -106,7 +106,7 @@ void MeasureAll(bool verbose)
         Report(name, screen.at(name));
 
     const Figures panels = installation.Stage("panels");
-    for (const char* name : {"panel_open_max_ms", "backpack_ratio", "save_cpu_ms"})
+    for (const char* name : {"panel_open_max_ms", "panel_complete_max_ms", "backpack_ratio", "save_cpu_ms"})
         Report(name, panels.at(name));
     Report("leak_mb", playing.get().at("leak_mb"));
 }

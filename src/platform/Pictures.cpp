@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPromise>
+#include <QThread>
 #include <QThreadPool>
 
 #include <memory>
+#include <optional>
 
 namespace corvana {
 namespace {
@@ -23,13 +25,17 @@ constexpr qint64 QuickPixels = 512 * 512;
 const char* const AddedPictureSet = "added/";
 
 struct PicturesState {
-    // One file at a time: more readers would only take turns with the game on a small machine.
-    PicturesState() { Readers.setMaxThreadCount(1); }
+    // Half of the cores, and one file at a time on a small machine, where more readers would only take turns with the
+    // game.
+    PicturesState() { Readers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2)); }
 
     QCache<QString, QImage> Recent{RecentBytes};
     QHash<QString, QImage> Added;
     QHash<QString, bool> Slow;
+    QHash<QString, QFuture<QImage>> Reading;
     Callback<QString> OnMissing;
+    /// Brings what was read back to the main thread.
+    QObject Keeper;
     // Qt shares the work of its own scaling out to the global pool, which must never wait behind a file.
     QThreadPool Readers;
 };
@@ -57,6 +63,25 @@ QImage Read(const QString& file)
     return image.isNull() ? image : ReadyToDraw(std::move(image));
 }
 
+void Keep(const QString& name, const QImage& image)
+{
+    if (image.sizeInBytes() < RecentBytes / 2)
+        Gallery().Recent.insert(name, new QImage(image), image.sizeInBytes());
+}
+
+/// A file that a worker has read, or is reading unless it has to be finished, becomes Get()'s own.
+std::optional<QImage> TakeRead(const QString& name, bool finished = false)
+{
+    const auto reading = Gallery().Reading.constFind(name);
+    if (reading == Gallery().Reading.cend() || (finished && !reading->isFinished()))
+        return std::nullopt;
+    const QImage image = reading->result();
+    Gallery().Reading.erase(reading);
+    if (!image.isNull())
+        Keep(name, image);
+    return image;
+}
+
 } // namespace
 
 QImage Pictures::Get(const QString& name)
@@ -68,14 +93,22 @@ QImage Pictures::Get(const QString& name)
     if (const QImage* recent = Gallery().Recent.object(name))
         return *recent;
 
-    const QImage image = Read(PictureFile(name));
+    const std::optional<QImage> read = TakeRead(name);
+    const QImage image = read ? *read : Read(PictureFile(name));
     if (image.isNull()) {
         OnMissing()(name);
         return {};
     }
-    if (image.sizeInBytes() < RecentBytes / 2)
-        Gallery().Recent.insert(name, new QImage(image), image.sizeInBytes());
+    Keep(name, image);
     return image;
+}
+
+bool Pictures::IsAtHand(const QString& name)
+{
+    PicturesState& gallery = Gallery();
+    if (name.isEmpty() || gallery.Added.contains(name) || gallery.Recent.contains(name))
+        return true;
+    return TakeRead(name, true).has_value();
 }
 
 bool Pictures::Exists(const QString& name)
@@ -109,13 +142,19 @@ bool Pictures::IsSlow(const QString& name)
 
 QFuture<QImage> Pictures::GetLater(const QString& name)
 {
+    PicturesState& gallery = Gallery();
+    if (const auto reading = gallery.Reading.constFind(name); reading != gallery.Reading.cend())
+        return *reading;
     auto promise = std::make_shared<QPromise<QImage>>();
     QFuture<QImage> image = promise->future();
     promise->start();
-    Gallery().Readers.start([promise, file = PictureFile(name)] {
+    gallery.Readers.start([promise, file = PictureFile(name)] {
         promise->addResult(Read(file));
         promise->finish();
     });
+    gallery.Reading.insert(name, image);
+    // Another reading of the name may have started meanwhile, if the picture was too large to keep.
+    image.then(&gallery.Keeper, [name](const QImage&) { TakeRead(name, true); });
     return image;
 }
 

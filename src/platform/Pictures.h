@@ -21,7 +21,10 @@ public:
     static bool Require(const QString& name);
     /// Whether Get() would have to read a file so large that it takes several milliseconds.
     static bool IsSlow(const QString& name);
-    /// Reads the file as Get() does, on a worker thread. Nothing keeps the outcome but the caller.
+    /// Whether Get() would give it without reading a file.
+    static bool IsAtHand(const QString& name);
+    /// Reads the file as Get() does, on a worker thread; a name that is being read already is not read twice. Get()
+    /// keeps the outcome as its own, once it is back on the main thread.
     static QFuture<QImage> GetLater(const QString& name);
     /// Keeps a picture made at run time and returns its name, which was never used before, so no view
     /// shows a stale copy. A null image gives an empty name.

@@ -43,6 +43,20 @@ TEST_F(MediaTest, OnlyALargeFileIsReadElsewhereAndItComesOutAsGetGivesIt)
     EXPECT_EQ(later.result().format(), QImage::Format_RGB32);
 }
 
+TEST_F(MediaTest, AFileReadElsewhereIsReadOnceAndThenKeptAsGetKeepsIt)
+{
+    ASSERT_FALSE(Pictures::IsAtHand("icons/gift"));
+    const QFuture<QImage> first = Pictures::GetLater("icons/gift");
+    const QFuture<QImage> second = Pictures::GetLater("icons/gift");
+    EXPECT_EQ(first.result().cacheKey(), second.result().cacheKey());
+
+    for (int round = 0; round < 100 && !Pictures::IsAtHand("icons/gift"); ++round)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(Pictures::IsAtHand("icons/gift"));
+    EXPECT_EQ(Pictures::Get("icons/gift").cacheKey(), first.result().cacheKey());
+    EXPECT_TRUE(Pictures::IsAtHand(""));
+}
+
 TEST_F(MediaTest, APickedFileIsScaledDownButNeverUp)
 {
     const QString path = folder.filePath("photo.jpg");

@@ -12,7 +12,6 @@ Pressable {
     readonly property bool narrow: width < 130
 
     objectName: "offer"
-    height: narrow ? 158 : 192
     enabled: !spent
     onClicked: row.HandleOpen()
 

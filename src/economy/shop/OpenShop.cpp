@@ -93,6 +93,7 @@ OpenShop::OpenShop() : freeChest_(new FreeChest)
     for (const PackOffer& offer : MeatOffers)
         meat_->Append(new BuyMeat(offer));
     Clock::Every(this, 1, [this] { Update(); });
+    OnOpen.Add(this, [this] { emit opened(); });
 }
 
 void OpenShop::Init()

@@ -39,6 +39,8 @@ public:
 
 signals:
     void sectionRequested(int section);
+    /// The opening animation is over.
+    void opened();
 
 private:
     static QString ResetTime();

@@ -12,15 +12,43 @@ MainPanel {
     readonly property list<Item> sections: [buyRubin, buyDollar, freeChest, buyMeat]
     // The shortage dialog opens the shop among the dialogs. There too the top bar stays in view, for its balances.
     readonly property bool amongDialogs: parent !== null && parent.height >= Theme.sceneHeight
+    // The offers out of sight are made after the panel's first frame, or at the latest once it has opened.
+    property bool drawn: false
+    property bool made: false
+
+    function isInSight(section: Item): bool {
+        // Until the column lays the sections out, all lie at the top.
+        return drawn || made && section.y > 0 && section.y < scroll.view.contentY + scroll.height;
+    }
 
     anchors.topMargin: amongDialogs ? 96 : 0
     backdropOpacity: amongDialogs ? 0.3 : 0.82
     titlePhrase: "Shop.Title"
     icon: "icons/u_shop"
+    Component.onCompleted: made = true
 
+    Connections {
+        function onFrameSwapped() {
+            afterFrame.start();
+        }
+
+        target: root.Window.window
+        enabled: !root.drawn
+    }
+    // Not within the frame itself, which would then wait for the offers after all.
+    Timer {
+        id: afterFrame
+
+        interval: 0
+        onTriggered: root.drawn = true
+    }
     Connections {
         function onSectionRequested(section: int) {
             scroll.focusOn(root.sections[section], 0.5);
+        }
+
+        function onOpened() {
+            root.drawn = true;
         }
 
         target: root.panel
@@ -52,6 +80,7 @@ MainPanel {
             ShopSection {
                 objectName: "gear"
                 phrase: "Shop.Section.Gear"
+                made: root.isInSight(this)
                 cards: root.panel.gear
 
                 Countdown {
@@ -64,11 +93,13 @@ MainPanel {
             ShopSection {
                 objectName: "eggs"
                 phrase: "Shop.Section.Eggs"
+                made: root.isInSight(this)
                 cards: root.panel.eggs
             }
             ShopSection {
                 objectName: "jumps"
                 phrase: "Shop.Section.Jumps"
+                made: root.isInSight(this)
                 cards: root.panel.jumps
             }
             ShopSection {
@@ -76,6 +107,7 @@ MainPanel {
 
                 objectName: "money"
                 phrase: "Shop.Section.Money"
+                made: root.isInSight(this)
                 cards: root.panel.money
             }
             ShopSection {
@@ -83,6 +115,7 @@ MainPanel {
 
                 objectName: "meat"
                 phrase: "Shop.Section.Meat"
+                made: root.isInSight(this)
                 cards: root.panel.meat
                 columns: 4
             }

@@ -12,6 +12,8 @@ Column {
     property alias phrase: title.phrase
     property RowModel cards
     property int columns: 3
+    // Until then the offers are only places of their size, so that nothing moves when they are made.
+    property bool made: true
 
     Layout.fillWidth: true
     spacing: 6
@@ -37,8 +39,22 @@ Column {
         Repeater {
             model: root.cards
 
-            OfferCard {
+            Item {
+                id: place
+
+                required property ShopCard row
+
                 width: Math.floor((root.width + grid.spacing) / grid.columns - grid.spacing)
+                height: width < 130 ? 158 : 192
+
+                Optional {
+                    active: root.made
+
+                    OfferCard {
+                        anchors.fill: parent
+                        row: place.row
+                    }
+                }
             }
         }
     }

@@ -6,9 +6,13 @@
 
 #include <QCache>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QPainter>
+#include <QPromise>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThread>
+#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
@@ -43,6 +47,29 @@ struct PaintPace {
         return !frameShare.hasExpired();
     }
 };
+
+/// Paints for panels that animate in. What it paints may wait for the readers of Pictures, and never the other way
+/// round.
+struct PaintersState {
+    // Half of the cores; on a small machine, one, since more would only take turns with the game.
+    PaintersState() { Painters.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2)); }
+
+    QHash<QByteArray, QFuture<QImage>> Painting;
+    QThreadPool Painters;
+};
+
+QImage Render(const QRectF& area, qreal density, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(qCeil(area.width() * density), qCeil(area.height() * density), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(density, density);
+    painter.translate(-area.topLeft());
+    painter.setPen(Qt::NoPen);
+    paint(painter);
+    return image;
+}
 
 /// The renderer blends every pixel that it is given, so clear margins are cut off (the offset says by how much),
 /// and an image that covers all behind it says so.
@@ -85,28 +112,87 @@ void CachedItem::HurryFor(double seconds)
     Platform::State<PaintPace>().hurriedUntil = Clock::Time() + seconds;
 }
 
-QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+bool CachedItem::IsPainted() const
+{
+    return ImageKey() == shownKey_;
+}
+
+qreal CachedItem::Density() const
+{
+    return Kit::Scale() * (window() ? window()->effectiveDevicePixelRatio() : 1);
+}
+
+QByteArray CachedItem::ImageKey() const
 {
     const QRectF area = PaintedRect();
-    const QByteArray look = isVisible() && !area.isEmpty() ? LookKey() : QByteArray();
-    if (look.isEmpty()) {
+    const QByteArray look = isVisible() && window() && !area.isEmpty() ? LookKey() : QByteArray();
+    return look.isEmpty() ? QByteArray() : metaObject()->className() + look + KeyOf(area, size(), Density());
+}
+
+bool CachedItem::IsStillPaintedElsewhere(const QByteArray& key, const QRectF& area, qreal density)
+{
+    if (painting_.isValid() && paintingKey_ == key)
+        return !painting_.isFinished();
+
+    // Items that look alike, such as the cells of a grid, wait for one image.
+    PaintersState& painters = Platform::State<PaintersState>();
+    painting_ = painters.Painting.value(key);
+    paintingKey_ = key;
+    if (painting_.isValid())
+        return !painting_.isFinished();
+    std::function<void(QPainter&)> paint = PaintElsewhere();
+    if (!paint)
+        return false;
+
+    // What finished for items that have gone meanwhile.
+    for (auto known = painters.Painting.begin(); known != painters.Painting.end();) {
+        if (known->isFinished()) {
+            PaintedImages().insert(known.key(), new QImage(known->result()), known->result().sizeInBytes());
+            known = painters.Painting.erase(known);
+        } else {
+            ++known;
+        }
+    }
+    auto promise = std::make_shared<QPromise<QImage>>();
+    painting_ = promise->future();
+    promise->start();
+    painters.Painting.insert(key, painting_);
+    painters.Painters.start([promise, paint = std::move(paint), area, density] {
+        promise->addResult(Trimmed(Render(area, density, paint)));
+        promise->finish();
+    });
+    return true;
+}
+
+QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    const QByteArray key = ImageKey();
+    shownKey_.clear();
+    if (key.isEmpty()) {
         delete oldNode;
         return nullptr;
     }
 
-    const qreal density = Kit::Scale() * window()->effectiveDevicePixelRatio();
-    const QByteArray key = metaObject()->className() + look + KeyOf(area, size(), density);
+    const QRectF area = PaintedRect();
+    const qreal density = Density();
+    PaintPace& pace = Platform::State<PaintPace>();
+    const bool waits = !oldNode && CanWait() && pace.IsHurried();
     QImage image;
     if (const QImage* known = PaintedImages().object(key)) {
         image = *known;
-    } else if (PaintPace& pace = Platform::State<PaintPace>();
-               !oldNode && CanWait() && pace.IsHurried() && (!pace.HasTimeLeft() || !IsReady())) {
+    } else if (waits &&
+               (IsStillPaintedElsewhere(key, area, density) || (!painting_.isValid() && !pace.HasTimeLeft()))) {
         QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
         return nullptr;
     } else {
-        image = Trimmed(Render(area, density));
+        // What was started elsewhere is finished, or nearly so, once the animation is over.
+        const bool elsewhere = painting_.isValid() && paintingKey_ == key;
+        image = elsewhere ? painting_.result()
+                          : Trimmed(Render(area, density, [this](QPainter& painter) { Paint(painter); }));
         PaintedImages().insert(key, new QImage(image), image.sizeInBytes());
+        Platform::State<PaintersState>().Painting.remove(key);
     }
+    painting_ = {};
 
     auto* node = oldNode ? static_cast<QSGImageNode*>(oldNode) : window()->createImageNode();
     node->setOwnsTexture(true);
@@ -115,20 +201,8 @@ QSGNode* CachedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     node->setSourceRect(image.rect());
     // One pixel of the image is one pixel of the screen, so nothing is resampled while the item rests.
     node->setRect(QRectF(area.topLeft() + QPointF(image.offset()) / density, QSizeF(image.size()) / density));
+    shownKey_ = key;
     return node;
-}
-
-QImage CachedItem::Render(const QRectF& area, qreal density) const
-{
-    QImage image(qCeil(area.width() * density), qCeil(area.height() * density), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(density, density);
-    painter.translate(-area.topLeft());
-    painter.setPen(Qt::NoPen);
-    Paint(painter);
-    return image;
 }
 
 void CachedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDataStream>
+#include <QFuture>
 #include <QIODevice>
 #include <QImage>
 #include <QQuickItem>
+
+#include <functional>
 
 class QPainter;
 
@@ -21,6 +24,9 @@ public:
     /// stall.
     static void HurryFor(double seconds);
 
+    /// Whether the last frame showed the item as it looks now: painted, or blank with nothing to paint.
+    bool IsPainted() const;
+
 signals:
     void lookChanged();
 
@@ -30,11 +36,15 @@ protected:
     virtual void Paint(QPainter& painter) const = 0;
     /// The area that Paint covers.
     virtual QRectF PaintedRect() const { return boundingRect(); }
-    /// Whether the item may appear a few frames late.
+    /// Whether the item may appear a few frames late. While a panel animates in, such an item is painted on a worker
+    /// thread when it can be, and otherwise here, a few in each frame; once the animation is over it is painted at
+    /// once in any case.
     virtual bool CanWait() const { return false; }
-    /// Whether what Paint needs is at hand. An item that can wait is not painted, while a panel animates in, until it
-    /// is; it is painted at once in any case once the animation is over.
-    virtual bool IsReady() const { return true; }
+    /// Paint's work, with a copy of all that it needs, for any thread to do; empty when the item has to be painted
+    /// here.
+    virtual std::function<void(QPainter&)> PaintElsewhere() const { return {}; }
+    /// Pixels of the painted image for each unit of the item.
+    qreal Density() const;
 
     template <typename... Parts>
     static QByteArray KeyOf(const Parts&... parts)
@@ -50,7 +60,14 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    QImage Render(const QRectF& area, qreal density) const;
+    /// Names everything that decides the painted image; empty when there is nothing to paint.
+    QByteArray ImageKey() const;
+    /// Whether the image of that key is still being painted elsewhere; starts it if it can be.
+    bool IsStillPaintedElsewhere(const QByteArray& key, const QRectF& area, qreal density);
+
+    QByteArray shownKey_;
+    QFuture<QImage> painting_;
+    QByteArray paintingKey_;
 };
 
 } // namespace corvana

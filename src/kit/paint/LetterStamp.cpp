@@ -1,6 +1,7 @@
 #include "kit/paint/LetterStamp.h"
 
 #include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -62,12 +63,18 @@ QImage CutStamp(const QRawFont& font, const StampKey& key)
     return image.copy();
 }
 
+// Headings are painted on worker threads too, while a panel animates in.
 QImage StampOf(const QRawFont& font, const StampKey& key)
 {
+    static QMutex guard;
     static QCache<StampKey, QImage> stamps(StampBytes);
-    if (const QImage* known = stamps.object(key))
-        return *known;
+    {
+        const QMutexLocker locked(&guard);
+        if (const QImage* known = stamps.object(key))
+            return *known;
+    }
     const QImage stamp = CutStamp(font, key);
+    const QMutexLocker locked(&guard);
     stamps.insert(key, new QImage(stamp), stamp.sizeInBytes() + StampOverheadBytes);
     return stamp;
 }

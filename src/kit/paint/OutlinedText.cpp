@@ -45,9 +45,9 @@ void OutlinedText::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
         MeasureHeight();
 }
 
-qreal OutlinedText::Outline() const
+OutlinedText::Lines OutlinedText::Now() const
 {
-    return 1 + size_ * 0.078;
+    return {text_, size_, wrap_, tagged_, color_, outlineColor_, alignment_, size()};
 }
 
 void OutlinedText::Measure()
@@ -55,8 +55,9 @@ void OutlinedText::Measure()
     if (!isComponentComplete())
         return;
     QTextLayout layout;
-    const qreal letters = Flow(layout, EndlessLine).width() * size_ / LayoutSize;
-    const qreal natural = letters > 0 ? qCeil(letters + 2 * Outline()) : 0;
+    const Lines lines = Now();
+    const qreal letters = lines.Flow(layout, EndlessLine).width() * size_ / LayoutSize;
+    const qreal natural = letters > 0 ? qCeil(letters + 2 * lines.Outline()) : 0;
     setImplicitWidth(maxWidth_ > 0 ? std::min(natural, maxWidth_) : natural);
     MeasureHeight();
     update();
@@ -64,16 +65,45 @@ void OutlinedText::Measure()
 
 void OutlinedText::MeasureHeight()
 {
-    qreal lines = LineHeight;
+    const Lines lines = Now();
+    qreal height = LineHeight;
     if (wrap_ || tagged_ || text_.contains('\n')) {
         QTextLayout layout;
-        const bool bounded = wrap_ && width() > 2 * Outline();
-        lines = Flow(layout, bounded ? (width() - 2 * Outline()) * LayoutSize / size_ + 1 : EndlessLine).height();
+        const qreal room = width() - 2 * lines.Outline();
+        height = lines.Flow(layout, wrap_ && room > 0 ? room * LayoutSize / size_ + 1 : EndlessLine).height();
     }
-    setImplicitHeight(qCeil(lines * size_ / LayoutSize + Outline()));
+    setImplicitHeight(qCeil(height * size_ / LayoutSize + lines.Outline()));
 }
 
-QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
+QRectF OutlinedText::PaintedRect() const
+{
+    // Accents, tails and the shadow may reach out of the line.
+    const qreal reach = qCeil(Now().Outline() + size_ / 8 + std::max(0.0, size_ - height()) / 2);
+    return boundingRect().adjusted(-2, -reach, 2, reach);
+}
+
+QByteArray OutlinedText::LookKey() const
+{
+    return text_.isEmpty() || size_ <= 0 ? QByteArray()
+                                         : KeyOf(text_, size_, wrap_, tagged_, color_, outlineColor_, alignment_);
+}
+
+void OutlinedText::Paint(QPainter& painter) const
+{
+    Now().Paint(painter);
+}
+
+std::function<void(QPainter&)> OutlinedText::PaintElsewhere() const
+{
+    return [lines = Now()](QPainter& painter) { lines.Paint(painter); };
+}
+
+qreal OutlinedText::Lines::Outline() const
+{
+    return 1 + size * 0.078;
+}
+
+QSizeF OutlinedText::Lines::Flow(QTextLayout& layout, qreal room) const
 {
     QFont font(Kit::FontFamily);
     font.setPixelSize(LayoutSize);
@@ -87,7 +117,7 @@ QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
     layout.setFont(font);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
-    layout.setText((tagged_ ? Markup::ToPlain(text_) : QString(text_)).replace('\n', QChar::LineSeparator));
+    layout.setText((tagged ? Markup::ToPlain(text) : QString(text)).replace('\n', QChar::LineSeparator));
 
     QSizeF extent(0, 0);
     layout.beginLayout();
@@ -95,7 +125,7 @@ QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
         line.setLineWidth(room);
         // Lines hang from the left, the middle or the right of x = 0.
         const qreal length = line.naturalTextWidth();
-        const qreal x = alignment_ == Qt::AlignLeft ? 0 : alignment_ == Qt::AlignRight ? -length : -length / 2;
+        const qreal x = alignment == Qt::AlignLeft ? 0 : alignment == Qt::AlignRight ? -length : -length / 2;
         line.setPosition({x, extent.height() + Baseline - line.ascent()});
         extent = {std::max(extent.width(), length), extent.height() + LineHeight};
     }
@@ -103,12 +133,12 @@ QSizeF OutlinedText::Flow(QTextLayout& layout, qreal room) const
     return extent;
 }
 
-qreal OutlinedText::FlowToFit(QTextLayout& layout, QSizeF& extent) const
+qreal OutlinedText::Lines::FlowToFit(QTextLayout& layout, QSizeF& extent) const
 {
-    const QSizeF room = QSizeF(std::max(1.0, width() - 2 * Outline()), height()) * LayoutSize / size_;
+    const QSizeF room = QSizeF(std::max(1.0, box.width() - 2 * Outline()), box.height()) * LayoutSize / size;
     qreal shrink = 1;
-    extent = Flow(layout, wrap_ ? room.width() + 1 : EndlessLine);
-    while (wrap_ && layout.lineCount() > 1 && extent.height() * shrink > room.height() && shrink > 0.4) {
+    extent = Flow(layout, wrap ? room.width() + 1 : EndlessLine);
+    while (wrap && layout.lineCount() > 1 && extent.height() * shrink > room.height() && shrink > 0.4) {
         shrink -= 0.06;
         extent = Flow(layout, room.width() / shrink);
     }
@@ -118,43 +148,30 @@ qreal OutlinedText::FlowToFit(QTextLayout& layout, QSizeF& extent) const
     return std::max(1, qFloor(ShrinkSteps * room.width() / extent.width())) / ShrinkSteps;
 }
 
-QRectF OutlinedText::PaintedRect() const
-{
-    // Accents, tails and the shadow may reach out of the line.
-    const qreal reach = qCeil(Outline() + size_ / 8 + std::max(0.0, size_ - height()) / 2);
-    return boundingRect().adjusted(-2, -reach, 2, reach);
-}
-
-QByteArray OutlinedText::LookKey() const
-{
-    return text_.isEmpty() || size_ <= 0 ? QByteArray()
-                                         : KeyOf(text_, size_, wrap_, tagged_, color_, outlineColor_, alignment_);
-}
-
-void OutlinedText::Paint(QPainter& painter) const
+void OutlinedText::Lines::Paint(QPainter& painter) const
 {
     QTextLayout layout;
     QSizeF extent;
     const qreal shrink = FlowToFit(layout, extent);
-    const qreal zoom = shrink * size_ / LayoutSize;
-    const qreal anchor = alignment_ == Qt::AlignLeft    ? Outline()
-                         : alignment_ == Qt::AlignRight ? width() - Outline()
-                                                        : width() / 2;
-    painter.translate(anchor, (height() - extent.height() * zoom) / 2);
+    const qreal zoom = shrink * size / LayoutSize;
+    const qreal anchor = alignment == Qt::AlignLeft    ? Outline()
+                         : alignment == Qt::AlignRight ? box.width() - Outline()
+                                                       : box.width() / 2;
+    painter.translate(anchor, (box.height() - extent.height() * zoom) / 2);
     painter.scale(zoom, zoom);
 
-    if (outlineColor_.alpha() > 0) {
-        const LetterStamp ink{outlineColor_, Outline() * std::max(shrink, 0.75) / zoom};
+    if (outlineColor.alpha() > 0) {
+        const LetterStamp ink{outlineColor, Outline() * std::max(shrink, 0.75) / zoom};
         for (const QGlyphRun& run : layout.glyphRuns()) {
             if (!IsEmoji(run))
                 ink.Print(painter, run);
         }
     }
 
-    painter.setPen(color_);
+    painter.setPen(color);
     int start = 0;
-    for (const Markup::Span& span : tagged_ ? Markup::Parse(text_) : std::vector{Markup::Span{.text = text_}}) {
-        const LetterStamp face{span.color.isValid() ? span.color : color_};
+    for (const Markup::Span& span : tagged ? Markup::Parse(text) : std::vector{Markup::Span{.text = text}}) {
+        const LetterStamp face{span.color.isValid() ? span.color : color};
         const int length = static_cast<int>(span.text.size());
         for (const QGlyphRun& run : layout.glyphRuns(start, length)) {
             if (IsEmoji(run))

@@ -35,17 +35,33 @@ protected:
     void Paint(QPainter& painter) const override;
     QRectF PaintedRect() const override;
     bool CanWait() const override { return true; }
+    std::function<void(QPainter&)> PaintElsewhere() const override;
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// All that decides the lines and their look, copied so that any thread may paint them.
+    struct Lines {
+        QString text;
+        qreal size;
+        bool wrap;
+        bool tagged;
+        QColor color;
+        QColor outlineColor;
+        int alignment;
+        QSizeF box;
+
+        qreal Outline() const;
+        /// Breaks the text into lines of at most `room` and gives the size they take.
+        QSizeF Flow(QTextLayout& layout, qreal room) const;
+        /// Flows the text into the box and gives the factor by which it has to shrink.
+        qreal FlowToFit(QTextLayout& layout, QSizeF& extent) const;
+        void Paint(QPainter& painter) const;
+    };
+
+    Lines Now() const;
     void Measure();
     void MeasureHeight();
-    qreal Outline() const;
-    /// Breaks the text into lines of at most `room` and gives the size they take.
-    QSizeF Flow(QTextLayout& layout, qreal room) const;
-    /// Flows the text into the item and gives the factor by which it has to shrink.
-    qreal FlowToFit(QTextLayout& layout, QSizeF& extent) const;
 
     QString text_;
     qreal size_ = 22;

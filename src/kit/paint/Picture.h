@@ -3,7 +3,6 @@
 #include "kit/paint/CachedItem.h"
 
 #include <QColor>
-#include <QFuture>
 
 namespace corvana {
 
@@ -36,11 +35,22 @@ protected:
     QByteArray LookKey() const override;
     void Paint(QPainter& painter) const override;
     bool CanWait() const override { return true; }
-    bool IsReady() const override;
+    std::function<void(QPainter&)> PaintElsewhere() const override;
 
 private:
-    QImage Recoloured(QImage image) const;
-    QImage Source() const;
+    struct Look {
+        Fill fill;
+        bool gray;
+        QColor tint;
+        QColor overlay;
+        bool mirror;
+        qreal radius;
+    };
+
+    /// Any thread may call it.
+    static void Draw(QPainter& painter, const QImage& source, const Look& look);
+    static QImage Recoloured(QImage image, const Look& look);
+    Look CurrentLook() const;
 
     QString name_;
     bool exists_ = false;
@@ -52,8 +62,6 @@ private:
     QColor overlay_ = Qt::transparent;
     bool mirror_ = false;
     qreal radius_ = 0;
-    /// A large file, read elsewhere while the item waits.
-    mutable QFuture<QImage> reading_;
 };
 
 } // namespace corvana

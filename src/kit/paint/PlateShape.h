@@ -31,8 +31,28 @@ signals:
 protected:
     QByteArray LookKey() const override;
     void Paint(QPainter& painter) const override;
+    bool CanWait() const override { return true; }
+    std::function<void(QPainter&)> PaintElsewhere() const override;
 
 private:
+    /// All that decides the plate's look, copied so that any thread may paint it.
+    struct Look {
+        QColor topColor;
+        QColor bottomColor;
+        QColor lipColor;
+        QColor outlineColor;
+        qreal radius;
+        qreal outline;
+        qreal lip;
+        qreal gloss;
+        qreal glow;
+        QRectF box;
+
+        void Paint(QPainter& painter) const;
+    };
+
+    Look Now() const;
+
     QColor topColor_ = Qt::white;
     QColor bottomColor_ = Qt::white;
     QColor lipColor_ = Qt::gray;
