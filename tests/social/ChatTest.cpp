@@ -340,6 +340,32 @@ TEST_F(ChatPanel, AFailedTranslationCanBeAskedForAgain)
     Screenshot("OpenChat-translated");
 }
 
+TEST_F(ChatPanel, WhatArrivesWhileTheNewestPageIsOnItsWayStaysInItsPlace)
+{
+    Says(bob, "1");
+    Says(bob, "2");
+    std::function<void(HttpReply)> answer;
+    Script(GlobalHistory, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    Click("menuChat");
+    Script(GlobalHistory, {});
+    Says(bob, "3");
+    WaitFor([] { return Global().size() == 1; });
+
+    // The page is answered before these have all been drawn live, and it holds them too.
+    for (const char* said : {"4", "5", "6"})
+        bob.Say(said);
+    bob.Send({.message = "16",
+              .createTime = Clock::UtcNow().ToUnixSeconds(),
+              .msgType = ChatMessageType::Emoticon,
+              .type = ServerMessageType::ChatGlobal});
+    WaitFor([this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages") == 7; });
+    answer(bob.Post(GlobalHistory, {{"id", "-1"}}));
+    WaitFor([] { return Global().size() == 7; });
+    Pass(0.5);
+    EXPECT_THAT(Global(), ElementsAre("1", "2", "3", "4", "5", "6", "16"));
+    Screenshot("OpenChat-late-page");
+}
+
 using ChatDates = RulesTest;
 
 TEST_F(ChatDates, FollowTheRegion)

@@ -16,17 +16,21 @@ void ChatBatch::Clear()
     _transform.clear();
 }
 
-int ChatBatch::Step(RowModel& list, const RowMaker& makeRow)
+int ChatBatch::Step(RowModel& list, const RowMaker& makeRow, const IsNewer& newer)
 {
     if (waiting_.empty()) {
         auto rows = std::exchange(_transform, {});
-        for (std::unique_ptr<QObject>& row : rows)
-            list.Insert(0, row.release());
+        for (Made& made : rows) {
+            int at = 0;
+            while (newer && at < list.Count() && !newer(*list.At(at), made.id))
+                ++at;
+            list.Insert(at, made.row.release());
+        }
         return static_cast<int>(rows.size());
     }
     for (int taken = 0; taken < RowsPerFrame && !waiting_.empty(); ++taken) {
         if (QObject* row = makeRow(waiting_.front()))
-            _transform.emplace_back(row);
+            _transform.push_back({waiting_.front().id, std::unique_ptr<QObject>(row)});
         waiting_.pop_front();
     }
     return 0;

@@ -67,7 +67,14 @@ void Conversation::DrawHistory()
 {
     if (prevItemQueue.IsEmpty())
         return;
-    const int count = prevItemQueue.Step(contentHolder, [this](const ChatData& item) { return MakeBox(item); });
+    // The newest page may hold items that came after some of those drawn live while it was on its way; those items
+    // go below them, where they would have been drawn live, and not above the page's older items.
+    const auto newer = [](const QObject& box, int id) {
+        const int shownId = static_cast<const ChatMessageBox&>(box).chatData.id;
+        return shownId == 0 || shownId > id;
+    };
+    const int count = prevItemQueue.Step(
+        contentHolder, [this](const ChatData& item) { return MakeBox(item); }, newer);
     emit changed();
     if (count == 0)
         return;
