@@ -69,8 +69,8 @@ function(corvana_module name)
     qt_add_qml_module(${target} URI Corvana.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN
         DEPENDENCIES QtQuick ${dependencies} QML_FILES ${templates})
 
-    # Byte code spares the game the parsing; bindings translated to C++ would add many minutes to the build.
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # Byte code spares the game the parsing, and the bindings and functions that qmlcachegen can translate to C++
+    # spare it the interpreter: each panel runs a few hundred of them as it opens.
     get_target_property(byteCode ${target} SOURCES)
     list(FILTER byteCode INCLUDE REGEX "_qml\\.cpp$")
     set_source_files_properties(${byteCode} PROPERTIES UNITY_GROUP bytecode)

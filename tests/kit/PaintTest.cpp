@@ -8,12 +8,13 @@ namespace {
 
 using Paint = KitTest;
 
-// Every way in which a picture or a heading can look. `Kind` is replaced by the name of a type of its own, so that
-// the painted images of one showing are not at hand for the other.
+// Every way in which a picture, a heading or a row of stars can look. `Kind` is replaced by the name of a type of its
+// own, so that the painted images of one showing are not at hand for the other.
 const QByteArray Sheet = R"(
 Grid {
     component PictureKind: Picture {}
     component HeadingKind: Heading {}
+    component StarsKind: StarRow {}
 
     columns: 4
     spacing: 6
@@ -40,6 +41,8 @@ Grid {
     HeadingKind { width: 120; text: "A long heading that has to wrap and shrink"; wrap: true; size: 30 }
     HeadingKind { text: "<color=#ff4040>12</color> of 40"; tagged: true; horizontalAlignment: Qt.AlignLeft }
     HeadingKind { text: "1.5M"; size: 40; color: "gold"; outlineColor: "transparent" }
+    StarsKind { count: 6; maxStar: 4; size: 26 }
+    StarsKind { count: 0; maxStar: 5; size: 18 }
 })";
 
 std::vector<const CachedItem*> Unpainted(const QQuickItem& item)

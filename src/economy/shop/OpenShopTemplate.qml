@@ -12,7 +12,8 @@ MainPanel {
     readonly property list<Item> sections: [buyRubin, buyDollar, freeChest, buyMeat]
     // The shortage dialog opens the shop among the dialogs. There too the top bar stays in view, for its balances.
     readonly property bool amongDialogs: parent !== null && parent.height >= Theme.sceneHeight
-    // The offers out of sight are made after the panel's first frame, or at the latest once it has opened.
+    // The offers out of sight are made once the panel has come to rest, so that the opening frames spend their time
+    // on what is in sight.
     property bool drawn: false
     property bool made: false
 
@@ -27,21 +28,6 @@ MainPanel {
     icon: "icons/u_shop"
     Component.onCompleted: made = true
 
-    Connections {
-        function onFrameSwapped() {
-            afterFrame.start();
-        }
-
-        target: root.Window.window
-        enabled: !root.drawn
-    }
-    // Not within the frame itself, which would then wait for the offers after all.
-    Timer {
-        id: afterFrame
-
-        interval: 0
-        onTriggered: root.drawn = true
-    }
     Connections {
         function onSectionRequested(section: int) {
             scroll.focusOn(root.sections[section], 0.5);

@@ -10,7 +10,8 @@ MainPanel {
 
     required property OpenHerosPanel panel
 
-    // The rows out of sight are made after the panel's first frame.
+    // The rows and silhouettes out of sight are made once the panel has come to rest, so that the opening frames
+    // spend their time on what is in sight.
     property bool drawn: false
     property bool made: false
 
@@ -19,19 +20,13 @@ MainPanel {
     Component.onCompleted: made = true
 
     Connections {
-        function onFrameSwapped() {
-            afterFrame.start();
+        function onStageChanged() {
+            if (root.panel.atRest)
+                root.drawn = true;
         }
 
-        target: root.Window.window
+        target: root.panel
         enabled: !root.drawn
-    }
-    // Not within the frame itself, which would then wait for the rows after all.
-    Timer {
-        id: afterFrame
-
-        interval: 0
-        onTriggered: root.drawn = true
     }
     Card {
         Layout.fillWidth: true
@@ -77,12 +72,15 @@ MainPanel {
             Grid {
                 id: strangers
 
+                // Until the column lays it out, it lies at the top.
+                readonly property bool inSight: root.made && y > 0 && y < scroll.view.contentY + scroll.height
+
                 Layout.alignment: Qt.AlignHCenter
                 columns: 5
                 spacing: 8
 
                 Repeater {
-                    model: root.panel.rows
+                    model: root.drawn || strangers.inSight ? root.panel.rows : null
 
                     Slot {
                         id: stranger

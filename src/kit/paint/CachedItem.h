@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDataStream>
+#include <QColor>
 #include <QFuture>
-#include <QIODevice>
 #include <QImage>
 #include <QQuickItem>
 
 #include <functional>
+#include <type_traits>
 
 class QPainter;
 
@@ -46,12 +46,13 @@ protected:
     /// Pixels of the painted image for each unit of the item.
     qreal Density() const;
 
+    /// The parts' bytes one after the other; a text is preceded by its length. Each frame asks for the keys of all
+    /// items in sight, so this takes no stream.
     template <typename... Parts>
     static QByteArray KeyOf(const Parts&... parts)
     {
         QByteArray key;
-        QDataStream stream(&key, QIODevice::WriteOnly);
-        (stream << ... << parts);
+        (AppendKey(key, parts), ...);
         return key;
     }
 
@@ -60,6 +61,27 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    template <typename Part>
+    static void AppendKey(QByteArray& key, const Part& part)
+    {
+        if constexpr (std::is_same_v<Part, QString>) {
+            AppendKey(key, part.size());
+            key.append(reinterpret_cast<const char*>(part.constData()), part.size() * qsizetype(sizeof(QChar)));
+        } else if constexpr (std::is_same_v<Part, QColor>) {
+            AppendKey(key, quint64(part.rgba64()));
+        } else if constexpr (std::is_same_v<Part, QSizeF>) {
+            AppendKey(key, part.width());
+            AppendKey(key, part.height());
+        } else if constexpr (std::is_same_v<Part, QRectF>) {
+            AppendKey(key, part.x());
+            AppendKey(key, part.y());
+            AppendKey(key, part.size());
+        } else {
+            static_assert(std::is_arithmetic_v<Part> || std::is_enum_v<Part>, "a part without padding");
+            key.append(reinterpret_cast<const char*>(&part), sizeof part);
+        }
+    }
+
     /// Names everything that decides the painted image; empty when there is nothing to paint.
     QByteArray ImageKey() const;
     /// Whether the image of that key is still being painted elsewhere; starts it if it can be.

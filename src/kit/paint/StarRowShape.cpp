@@ -20,14 +20,14 @@ StarRowShape::StarRowShape(QQuickItem* parent) : CachedItem(parent)
     Measure();
 }
 
-qreal StarRowShape::Step() const
+qreal StarRowShape::Look::Step() const
 {
-    return size_ - qRound(size_ * 0.12);
+    return size - qRound(size * 0.12);
 }
 
 void StarRowShape::Measure()
 {
-    setImplicitSize(maxStar_ > 0 ? (maxStar_ - 1) * Step() + size_ : 0, size_);
+    setImplicitSize(maxStar_ > 0 ? (maxStar_ - 1) * Now().Step() + size_ : 0, size_);
 }
 
 QByteArray StarRowShape::LookKey() const
@@ -37,12 +37,22 @@ QByteArray StarRowShape::LookKey() const
 
 void StarRowShape::Paint(QPainter& painter) const
 {
-    const qreal zoom = size_ / StarSide;
-    for (int star = 0; star < maxStar_; ++star) {
+    Now().Paint(painter);
+}
+
+std::function<void(QPainter&)> StarRowShape::PaintElsewhere() const
+{
+    return [look = Now()](QPainter& painter) { look.Paint(painter); };
+}
+
+void StarRowShape::Look::Paint(QPainter& painter) const
+{
+    const qreal zoom = size / StarSide;
+    for (int star = 0; star < maxStar; ++star) {
         painter.save();
-        painter.translate(star * Step() + size_ / 2, size_ / 2);
+        painter.translate(star * Step() + size / 2, size / 2);
         painter.scale(zoom, zoom);
-        GlyphShape::PaintStar(painter, Stars::ColorAt(star, count_, maxStar_), outlineColor_);
+        GlyphShape::PaintStar(painter, Stars::ColorAt(star, count, maxStar), outlineColor);
         painter.restore();
     }
 }

@@ -25,10 +25,23 @@ signals:
 protected:
     QByteArray LookKey() const override;
     void Paint(QPainter& painter) const override;
+    bool CanWait() const override { return true; }
+    std::function<void(QPainter&)> PaintElsewhere() const override;
 
 private:
-    /// Neighbours overlap a little.
-    qreal Step() const;
+    /// All that decides the row's look, copied so that any thread may paint it.
+    struct Look {
+        int count;
+        int maxStar;
+        qreal size;
+        QColor outlineColor;
+
+        /// Neighbours overlap a little.
+        qreal Step() const;
+        void Paint(QPainter& painter) const;
+    };
+
+    Look Now() const { return {count_, maxStar_, size_, outlineColor_}; }
     void Measure();
 
     int count_ = 0;

@@ -59,6 +59,7 @@ void PanelOpen::Open()
     Animate(0, 1, effectType == EffectType::Scale ? QEasingCurve::InQuad : QEasingCurve::OutQuad, [this] {
         OnOpen();
         IsOpened = true;
+        emit stageChanged();
     });
 }
 

@@ -21,6 +21,7 @@ class PanelOpen : public QObject {
     Q_PROPERTY(qreal windowOffset READ WindowOffset NOTIFY moved)
     Q_PROPERTY(bool backdropShown READ IsBackdropShown NOTIFY stageChanged)
     Q_PROPERTY(bool closing READ IsClosing NOTIFY stageChanged)
+    Q_PROPERTY(bool atRest READ IsAtRest NOTIFY stageChanged)
     Q_PROPERTY(bool hasHelp READ HasHelp NOTIFY changed)
 
 public:
@@ -67,6 +68,8 @@ public:
     /// From the start of the opening animation to the end of the closing one.
     bool IsShown() const { return shown_; }
     bool IsClosing() const { return isClosing_; }
+    /// Whether the opening animation is over and the panel has not begun to close.
+    bool IsAtRest() const { return IsOpened && !isClosing_; }
     /// The middle of the template's item of that objectName, in window coordinates: where flying icons start.
     QPointF PointOf(const QString& objectName) const;
 
