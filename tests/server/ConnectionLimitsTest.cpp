@@ -107,7 +107,7 @@ TEST_F(ConnectionLimits, RefusesAnOversizedBodyAsSoonAsItsLengthIsKnown)
     EXPECT_TRUE(declared.ReadUntil(HasStatus).startsWith("HTTP/1.1 413"));
 
     // Four clients stream chunked bodies of 300 MB, each as fast as the server takes it, until they are answered.
-    const qint64 memoryBefore = MemoryKb("VmRSS");
+    [[maybe_unused]] const qint64 memoryBefore = MemoryKb("VmRSS");
     constexpr qint64 Giving = 300 << 20;
     constexpr qint64 GivingUp = 64 << 20;
     const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
@@ -141,8 +141,11 @@ TEST_F(ConnectionLimits, RefusesAnOversizedBodyAsSoonAsItsLengthIsKnown)
         EXPECT_TRUE(streams[i]->ReadUntil(HasStatus).startsWith("HTTP/1.1 413")) << i;
         EXPECT_LT(sent[i], 32 << 20) << i;
     }
-    // The clients share this process with the server: the server alone grows by less than 100 MB.
+    // The clients share this process with the server: the server alone grows by less than 100 MB. AddressSanitizer
+    // keeps freed memory aside for a while, so there the figure tells nothing.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(MemoryKb("VmHWM") - memoryBefore, 200 * 1024);
+#endif
     EXPECT_TRUE(Send(Get("v2/Save/LoadGameSetting.php")).Ok());
 }
 
