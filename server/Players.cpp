@@ -1,19 +1,29 @@
 #include "server/Players.h"
 
 #include "base/PlayerName.h"
+#include "base/ProfileLimits.h"
 #include "server/LocalServer.h"
 
 namespace corvana::server::Players {
 
 namespace {
 
-constexpr const char* CardNumbers[] = {"gender", "flag", "image", "level"};
+/// The numbers of a card, each with the values that a game can send.
+const struct {
+    const char* key;
+    bool (*isListed)(int);
+} CardNumbers[] = {
+    {"gender", [](int gender) { return gender >= 0 && gender < ProfileLimits::GenderCount; }},
+    {"flag", [](int flag) { return ProfileLimits::IsListedFlag(flag, COUNTRY_FLAG_COUNT); }},
+    {"image", ProfileLimits::IsListedLordIcon},
+    {"level", [](int level) { return level >= 0; }},
+};
 
 Json BlankCard(const QString& userId)
 {
     Json card = Json::Object({{"userID", userId}, {"googlePlay", nullptr}, {"userName", ""}});
-    for (const char* key : CardNumbers)
-        card.Set(key, 0);
+    for (const auto& number : CardNumbers)
+        card.Set(number.key, 0);
     return card.Set("lastOnline", nullptr);
 }
 
@@ -145,9 +155,12 @@ Json Card(LocalServer& server, const QString& userId)
 Json CheckedCard(const Request& card)
 {
     Json checked = BlankCard(card.UserId()).Set("userName", card.OptionalText("userName"));
-    for (const char* key : CardNumbers) {
-        if (card.Has(key))
-            checked.Set(key, card.Int(key));
+    for (const auto& [key, isListed] : CardNumbers) {
+        if (!card.Has(key))
+            continue;
+        const int number = card.Int(key);
+        Require(isListed(number), QString(key) + " is none that a game can send.");
+        checked.Set(key, number);
     }
     return checked;
 }

@@ -35,7 +35,8 @@ bool Exists(LocalServer& server, const QString& userId);
 /// The public card; `lastOnline` is in seconds before now, 0 while the player's chat is connected.
 /// An unknown player gets a blank card with that id.
 Json Card(LocalServer& server, const QString& userId);
-/// A card that a client wrote, checked and in the same form.
+/// A card that a client wrote, checked and in the same form. A gender, flag, picture or level that no game can send
+/// is refused.
 Json CheckedCard(const Request& card);
 /// The card that a player shows in the chat: the name, flag, picture and level of the stored profile, or those of
 /// the card that the client wrote while there is no profile.

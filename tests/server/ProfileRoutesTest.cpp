@@ -18,6 +18,11 @@ protected:
         return Json::Parse(reply.Body).value_or(Json())["status"].ToString().toStdString();
     }
 
+    int SendProfile(const Json& profile)
+    {
+        return Send(Post("v1/Setting/SetUser.php").Field("data", Scrambled(profile))).Status;
+    }
+
     Json NameOf(const QString& userId) { return Players::Card(*server, userId)["userName"]; }
 };
 
@@ -87,6 +92,54 @@ TEST_F(ProfileRoutes, ANameStoredBeforeTheRulesTightenedStaysAndStillCounts)
     EXPECT_EQ(Rename(Bob, "ANN"), "exists") << "another player has it";
     EXPECT_EQ(Rename(Ann, "ANN"), "exists") << "another player has it";
     EXPECT_EQ(NameOf(Bob), "A n n");
+}
+
+TEST_F(ProfileRoutes, AProfileWithAValueThatNoGameSendsIsRefusedWhole)
+{
+    const auto profile = [](const QString& key, const Json& value) {
+        return Json::Object({{"userID", Eve},
+                             {"googleID", ""},
+                             {"userName", "Eve"},
+                             {"gender", 0},
+                             {"flag", 0},
+                             {"image", 0},
+                             {"level", 0}})
+            .Set(key, value);
+    };
+    const std::pair<const char*, Json> refused[] = {
+        {"userName", Json::Array({"a"})},
+        {"userName", 5},
+        {"googleID", Json::Object({{"a", 1}})},
+        {"level", -5},
+        {"level", "7"},
+        {"gender", -7},
+        {"gender", 2},
+        {"gender", "1"},
+        {"flag", 99999},
+        {"flag", -2},
+        {"flag", 246},
+        {"image", -1},
+        {"image", 12},
+        {"image", 999},
+        {"image", 1001},
+        {"image", true},
+    };
+    for (const auto& [key, value] : refused) {
+        EXPECT_EQ(SendProfile(profile(key, value)), 400) << key << " " << value.Write().toStdString();
+        EXPECT_FALSE(Players::Exists(*server, Eve)) << key << " " << value.Write().toStdString();
+    }
+
+    // The flag of no choice, the first and the last, a photo and a level far beyond the first.
+    const std::pair<const char*, Json> taken[] = {
+        {"flag", -1},    {"flag", 0},        {"flag", 245},         {"gender", 1},         {"image", 11},
+        {"image", 1000}, {"level", 100'000}, {"googleID", nullptr}, {"userName", nullptr},
+    };
+    for (const auto& [key, value] : taken) {
+        EXPECT_EQ(SendProfile(profile(key, value)), 200) << key << " " << value.Write().toStdString();
+        if (!value.IsNull()) {
+            EXPECT_EQ(Players::Card(*server, Eve)[key], value) << key;
+        }
+    }
 }
 
 } // namespace
