@@ -1,36 +1,63 @@
 #include "server/Players.h"
 
 #include "base/PlayerName.h"
+#include "base/ProfileLimits.h"
 #include "server/LocalServer.h"
 
 namespace corvana::server::Players {
 
 namespace {
 
-constexpr const char* CardNumbers[] = {"gender", "flag", "image", "level"};
+/// The numbers of a card, each with the values that a game can send.
+const struct {
+    const char* key;
+    bool (*isListed)(int);
+} CardNumbers[] = {
+    {"gender", [](int gender) { return gender >= 0 && gender < ProfileLimits::GenderCount; }},
+    {"flag", [](int flag) { return ProfileLimits::IsListedFlag(flag, COUNTRY_FLAG_COUNT); }},
+    {"image", ProfileLimits::IsListedLordIcon},
+    {"level", [](int level) { return level >= 0; }},
+};
 
 Json BlankCard(const QString& userId)
 {
     Json card = Json::Object({{"userID", userId}, {"googlePlay", nullptr}, {"userName", ""}});
-    for (const char* key : CardNumbers)
-        card.Set(key, 0);
+    for (const auto& number : CardNumbers)
+        card.Set(number.key, 0);
     return card.Set("lastOnline", nullptr);
 }
 
-/// Names that differ only in case, blanks or the shape of a letter count as one.
-QString ComparableName(const QString& name)
+/// A letter that shows nothing, such as a zero width space or a right-to-left override.
+bool IsInvisible(char32_t letter)
 {
-    return name.normalized(QString::NormalizationForm_KC).simplified().toCaseFolded();
+    return QChar::category(letter) == QChar::Other_Format;
 }
 
-/// The profile's own name, or the one it had when the new one is reserved or another player's.
+bool HasInvisibleLetter(const QString& name)
+{
+    return std::ranges::any_of(name.toUcs4(), IsInvisible);
+}
+
+/// Names that differ only in case, blanks, invisible letters or the shape of a letter count as one.
+QString ComparableName(const QString& name)
+{
+    QString comparable;
+    for (const char32_t letter : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
+        if (!QChar::isSpace(letter) && !IsInvisible(letter))
+            comparable.append(QChar::fromUcs4(letter));
+    }
+    return comparable.toCaseFolded();
+}
+
+/// The profile's own name, or the one it had when the new one is reserved, holds an invisible letter or is another
+/// player's.
 QString AcceptedName(LocalServer& server, const QString& userId, const QString& wanted)
 {
     const std::optional<Row> stored = server.GetStore().First("SELECT userName FROM players WHERE userID = ?", userId);
     const QString had = stored ? stored->Text("userName") : QString();
     if (wanted == had)
         return had;
-    return IsReservedName(wanted) || IsNameTaken(server, wanted, userId) ? had : wanted;
+    return IsReservedName(wanted) || HasInvisibleLetter(wanted) || IsNameTaken(server, wanted, userId) ? had : wanted;
 }
 
 void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile)
@@ -85,21 +112,23 @@ bool IsAllowedName(const QString& name)
 {
     const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
     return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
-           std::ranges::none_of(name, isControl) && !IsReservedName(name);
+           std::ranges::none_of(name, isControl) && !HasInvisibleLetter(name) && !IsReservedName(name);
 }
 
 bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId)
 {
-    // A request may be repeated, so a name that the player already has is never taken.
+    // A request may be repeated, so the very name that the player already has is never taken. Names stored before
+    // the rules grew stricter may count as one with another player's.
     const QString wanted = ComparableName(name);
     bool taken = false;
     // SQLite folds the case of ASCII letters only.
     for (const Row& player : server.GetStore().Query("SELECT userID, userName FROM players")) {
         if (ComparableName(player.Text("userName")) != wanted)
             continue;
-        if (player.Text("userID") == userId)
+        if (player.Text("userID") != userId)
+            taken = true;
+        else if (player.Text("userName") == name)
             return false;
-        taken = true;
     }
     return taken;
 }
@@ -126,9 +155,12 @@ Json Card(LocalServer& server, const QString& userId)
 Json CheckedCard(const Request& card)
 {
     Json checked = BlankCard(card.UserId()).Set("userName", card.OptionalText("userName"));
-    for (const char* key : CardNumbers) {
-        if (card.Has(key))
-            checked.Set(key, card.Int(key));
+    for (const auto& [key, isListed] : CardNumbers) {
+        if (!card.Has(key))
+            continue;
+        const int number = card.Int(key);
+        Require(isListed(number), QString(key) + " is none that a game can send.");
+        checked.Set(key, number);
     }
     return checked;
 }

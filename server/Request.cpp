@@ -12,18 +12,21 @@ Request Request::FromJson(const QString& text)
     const std::optional<Json> object = Json::Parse(text);
     Require(object && object->IsObject(), "A JSON object was expected.");
 
-    Form fields;
+    Request request({});
     for (int index = 0; index < object->Size(); ++index) {
         const Json& value = object->Items()[index];
-        if (!value.IsNull())
-            fields.insert(object->Keys()[index], value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
+        if (value.IsNull())
+            continue;
+        const QString& name = object->Keys()[index];
+        request.fields_.insert(name, value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
+        request.kinds_.insert(name, value.Kind());
     }
-    return Request(std::move(fields));
+    return request;
 }
 
 QString Request::Text(const QString& name, int maxLength) const
 {
-    const QString text = WholeText(name);
+    const QString text = TextOfKind(name, Json::Type::String);
     Require(text.size() <= maxLength, name + " is too long.");
     return text;
 }
@@ -41,15 +44,22 @@ int Request::Int(const QString& name, int min, int max) const
 qint64 Request::Long(const QString& name, qint64 min, qint64 max) const
 {
     bool isNumber = false;
-    const qint64 number = Text(name).toLongLong(&isNumber);
+    const qint64 number = NumberText(name).toLongLong(&isNumber);
     Require(isNumber, name + " is not a whole number.");
     Require(number >= min && number <= max, name + " is out of range.");
     return number;
 }
 
+QString Request::NumberText(const QString& name) const
+{
+    const QString text = TextOfKind(name, Json::Type::Number);
+    Require(text.size() <= DefaultMaxLength, name + " is too long.");
+    return text;
+}
+
 bool Request::Flag(const QString& name) const
 {
-    const QString word = Text(name).toLower();
+    const QString word = TextOfKind(name, Json::Type::Bool).toLower();
     Require(word == "true" || word == "false", name + " is neither true nor false.");
     return word == "true";
 }
@@ -78,22 +88,23 @@ Json Request::ParsedJson(const QString& name) const
 
 Request Request::Object(const QString& name) const
 {
-    return FromJson(WholeText(name));
+    return FromJson(TextOfKind(name, Json::Type::Object));
 }
 
 Request Request::Scrambled(const QString& name) const
 {
-    return FromJson(Scrambler::Xor(Scrambler::FromBase64(WholeText(name)), BuildSettings::ScramblerKey));
+    const QString text = TextOfKind(name, Json::Type::String);
+    return FromJson(Scrambler::Xor(Scrambler::FromBase64(text), BuildSettings::ScramblerKey));
 }
 
 Request Request::PairSwapped(const QString& name) const
 {
-    return FromJson(Scrambler::SwapPairs(Scrambler::FromBase64(WholeText(name))));
+    return FromJson(Scrambler::SwapPairs(Scrambler::FromBase64(TextOfKind(name, Json::Type::String))));
 }
 
 Request Request::CodePointSwapped(const QString& name) const
 {
-    return FromJson(Scrambler::SwapCodePoints(Scrambler::FromBase64(WholeText(name))));
+    return FromJson(Scrambler::SwapCodePoints(Scrambler::FromBase64(TextOfKind(name, Json::Type::String))));
 }
 
 QString Request::WholeText(const QString& name) const
@@ -101,6 +112,17 @@ QString Request::WholeText(const QString& name) const
     Require(Has(name), name + " is missing.");
     const QByteArray bytes = fields_.value(name);
     return bytes.isEmpty() ? QString("") : QString::fromUtf8(QByteArrayView(bytes));
+}
+
+QString Request::TextOfKind(const QString& name, Json::Type kind) const
+{
+    const QString text = WholeText(name);
+    static const std::map<Json::Type, QString> kindNames{{Json::Type::Bool, "true or false"},
+                                                         {Json::Type::Number, "a number"},
+                                                         {Json::Type::String, "text"},
+                                                         {Json::Type::Object, "an object"}};
+    Require(kinds_.value(name, kind) == kind, name + " is not " + kindNames.at(kind) + ".");
+    return text;
 }
 
 } // namespace corvana::server

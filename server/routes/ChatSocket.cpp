@@ -91,7 +91,7 @@ void AddChatSocket(LocalServer& server)
     server.OnDeleteAccount("DELETE FROM chatMessages WHERE senderID = ?1 OR recipientID = ?1");
 
     server.Chat().onFrame = [&server](SocketChannel::Connection& sender, const Request& frame) {
-        if (frame.Text("type") == "register") {
+        if (frame.IsText("type") && frame.Text("type") == "register") {
             sender.UserId = frame.UserId();
         } else {
             const Request card = frame.Object("user");

@@ -55,7 +55,7 @@ Reply ListOffers(LocalServer& server, const Request& request)
 /// Nothing for an amount that a backpack could not take.
 std::optional<int> OfferAmount(const Request& offer, const QString& name)
 {
-    const std::optional<Decimal> amount = Decimal::ParseScientific(offer.Text(name));
+    const std::optional<Decimal> amount = Decimal::ParseScientific(offer.NumberText(name));
     if (!amount || !amount->IsWhole() || *amount < 1 || *amount > std::numeric_limits<int>::max())
         return std::nullopt;
     return amount->ToInt();

@@ -157,5 +157,48 @@ TEST_F(ChatSocket, DropsEveryKindOfFrameFromASocketThatHasNotRegisteredAsItsSend
     EXPECT_FALSE(Players::Exists(*server, Ann));
 }
 
+TEST_F(ChatSocket, DropsAnItemWithAFieldOfAnotherKind)
+{
+    const auto ann = JoinChat(Ann);
+    const auto bob = JoinChat(Bob);
+    // As the game writes it. The server reads neither the id nor the card's googlePlay and lastOnline.
+    const Json card = Json::Object({{"userID", Ann},
+                                    {"googlePlay", ""},
+                                    {"userName", "Ann"},
+                                    {"gender", 0},
+                                    {"flag", 0},
+                                    {"image", 0},
+                                    {"level", 0},
+                                    {"lastOnline", nullptr}});
+    const Json sound = Json::Object({{"id", 0},
+                                     {"user", card},
+                                     {"message", "psst"},
+                                     {"createTime", 1'900'000'000},
+                                     {"recipientID", Bob},
+                                     {"msgType", int(ChatItem::Text)},
+                                     {"type", int(ChatItem::Private)}});
+    std::size_t sent = 0;
+    for (const QString& key : sound.Keys()) {
+        for (const Json& other : key == "id" ? std::vector<Json>() : OtherKinds(sound[key])) {
+            Json broken = sound;
+            ann->Send(broken.Set(key, other).Write());
+            ++sent;
+        }
+    }
+    for (const char* key : {"userID", "userName", "gender", "flag", "image", "level"}) {
+        for (const Json& other : OtherKinds(card[key])) {
+            Json broken = card;
+            Json frame = sound;
+            ann->Send(frame.Set("user", broken.Set(key, other)).Write());
+            ++sent;
+        }
+    }
+    ann->Send(sound.Write());
+
+    ASSERT_TRUE(HasReceived(*bob, 1)) << sent << " broken items";
+    EXPECT_EQ(bob->received[0]["user"]["userName"], "Ann");
+    EXPECT_EQ(Stored(), 1);
+}
+
 } // namespace
 } // namespace corvana::server

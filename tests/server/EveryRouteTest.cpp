@@ -93,6 +93,58 @@ TEST_F(EveryRoute, RefusesEachFieldThatIsMissingOrTooLong)
     }
 }
 
+TEST_F(EveryRoute, RefusesEachJsonFieldOfAnotherKind)
+{
+    SetProfile(Bob, "Bob");
+    const auto keyed = [](const Json& record) { return Scrambled(record); };
+    const auto pairs = [](const Json& record) { return Scrambler::ToBase64(Scrambler::SwapPairs(record.Write())); };
+    const auto codePoints = [](const Json& record) {
+        return Scrambler::ToBase64(Scrambler::SwapCodePoints(record.Write()));
+    };
+    const qint64 end = now.AddHours(1).ToUnixSeconds();
+    // Each as the game writes it, with the keys that the server does not read.
+    const struct {
+        QString path;
+        std::function<QString(const Json&)> encode;
+        QString record;
+        QStringList unread;
+    } soundRequests[] = {
+        {"v1/Setting/SetUser.php",
+         keyed,
+         R"({"userID":"ANN","googleID":"","userName":"Ann","gender":0,"flag":0,"image":0,"level":0})",
+         {}},
+        {"v1/Setting/SetUserName.php", keyed, R"({"userID":"ANN","userName":"Annie"})", {}},
+        {"v1/Marketplace/SetSellItem.php",
+         keyed,
+         QString(R"({"ID":0,"uuID":"u","itemID":1,"priceID":9000,"userName":"Ann","userID":"ANN","imageID":0,
+                     "itemValue":5.0,"itemStars":0,"priceValue":10.0,"princeStars":0,"dateTime":"2030-03-06T10:00:00Z",
+                     "itemClass":0,"type":0,"createTime":%1})")
+             .arg(end),
+         {"ID", "imageID", "dateTime"}},
+        {"v1/Ranking/SetRanking.php", pairs, R"({"userID":"ANN","power":"1","points":"2","kills":"0"})", {}},
+        {"v1/PM/PMSend.php",
+         codePoints,
+         R"({"id":0,"userID":"BOB","userName":"","title":"Hi","message":"Hello","createTime":0,"imageID":0})",
+         {"id", "userName", "createTime", "imageID"}},
+    };
+    for (const auto& [path, encode, text, unread] : soundRequests) {
+        const Json sound = Json::Parse(QString(text).replace("ANN", Ann).replace("BOB", Bob)).value();
+        const auto statusOf = [&](const Json& record) {
+            return Send(Post(path).Field("data", encode(record)).Field("userID", Ann)).Status;
+        };
+        for (const QString& key : sound.Keys()) {
+            if (unread.contains(key))
+                continue;
+            for (const Json& other : OtherKinds(sound[key])) {
+                Json broken = sound;
+                EXPECT_EQ(statusOf(broken.Set(key, other)), 400)
+                    << path.toStdString() << " " << broken.Write().toStdString();
+            }
+        }
+        EXPECT_EQ(statusOf(sound), 200) << path.toStdString();
+    }
+}
+
 /// The tables are read from the store itself, so a new one fails here until its feature erases accounts from it.
 TEST_F(EveryRoute, DeletingAnAccountClearsEveryColumnThatHoldsItAndSparesOtherAccounts)
 {

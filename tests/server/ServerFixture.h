@@ -60,6 +60,17 @@ protected:
         return Scrambler::ToBase64(Scrambler::Xor(data.Write(), BuildSettings::ScramblerKey));
     }
 
+    /// The value as JSON of each other kind: a list and an object holding it, a flag, and a number for text or the
+    /// number's text for a number.
+    static std::vector<Json> OtherKinds(const Json& value)
+    {
+        std::vector<Json> others{Json::Array({value}), Json::Object({{"value", value}})};
+        if (!value.IsBool())
+            others.emplace_back(true);
+        others.push_back(value.IsNumber() ? Json(value.Write()) : Json(1));
+        return others;
+    }
+
     void SetProfile(const QString& userId, const QString& name, int level = 1)
     {
         const Json profile = Json::Object({{"userID", userId}, {"userName", name}, {"level", level}});

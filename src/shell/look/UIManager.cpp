@@ -13,8 +13,6 @@ namespace corvana {
 
 namespace {
 
-constexpr int FirstCountryFlagID = 10;
-
 // Each in the order of its enumeration.
 constexpr std::array buttons{"green", "blue", "red", "orange", "gray"};
 constexpr std::array panelBackground{"blue", "orange", "green", "red", "gray"};
@@ -40,9 +38,10 @@ void UIManager::LoadFlags()
     for (const QString name : {"onz", "eu", "nato", "pirate"})
         flags.push_back({GetFlagCount(), name, "Flags2/c_" + name});
 
-    // A country's ID is saved and sent, and follows from its place in this list: only ever append to it.
+    // A country's ID is saved and sent, and follows from its place in this list: only ever append to it. The server
+    // refuses an ID beyond the last.
     const auto countries = FromJsonText<std::vector<QString>>(Storage::Read(":/flags.json").value_or(QByteArray()));
-    int id = FirstCountryFlagID;
+    int id = ProfileLimits::FirstCountryFlagID;
     for (const QString& code : countries.value_or(std::vector<QString>()))
         flags.push_back({id++, "c_" + code, "Flags/c_" + code});
 }

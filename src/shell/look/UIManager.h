@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ProfileLimits.h"
 #include "base/Service.h"
 #include "persistence/avatars/DownloadImage.h"
 #include "shell/look/UIManagerEnums.h"
@@ -23,8 +24,8 @@ public:
     };
 
     /// A lord icon ID from here on stands for the player's own photo.
-    static constexpr int FirstPhotoID = 1000;
-    static constexpr int LordCount = 12;
+    static constexpr int FirstPhotoID = ProfileLimits::PhotoID;
+    static constexpr int LordCount = ProfileLimits::LordCount;
 
     static constexpr const char* dollar = "icons/dollar";
     static constexpr const char* cash = "icons/cash";

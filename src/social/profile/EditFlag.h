@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ProfileLimits.h"
 #include "kit/RowModel.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/PanelOpen.h"
@@ -47,7 +48,7 @@ public:
     Q_INVOKABLE void HandleConfirm();
 
 private:
-    static constexpr int NoFlag = -1;
+    static constexpr int NoFlag = ProfileLimits::NoFlag;
 
     RowModel* Cells() { return &contener; }
 
