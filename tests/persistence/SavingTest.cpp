@@ -124,6 +124,35 @@ TEST_F(Saving, ASaveWritesTheSameBytesForTheSameState)
               "6a5e715629dcc5f0e2a41247d5a45953ea2642686e42d974a77870f518451647");
 }
 
+TEST_F(Saving, WhatChangesWhileASaveIsWrittenOutWaitsForTheNextSave)
+{
+    Start();
+    CurrencyManager::Instance->SetRubies(7);
+    std::vector<BackpackPtr>& owned = BackpackManager::Instance->itemsInBackpack;
+    const BackpackPtr sword = BackpackManager::Instance->FindRow(101);
+    for (int entry = 0; entry < 3000; ++entry)
+        owned.push_back(Backpack::New(sword, 1, 0));
+    const std::size_t entries = owned.size();
+    const int stars = owned.front()->Stars;
+
+    const Task<> save = GameSaveManager::Instance->SaveNowAsync();
+    CurrencyManager::Instance->SetRubies(8);
+    owned.front()->Stars = stars + 4;
+    owned.front()->OID = 1;
+    owned.pop_back();
+    Await(save);
+
+    for (const QString& text : {WrittenTexts().first, WrittenTexts().second}) {
+        const Json saved = Json::Parse(text).value();
+        EXPECT_EQ(saved["Rubies"], 7);
+        EXPECT_EQ(saved["Items"].Size(), entries);
+        EXPECT_EQ(saved["Items"][0]["Stars"], stars);
+        EXPECT_NE(saved["Items"][0]["OID"], 1);
+    }
+    Await(GameSaveManager::Instance->SaveNowAsync());
+    EXPECT_EQ(Json::Parse(WrittenTexts().second).value()["Items"][0]["OID"], 1);
+}
+
 TEST_F(Saving, LoadsTheMainCopyThenTheBackupThenTheSnapshot)
 {
     LeaveThreeCopies();
