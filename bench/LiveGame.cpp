@@ -3,6 +3,7 @@
 #include "Meters.h"
 #include "Painted.h"
 #include "core/state/GameData.h"
+#include "platform/Elsewhere.h"
 #include "platform/Graphics.h"
 #include "platform/Http.h"
 #include "platform/Lifecycle.h"
@@ -104,10 +105,10 @@ void LiveGame::Draw() const
 void LiveGame::Settle()
 {
     do {
-        for (ProcessEvents(); Http::Pending() + WebSocket::Pending() > 0; ProcessEvents())
+        for (ProcessEvents(); Http::Pending() + WebSocket::Pending() + Elsewhere::Pending() > 0; ProcessEvents())
             QThread::usleep(200);
         Step(0.6);
-    } while (Http::Pending() > 0 || IsAnythingMoving());
+    } while (Http::Pending() + Elsewhere::Pending() > 0 || IsAnythingMoving());
 }
 
 void LiveGame::PassSplash()

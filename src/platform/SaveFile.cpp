@@ -34,8 +34,8 @@ void SaveFile::Save(const QString& key, const QByteArray& value, const QString& 
     const QByteArray sealed = iv + Crypto::Encrypt(packed, Crypto::Sha256(password.toUtf8()), iv);
     QCborMap entries = ReadEntries();
     entries.insert(key, sealed);
-    if (!Storage::Write(FilePath(), entries.toCborValue().toCbor()))
-        throw std::runtime_error("The save file cannot be written.");
+    if (const QString failure = Storage::WriteSilently(FilePath(), entries.toCborValue().toCbor()); !failure.isEmpty())
+        throw std::runtime_error(("The save file cannot be written. " + failure).toStdString());
 }
 
 QByteArray SaveFile::Load(const QString& key, const QString& password)

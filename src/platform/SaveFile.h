@@ -9,7 +9,8 @@ namespace corvana {
 class SaveFile {
 public:
     static bool KeyExists(const QString& key);
-    /// Replaces the entry, and the file atomically. Throws std::runtime_error when it cannot be written.
+    /// Replaces the entry, and the file atomically. Throws std::runtime_error when it cannot be written, and logs
+    /// nothing, so that it may run off the main thread.
     static void Save(const QString& key, const QByteArray& value, const QString& password);
     /// Throws std::runtime_error when the entry is missing, damaged or under another password.
     static QByteArray Load(const QString& key, const QString& password);

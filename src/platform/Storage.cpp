@@ -59,13 +59,20 @@ std::optional<QByteArray> Storage::Read(const QString& path)
 
 bool Storage::Write(const QString& path, const QByteArray& bytes)
 {
+    const QString failure = WriteSilently(path, bytes);
+    if (!failure.isEmpty())
+        Log::Warning(failure);
+    return failure.isEmpty();
+}
+
+QString Storage::WriteSilently(const QString& path, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Left to itself, commit() overlooks a failed flush, and on a full disk puts the stump in the old file's place.
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return true;
-    Log::Warning(QString("Cannot write %1: %2").arg(path, file.errorString()));
-    return false;
+        return {};
+    return QString("Cannot write %1: %2").arg(path, file.errorString());
 }
 
 bool Storage::Remove(const QString& path)

@@ -21,6 +21,8 @@ public:
     static std::optional<QByteArray> Read(const QString& path);
     /// Replaces the file atomically and makes its folder. A failure is logged and leaves the old file.
     static bool Write(const QString& path, const QByteArray& bytes);
+    /// The same without a log line, for work off the main thread: why it failed, or an empty text.
+    static QString WriteSilently(const QString& path, const QByteArray& bytes);
     static bool Remove(const QString& path);
 };
 

@@ -1,7 +1,12 @@
+#include "LateGameSave.h"
+
 #include "core/wallet/CurrencyManager.h"
+#include "inventory/items/BackpackManager.h"
 #include "persistence/cloud/SaveToServer.h"
 #include "persistence/cloud/SecureDataCompressor.h"
 #include "persistence/save/GameSaveManager.h"
+#include "persistence/save/LoadGame.h"
+#include "persistence/save/SaveState.h"
 #include "platform/BuildSettings.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
@@ -59,6 +64,14 @@ protected:
         return rubies;
     }
 
+    /// The text of the last upload and the text of the local snapshot.
+    std::pair<QString, QString> WrittenTexts() const
+    {
+        const QByteArray envelope = RequestsTo(UploadPath).back().Files().at(0).Bytes;
+        return {SecureDataCompressor::DecryptAndDecompress(envelope, BuildSettings::CloudPassword),
+                QString::fromUtf8(SaveFile::Load("snapshot", BuildSettings::SnapshotPassword))};
+    }
+
     void SetMainCopy(const QByteArray& bytes) { Server().GetStore().Execute("UPDATE saves SET main = ?", bytes); }
     std::size_t Uploads() const { return RequestsTo(UploadPath).size(); }
 };
@@ -82,6 +95,62 @@ TEST_F(Saving, ClosingTheWindowSavesAnEnvelopeThatStandardToolsOpen)
     const Json save = Json::Parse(tools.readAllStandardOutput()).value();
     EXPECT_EQ(save.Size(), 103);
     EXPECT_EQ(save["Rubies"], 4321);
+}
+
+TEST_F(Saving, ASaveWritesTheSameBytesForTheSameState)
+{
+    Start();
+    GameData.offlineTaken = false;
+    SaveState::Restore(LoadGame::DeserializeSave(LateGameSave().Write()).value());
+    // Texts that need escapes, and numbers at the edges of their forms.
+    GameData.userName = QString("\x01\tą\\\u2028") + QChar(0xd83d);
+    GameData.GSMusic = 1e-7f;
+    GameData.flyCooldownMinutes = -2.5e300;
+    GameData.Points = Decimal::Parse("-0.000000051").value();
+    GameData.CollectMeat = Decimal::Parse("79228162514264337593543950335").value();
+    BackpackManager& backpack = *BackpackManager::Instance;
+    for (int entry = 0; entry < 400; ++entry) {
+        const BackpackPtr& row = backpack.items[entry * 7 % backpack.items.size()];
+        backpack.itemsInBackpack.push_back(row->IsGear() && entry % 3 ? Backpack::New(row, 1 + entry % 5, 0)
+                                                                      : Backpack::New(row, 0, 1 + entry % 11));
+    }
+
+    Await(GameSaveManager::Instance->SaveNowAsync());
+    const auto [uploaded, snapshot] = WrittenTexts();
+    EXPECT_EQ(uploaded, snapshot);
+    // What this game has always written for that state.
+    EXPECT_EQ(uploaded.size(), 24'627);
+    EXPECT_EQ(Crypto::Sha256(uploaded.toUtf8()).toHex(),
+              "6a5e715629dcc5f0e2a41247d5a45953ea2642686e42d974a77870f518451647");
+}
+
+TEST_F(Saving, WhatChangesWhileASaveIsWrittenOutWaitsForTheNextSave)
+{
+    Start();
+    CurrencyManager::Instance->SetRubies(7);
+    std::vector<BackpackPtr>& owned = BackpackManager::Instance->itemsInBackpack;
+    const BackpackPtr sword = BackpackManager::Instance->FindRow(101);
+    for (int entry = 0; entry < 3000; ++entry)
+        owned.push_back(Backpack::New(sword, 1, 0));
+    const std::size_t entries = owned.size();
+    const int stars = owned.front()->Stars;
+
+    const Task<> save = GameSaveManager::Instance->SaveNowAsync();
+    CurrencyManager::Instance->SetRubies(8);
+    owned.front()->Stars = stars + 4;
+    owned.front()->OID = 1;
+    owned.pop_back();
+    Await(save);
+
+    for (const QString& text : {WrittenTexts().first, WrittenTexts().second}) {
+        const Json saved = Json::Parse(text).value();
+        EXPECT_EQ(saved["Rubies"], 7);
+        EXPECT_EQ(saved["Items"].Size(), entries);
+        EXPECT_EQ(saved["Items"][0]["Stars"], stars);
+        EXPECT_NE(saved["Items"][0]["OID"], 1);
+    }
+    Await(GameSaveManager::Instance->SaveNowAsync());
+    EXPECT_EQ(Json::Parse(WrittenTexts().second).value()["Items"][0]["OID"], 1);
 }
 
 TEST_F(Saving, LoadsTheMainCopyThenTheBackupThenTheSnapshot)

@@ -8,6 +8,7 @@
 #include "events/weaponry/ShowWAPanelFirst.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
+#include "platform/Elsewhere.h"
 #include "platform/Lifecycle.h"
 #include "platform/Phrases.h"
 #include "platform/Pictures.h"
@@ -72,7 +73,8 @@ void ProcessEvents()
 void AwaitReplies()
 {
     ProcessEvents();
-    for (const QDeadlineTimer limit(60'000); Http::Pending() + WebSocket::Pending() > 0; ProcessEvents()) {
+    for (const QDeadlineTimer limit(60'000); Http::Pending() + WebSocket::Pending() + Elsewhere::Pending() > 0;
+         ProcessEvents()) {
         if (limit.hasExpired())
             Abandon("A request was never answered.");
         QThread::usleep(200);

@@ -4,6 +4,7 @@
 #include "persistence/cloud/SecureDataCompressor.h"
 #include "persistence/requests/GameServer.h"
 #include "platform/BuildSettings.h"
+#include "platform/Elsewhere.h"
 
 namespace corvana {
 
@@ -83,7 +84,9 @@ Task<TransferResult> SaveToServer::SendAsync(QString data, QString user)
     if (data.isEmpty() || user.isEmpty())
         co_return TransferResult::ERROR;
 
-    const QByteArray envelope = SecureDataCompressor::CompressAndEncrypt(data, BuildSettings::CloudPassword);
+    const Task<QByteArray> sealing =
+        Elsewhere::Run([data] { return SecureDataCompressor::CompressAndEncrypt(data, BuildSettings::CloudPassword); });
+    const QByteArray envelope = co_await sealing;
     if (envelope.size() > MaxUploadBytes) {
         Log::Error("Przekroczono limit 50 KB!");
         co_return TransferResult::ERROR;

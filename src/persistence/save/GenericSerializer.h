@@ -8,13 +8,15 @@
 /// Keeps a record in the device's save file. A failure is a warning and goes no further.
 namespace corvana::GenericSerializer {
 
-/// Takes the record's JSON text, which the caller has made for the upload anyway.
-inline void SaveToFile(const QString& json, const QString& key)
+/// Takes the record's JSON text, which the caller has made for the upload anyway. It logs nothing, so that it can run
+/// off the main thread: it gives back the warning for the caller to log, or an empty text.
+inline QString SaveToFile(const QString& json, const QString& key)
 {
     try {
         SaveFile::Save(key, json.toUtf8(), BuildSettings::SnapshotPassword);
+        return {};
     } catch (const std::runtime_error& error) {
-        Log::Warning(error.what());
+        return error.what();
     }
 }
 

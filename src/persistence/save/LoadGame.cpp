@@ -5,6 +5,7 @@
 #include "persistence/requests/GameServer.h"
 #include "persistence/save/GenericSerializer.h"
 #include "persistence/save/SaveState.h"
+#include "platform/Elsewhere.h"
 #include "platform/Settings.h"
 #include "social/ranking/RankingSender.h"
 
@@ -16,6 +17,12 @@ using LoadStatus = SaveDataResult::ResultEnum;
 
 constexpr char SnapshotKey[] = "snapshot";
 
+/// What the save's own thread gives back: the record's text, once the local snapshot holds it.
+struct Written {
+    QString json;
+    QString snapshotWarning;
+};
+
 } // namespace
 
 Task<> LoadGame::SaveGameFile()
@@ -25,13 +32,20 @@ Task<> LoadGame::SaveGameFile()
         co_return;
     }
 
-    const SaveData save = CreateSaveDataSnapshot();
-    const QString json = SerializeSaveData(save);
-    SaveLocalSnapshot(json);
-    if (Settings::GetString(UserIdSetting) != save.AccountId)
-        Settings::SetString(UserIdSetting, save.AccountId);
+    SaveData save = CreateSaveDataSnapshot();
+    const QString account = save.AccountId;
+    const Task<Written> writing = Elsewhere::Run([save = std::move(save)] {
+        Written written{SerializeSaveData(save)};
+        written.snapshotWarning = SaveLocalSnapshot(written.json);
+        return written;
+    });
+    const Written written = co_await writing;
+    if (!written.snapshotWarning.isEmpty())
+        Log::Warning(written.snapshotWarning);
+    if (Settings::GetString(UserIdSetting) != account)
+        Settings::SetString(UserIdSetting, account);
 
-    const SaveDataResult::ResultEnum outcome = co_await SaveToServer::SendAsync(json, save.AccountId);
+    const SaveDataResult::ResultEnum outcome = co_await SaveToServer::SendAsync(written.json, account);
     if (outcome != SaveDataResult::ResultEnum::OK)
         Log::Warning("Server save did not confirm success. Status: " + NameOf(outcome));
     co_await RankingSender::Instance->TrySendRankingData();
@@ -47,9 +61,9 @@ QString LoadGame::SerializeSaveData(const SaveData& save)
     return ToJsonText(save, DecimalStyle::Compact);
 }
 
-void LoadGame::SaveLocalSnapshot(const QString& json)
+QString LoadGame::SaveLocalSnapshot(const QString& json)
 {
-    GenericSerializer::SaveToFile(json, SnapshotKey);
+    return GenericSerializer::SaveToFile(json, SnapshotKey);
 }
 
 Task<bool> LoadGame::LoadGameData(std::function<void()> onLoad)

@@ -15,10 +15,12 @@ public:
     static constexpr char UserIdSetting[] = "userId";
 
     /// Writes the local snapshot, then uploads the same record. Does nothing before there is an account.
+    /// Only the copy of the state is made at once; the game goes on while the copy is written out.
     Task<> SaveGameFile();
     static SaveData CreateSaveDataSnapshot();
     static QString SerializeSaveData(const SaveData& save);
-    static void SaveLocalSnapshot(const QString& json);
+    /// Gives back the warning to log, or an empty text; it logs nothing, so that it can run off the main thread.
+    static QString SaveLocalSnapshot(const QString& json);
 
     /// Finds the save and applies it; `onLoad` runs only after that has succeeded.
     Task<bool> LoadGameData(std::function<void()> onLoad);

@@ -173,7 +173,10 @@ SaveData Capture()
     save.Meat = wallet.Meat();
 
     const BackpackManager& backpack = *BackpackManager::Instance;
-    save.Items = backpack.itemsInBackpack;
+    // Copies, since the record is written out while the game goes on.
+    save.Items.reserve(backpack.itemsInBackpack.size());
+    for (const BackpackPtr& entry : backpack.itemsInBackpack)
+        save.Items.push_back(entry ? std::make_shared<Backpack>(*entry) : nullptr);
     save.ItemsSell = backpack.itemsToSell;
     save.isNotNew = backpack.isNotNew;
     save.Heroes = HeroesManager::Instance->heroList;

@@ -5,7 +5,7 @@
 /// The two directions between the live game and its save record. Both throw when a service that they need is missing.
 namespace corvana::SaveState {
 
-/// The record shares the backpack's entries, so it must be written out before the game goes on.
+/// The record shares nothing that the game may change, so it may be written out on another thread.
 SaveData Capture();
 
 /// Also rebuilds what the record leaves out: the entries' stats and who wears them.
