@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <optional>
+
 namespace corvana::server {
 
 namespace {
@@ -58,12 +60,43 @@ public:
 
 } // namespace
 
+/// The bytes that the HTTP layer holds of requests, across all connections. It keeps each body about twice, until the
+/// connection's next request begins or the connection goes. Part of the budget is kept for small requests, so that
+/// large ones, however many, never keep a game's save out.
+class HttpsListener::BodyBudget {
+public:
+    /// Takes `more` bytes for a request that then holds `total`, if they fit.
+    bool Take(qint64 more, qint64 total)
+    {
+        const qint64 kept = total <= SmallRequestBytes ? 0 : KeptForSmallBytes;
+        if (free_ - more < kept)
+            return false;
+        free_ -= more;
+        return true;
+    }
+
+    void Give(qint64 bytes) { free_ += bytes; }
+
+private:
+    /// Head and body together. A save is at most 50 KiB.
+    static constexpr qint64 SmallRequestBytes = 131'072;
+    /// Room for 200 games to send their saves at once.
+    static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
+    /// Besides that, four of the largest bodies at once.
+    static constexpr qint64 TotalBytes = 48 << 20;
+
+    qint64 free_ = TotalBytes;
+};
+
 /// Watches the bytes of one connection ahead of the HTTP layer: it refuses a request that is or will be too large
-/// before that is buffered, and closes the connection when no request completes in time.
+/// before that is buffered, or that the body budget cannot hold, and closes the connection when no request completes
+/// in time.
 class HttpsListener::Guard : public QObject {
 public:
-    Guard(QTcpSocket* socket, qsizetype maxBodyBytes, std::chrono::milliseconds idleTimeout)
-        : QObject(socket), socket_(socket), maxBodyBytes_(maxBodyBytes), idleTimeout_(idleTimeout)
+    Guard(QTcpSocket* socket, qsizetype maxBodyBytes, std::chrono::milliseconds idleTimeout,
+          std::shared_ptr<BodyBudget> budget)
+        : QObject(socket), socket_(socket), maxBodyBytes_(maxBodyBytes), idleTimeout_(idleTimeout),
+          budget_(std::move(budget))
     {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { Close(); });
@@ -72,6 +105,8 @@ public:
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
     }
+
+    ~Guard() override { budget_->Give(charged_); }
 
     static Guard* Of(const QTcpSocket& socket)
     {
@@ -82,9 +117,10 @@ public:
         return nullptr;
     }
 
-    /// A complete request has been handed over.
+    /// A complete request has been handed over. The HTTP layer keeps it until the next one begins.
     void Handed()
     {
+        handed_ = true;
         unanswered_ = 0;
         head_.clear();
         if (!closing_)
@@ -100,9 +136,18 @@ public:
 
 private:
     static constexpr qsizetype MaxHeadBytes = 65'536;
+    /// A body whose length is not declared, which the game never sends.
+    static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
     static constexpr int ReceiveBufferBytes = 262'144;
     /// How long a closing connection may take to say goodbye.
     static constexpr std::chrono::seconds Parting{2};
+
+    /// What the head says of the body that follows it.
+    struct Head {
+        qint64 Bytes = 0;
+        qint64 DeclaredLength = 0;
+        bool Unsized = false;
+    };
 
     /// Closes politely first, and at once when that has not worked in time.
     void Close()
@@ -119,34 +164,50 @@ private:
             socket_->skip(socket_->bytesAvailable());
             return;
         }
+        if (std::exchange(handed_, false))
+            budget_->Give(std::exchange(charged_, 0));
         // Only the head is copied: a body may arrive in pieces of several megabytes.
         const qint64 arrived = socket_->bytesAvailable();
         unanswered_ += arrived;
-        if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n")) {
+        if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n"))
             head_ += socket_->peek(std::min<qint64>(arrived, MaxHeadBytes - head_.size()));
-            if (DeclaredLength() > maxBodyBytes_)
-                return Refuse();
+        const std::optional<Head> head = ReadHead();
+        if (head && head->DeclaredLength > maxBodyBytes_)
+            return Refuse(413);
+        if (unanswered_ > maxBodyBytes_ + MaxHeadBytes ||
+            (head && head->Unsized && unanswered_ > head->Bytes + MaxUnsizedBodyBytes))
+            return Refuse(413);
+
+        // The whole declared body is taken at once, so that one that does not fit is turned away before it is sent.
+        const qint64 holding = std::max(unanswered_, head ? head->Bytes + head->DeclaredLength : 0);
+        if (holding > charged_) {
+            if (!budget_->Take(holding - charged_, holding))
+                return Refuse(503);
+            charged_ = holding;
         }
-        if (unanswered_ > maxBodyBytes_ + MaxHeadBytes)
-            Refuse();
     }
 
-    qint64 DeclaredLength() const
+    std::optional<Head> ReadHead() const
     {
         const qsizetype end = head_.indexOf("\r\n\r\n");
         if (end < 0)
-            return 0;
+            return std::nullopt;
+        Head head{.Bytes = end + 4};
         for (const QByteArray& line : head_.left(end).split('\n')) {
             const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
-                return line.mid(colon + 1).trimmed().toLongLong();
+            const QByteArray name = colon > 0 ? line.left(colon).trimmed().toLower() : QByteArray();
+            if (name == "content-length")
+                head.DeclaredLength = std::max(head.DeclaredLength, line.mid(colon + 1).trimmed().toLongLong());
+            else if (name == "transfer-encoding")
+                head.Unsized = true;
         }
-        return 0;
+        return head;
     }
 
-    /// Answers 413 and discards whatever else arrives. Closing at once could reset the connection before the
-    /// client reads the answer, so it stays open until the client closes it or a moment has passed.
-    void Refuse()
+    /// Answers and discards whatever else arrives. Closing at once could reset the connection before the client
+    /// reads the answer, so it stays open until the client closes it or a moment has passed. What the HTTP layer
+    /// holds of the request stays charged until then.
+    void Refuse(int code)
     {
         refused_ = true;
         closing_ = true;
@@ -155,8 +216,10 @@ private:
         if (socket_->isTransactionStarted())
             socket_->commitTransaction();
         socket_->skip(socket_->bytesAvailable());
-        const Reply reply = Reply::Status("error", "The request is too large.", 413);
-        socket_->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
+        const bool busy = code == 503;
+        const Reply reply = Reply::Status("error", busy ? "The server is busy." : "The request is too large.", code);
+        socket_->write("HTTP/1.1 " + QByteArray::number(code) + (busy ? " Service Unavailable" : " Payload Too Large") +
+                       "\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
                        QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);
         timer_.start(Parting);
     }
@@ -164,14 +227,18 @@ private:
     QTcpSocket* socket_;
     qsizetype maxBodyBytes_;
     std::chrono::milliseconds idleTimeout_;
+    std::shared_ptr<BodyBudget> budget_;
     QTimer timer_;
     QByteArray head_;
     qint64 unanswered_ = 0;
+    /// What this connection holds of the body budget.
+    qint64 charged_ = 0;
+    bool handed_ = false;
     bool refused_ = false;
     bool closing_ = false;
 };
 
-HttpsListener::HttpsListener() = default;
+HttpsListener::HttpsListener() : budget_(std::make_shared<BodyBudget>()) {}
 HttpsListener::~HttpsListener() = default;
 
 quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
@@ -180,7 +247,7 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
     listening->setSslConfiguration(LoadTls(tlsFolder));
     // Connections still in their handshake count as pending, so a few silent ones would hold up all others.
     listening->setMaxPendingConnections(MaxPendingConnections);
-    listening->onConnection = [this](QTcpSocket* socket) { new Guard(socket, maxBodyBytes, idleTimeout); };
+    listening->onConnection = [this](QTcpSocket* socket) { new Guard(socket, maxBodyBytes, idleTimeout, budget_); };
     if (!listening->listen(QHostAddress::LocalHost, port)) {
         const bool taken = listening->serverError() == QAbstractSocket::AddressInUseError;
         const QString reason = taken ? "another program is using it" : listening->errorString();

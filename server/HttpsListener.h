@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace corvana::server {
@@ -32,6 +33,7 @@ public:
     quint16 Open(quint16 port, const QString& tlsFolder);
 
 protected:
+    class BodyBudget;
     class Guard;
 
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -40,6 +42,8 @@ protected:
 private:
     QTcpSocket* TakeUpgraded(const QWebSocket& socket);
 
+    /// Shared with the connections, which may outlive the listener for a moment.
+    std::shared_ptr<BodyBudget> budget_;
     /// Connections whose upgrade has been accepted, until their WebSocket appears.
     std::vector<QPointer<QTcpSocket>> upgraded_;
 };

@@ -34,28 +34,64 @@ void MeasureStall()
     Warn(server, "the silent connections");
 }
 
-void MeasureBodies()
+/// The server's peak of resident memory over what it held before, while `sending` runs: as the kernel keeps it, and
+/// as seen now and then in case the server dies with it.
+double GrowthMb(const ServerProcess& server, const std::function<void()>& sending)
 {
-    const ServerProcess server;
     QThread::msleep(500);
     const double before = server.MemoryMb("VmRSS:");
-    std::atomic<bool> sending = true;
+    std::atomic<bool> running = true;
     std::atomic<double> peak = before;
-    // The peak as the kernel keeps it, and as seen now and then in case the server dies with it.
     std::thread watching([&] {
-        while (sending) {
+        while (running) {
             peak = std::max({peak.load(), server.MemoryMb("VmRSS:"), server.MemoryMb("VmHWM:")});
             QThread::msleep(10);
         }
     });
-    constexpr std::int64_t bodyBytes = 300'000'000;
-    const int answered = SendChunkedBodies(server.Wire(), "/v1/Save/Save.php", 4, bodyBytes, Seconds(180));
-    sending = false;
+    sending();
+    running = false;
     watching.join();
-    Report("bodies_4x300mb_growth_mb", peak - before);
+    return peak - before;
+}
+
+const QByteArray SavePath = "/v1/Save/Save.php";
+
+void MeasureBodies()
+{
+    const ServerProcess server;
+    constexpr std::int64_t bodyBytes = 300'000'000;
+    int answered = 0;
+    const double growth =
+        GrowthMb(server, [&] { answered = SendChunkedBodies(server.Wire(), SavePath, 4, bodyBytes, Seconds(180)); });
+    Report("bodies_4x300mb_growth_mb", growth);
     if (answered < 4)
         std::cerr << answered << " of 4 bodies got an answer." << std::endl;
     Warn(server, "the large bodies");
+}
+
+/// Sixty bodies at once and thirty in a row, while a game asks for its settings.
+void MeasureManyBodies()
+{
+    const ServerProcess server;
+    constexpr std::int64_t bodyBytes = 40'000'000;
+    int answered = 0;
+    double ordinaryMs = 0;
+    const double growth = GrowthMb(server, [&] {
+        std::thread ordinary([&] {
+            QThread::msleep(200);
+            ordinaryMs = StallMs(server.Wire(), Setting, 0, Seconds(30));
+        });
+        answered = SendChunkedBodies(server.Wire(), SavePath, 60, bodyBytes, Seconds(180));
+        for (int body = 0; body < 30; ++body)
+            answered += SendChunkedBodies(server.Wire(), SavePath, 1, bodyBytes, Seconds(60));
+        ordinary.join();
+    });
+    Report("bodies_60x40mb_growth_mb", growth);
+    if (answered < 90)
+        std::cerr << answered << " of 90 bodies got an answer." << std::endl;
+    if (ordinaryMs > 2000)
+        std::cerr << "A request for the settings took " << ordinaryMs << " ms among the bodies." << std::endl;
+    Warn(server, "the many bodies");
 }
 
 void MeasureClients()
@@ -132,6 +168,7 @@ try {
     const std::function<void()> measures[] = {
         MeasureStall,
         MeasureBodies,
+        MeasureManyBodies,
         MeasureClients,
         [] { MeasureRankingPage(200); },
         [] { MeasureRankingPage(200'000); },

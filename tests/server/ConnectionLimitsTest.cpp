@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "platform/Pictures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,13 +23,27 @@ qint64 MemoryKb(const QByteArray& field)
 
 /// A TLS connection that sends exactly the bytes it is given.
 struct RawClient {
-    explicit RawClient(quint16 port, qint64 readBuffer = 0)
+    explicit RawClient(quint16 port, qint64 readBuffer = 0, bool awaitHandshake = true)
     {
         socket.setPeerVerifyMode(QSslSocket::VerifyNone);
         socket.setReadBufferSize(readBuffer);
         socket.connectToHostEncrypted("localhost", port);
         // The server runs on this thread, so the client must not block it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.isEncrypted(); })) << socket.errorString().toStdString();
+        if (awaitHandshake) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return socket.isEncrypted(); })) << socket.errorString().toStdString();
+        }
+    }
+
+    /// Opens `count` connections at once.
+    static std::vector<std::unique_ptr<RawClient>> Many(quint16 port, int count)
+    {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < count; ++i)
+            clients.push_back(std::make_unique<RawClient>(port, 0, false));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::ranges::all_of(clients, [](const auto& c) { return c->socket.isEncrypted(); }); },
+            30'000));
+        return clients;
     }
 
     bool IsOpen() const { return socket.state() == QAbstractSocket::ConnectedState; }
@@ -69,6 +84,47 @@ protected:
     }
 
     static bool HasStatus(const QByteArray& received) { return received.contains("\r\n\r\n"); }
+
+    /// Opens `count` connections that each stream a chunked body of `bytes` to a save, as fast as the server takes
+    /// it, until it is answered or cut off. Calls `meanwhile` as they go, and gives what each connection received.
+    std::vector<QByteArray> StreamChunkedBodies(int count, qint64 bytes, const std::function<void()>& meanwhile = {})
+    {
+        // Little waits on the client's side, since client and server share this process's memory.
+        constexpr qint64 Pending = 256 << 10;
+        const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
+        const std::vector<std::unique_ptr<RawClient>> streams = RawClient::Many(server->Port(), count);
+        std::vector<qint64> sent(count, 0);
+        for (int i = 0; i < count; ++i) {
+            streams[i]->socket.write("POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\n"
+                                     "Transfer-Encoding: chunked\r\nContent-Type: application/octet-stream\r\n\r\n");
+        }
+        (void)QTest::qWaitFor(
+            [&] {
+                if (meanwhile)
+                    meanwhile();
+                bool done = true;
+                for (int i = 0; i < count; ++i) {
+                    RawClient& stream = *streams[i];
+                    stream.received += stream.socket.readAll();
+                    if (HasStatus(stream.received) || !stream.IsOpen())
+                        continue;
+                    done = false;
+                    while (stream.socket.bytesToWrite() + stream.socket.encryptedBytesToWrite() < Pending &&
+                           sent[i] < bytes) {
+                        stream.socket.write(chunk);
+                        sent[i] += chunk.size();
+                        if (sent[i] >= bytes)
+                            stream.socket.write("0\r\n\r\n");
+                    }
+                }
+                return done;
+            },
+            120'000);
+        std::vector<QByteArray> received;
+        for (const auto& stream : streams)
+            received.push_back(stream->ReadUntil(HasStatus));
+        return received;
+    }
 
     /// Opens a chat socket by hand and registers it, so that the test decides when it reads.
     std::unique_ptr<RawClient> RawChat(const QString& userId, qint64 readBuffer)
@@ -147,6 +203,111 @@ TEST_F(ConnectionLimits, RefusesAnOversizedBodyAsSoonAsItsLengthIsKnown)
     EXPECT_LT(MemoryKb("VmHWM") - memoryBefore, 200 * 1024);
 #endif
     EXPECT_TRUE(Send(Get("v2/Save/LoadGameSetting.php")).Ok());
+}
+
+// However many large bodies arrive at once or in a row, the server holds a bounded amount of them and answers others.
+TEST_F(ConnectionLimits, ManyLargeBodiesTogetherLeaveTheServerSmallAndAnswering)
+{
+    [[maybe_unused]] const qint64 memoryBefore = MemoryKb("VmRSS");
+    constexpr qint64 BodyBytes = 40'000'000;
+    // A game asks for its settings as the bodies begin.
+    std::optional<Task<HttpReply>> ordinary;
+    QElapsedTimer timer;
+    qint64 answeredMs = -1;
+    const auto timeOrdinary = [&] {
+        if (!ordinary) {
+            timer.start();
+            ordinary.emplace(Http::Send(Get("v2/Save/LoadGameSetting.php")));
+        }
+        if (answeredMs < 0 && ordinary->IsFinished())
+            answeredMs = timer.elapsed();
+    };
+    const std::vector<QByteArray> together = StreamChunkedBodies(60, BodyBytes, timeOrdinary);
+    for (std::size_t i = 0; i < together.size(); ++i)
+        EXPECT_TRUE(together[i].startsWith("HTTP/1.1 413")) << i << ": " << together[i].left(40).toStdString();
+    for (int i = 0; i < 30; ++i) {
+        const std::vector<QByteArray> alone = StreamChunkedBodies(1, BodyBytes, timeOrdinary);
+        EXPECT_TRUE(alone.front().startsWith("HTTP/1.1 413")) << i;
+    }
+
+    ASSERT_TRUE(ordinary.has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ordinary->IsFinished(); }, 10'000));
+    if (answeredMs < 0)
+        answeredMs = timer.elapsed();
+    EXPECT_LT(answeredMs, 2000);
+    EXPECT_TRUE(ordinary->IsFinished() && ordinary->Value().Ok());
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(MemoryKb("VmHWM") - memoryBefore, 150 * 1024);
+#endif
+}
+
+// A declared body that the budget cannot hold is turned away before it is sent, while 200 games can still save at
+// once, and the room comes back when the connections that held it go.
+TEST_F(ConnectionLimits, TurnsAwayLargeBodiesBeyondTheBudgetButLetsEveryGameSave)
+{
+    const QByteArray large = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 8388608\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\n";
+    std::vector<std::unique_ptr<RawClient>> declared = RawClient::Many(server->Port(), 12);
+    for (const auto& client : declared)
+        client->socket.write(large);
+    QTest::qWait(1000);
+    std::vector<RawClient*> held;
+    int busy = 0;
+    for (const auto& client : declared) {
+        client->received += client->socket.readAll();
+        if (client->received.isEmpty() && client->IsOpen())
+            held.push_back(client.get());
+        else
+            busy += client->received.startsWith("HTTP/1.1 503");
+    }
+    EXPECT_GE(busy, 1);
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(busy + std::ssize(held), std::ssize(declared));
+
+    const std::vector<std::unique_ptr<RawClient>> games = RawClient::Many(server->Port(), 200);
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray form =
+            "userID=" + QByteArray::number(i).rightJustified(16, 'G') + "&saveData=" + QByteArray(51'200, 'x');
+        games[i]->socket.write(
+            "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(form.size()) +
+            "\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n" + form);
+    }
+    for (std::size_t i = 0; i < games.size(); ++i)
+        EXPECT_TRUE(games[i]->ReadUntil(HasStatus, 30'000).startsWith("HTTP/1.1 200")) << i;
+
+    held.front()->socket.write(QByteArray(8'388'608, 'x'));
+    const QByteArray answer = held.front()->ReadUntil(HasStatus, 30'000);
+    EXPECT_TRUE(HasStatus(answer) && !answer.startsWith("HTTP/1.1 503")) << answer.left(40).toStdString();
+    declared.clear();
+    QTest::qWait(500);
+    RawClient later(server->Port());
+    later.socket.write(large + QByteArray(8'388'608, 'x'));
+    const QByteArray laterAnswer = later.ReadUntil(HasStatus, 30'000);
+    EXPECT_TRUE(HasStatus(laterAnswer) && !laterAnswer.startsWith("HTTP/1.1 503"))
+        << laterAnswer.left(40).toStdString();
+}
+
+// The game's largest request, a bug report with a picture of the largest side that the game sends, declares its length
+// and is taken.
+TEST_F(ConnectionLimits, TakesABugReportWithAPictureOfTheLargestSide)
+{
+    // Noise, so that the picture takes megabytes, as a photograph does.
+    QImage picture(2048, 2048, QImage::Format_RGB32);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1'664'525 + 1'013'904'223;
+            picture.setPixel(x, y, (noise >> 8) & (y % 4 == 0 ? 0xffffff : 0x3f3f3f));
+        }
+    }
+    const QByteArray jpeg = Pictures::EncodeJpeg(picture);
+    const HttpRequest report = Post("v1/Setting/SendBugFeedback.php")
+                                   .Field("userID", Ann)
+                                   .Field("message", "The dragon does not move.")
+                                   .Multipart()
+                                   .File("image", jpeg, "LordIcon.jpg", "image/jpeg");
+    EXPECT_TRUE(Send(report).Ok());
+    EXPECT_EQ(server->GetStore().QueryJson("SELECT length(image) AS bytes FROM bugReports")[0]["bytes"], jpeg.size());
 }
 
 TEST_F(ConnectionLimits, ClosesAConnectionThatCompletesNoRequestButKeepsAChatSocket)
