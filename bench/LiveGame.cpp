@@ -3,6 +3,7 @@
 #include "Meters.h"
 #include "Painted.h"
 #include "core/state/GameData.h"
+#include "economy/rewards/ViewRewardList.h"
 #include "platform/Elsewhere.h"
 #include "platform/Graphics.h"
 #include "platform/Http.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr double FrameMs = 1000.0 / 60;
 constexpr double PatienceMs = 5000;
+/// Of skipped time, for something that passes over a button, such as a fly.
+constexpr double PatienceSeconds = 20;
+constexpr int MostPanelsInTheWay = 10;
+constexpr int MostPressesOfAReward = 100;
 
 void UseServer(const QString& host)
 {
@@ -42,6 +47,34 @@ bool IsAnythingMoving()
     CurtainManager& curtains = *CurtainManager::Instance;
     const Curtain* curtain = CameraManager::Instance->ShowsDungeon() ? curtains.CaveCurtain() : curtains.MainCurtain();
     return curtain->Shown || std::ranges::any_of(PanelManager::Instance->opened, isMoving);
+}
+
+PanelOpen* PanelAround(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (auto* panel = qvariant_cast<PanelOpen*>(item->property("control")))
+            return panel;
+    }
+    return nullptr;
+}
+
+/// The newest panel shown after the item's own, which play must have opened: each click of a walk leads into the
+/// newest panel, or starts from the main screen.
+PanelOpen* OpenedByPlay(const QQuickItem& item)
+{
+    const std::vector<PanelOpen*>& opened = PanelManager::Instance->opened;
+    const PanelOpen* own = PanelAround(&item);
+    for (auto panel = opened.rbegin(); panel != opened.rend() && *panel != own; ++panel) {
+        if ((*panel)->IsShown() && !(*panel)->IsClosing())
+            return *panel;
+    }
+    return nullptr;
+}
+
+ViewRewardList* ShownRewards()
+{
+    ViewRewardList* display = PanelManager::Instance->Find<ViewRewardList>();
+    return display && display->IsShown() && !display->IsClosing() ? display : nullptr;
 }
 
 } // namespace
@@ -123,6 +156,9 @@ void LiveGame::PassSplash()
 void LiveGame::ClosePanels()
 {
     Settle();
+    // A reward closed unclaimed would come back with the next one.
+    while (ViewRewardList* display = ShownRewards())
+        TakeRewards(*display);
     PanelManager::Instance->CloseOpenedAll();
     Settle();
     if (CameraManager::Instance->ShowsDungeon()) {
@@ -131,16 +167,52 @@ void LiveGame::ClosePanels()
     }
 }
 
+QQuickItem& LiveGame::Reach(const QString& path)
+{
+    int panelsInTheWay = 0;
+    for (double waited = 0;; waited += FrameMs / 1000) {
+        QQuickItem* item = screen_->Find(path);
+        if (item)
+            screen_->Reveal(*item);
+        const QString obstacle = item ? screen_->Obstacle(*item) : "it is not shown";
+        if (obstacle.isEmpty())
+            return *item;
+        PanelOpen* inTheWay = item ? OpenedByPlay(*item) : nullptr;
+        if (!item || waited > PatienceSeconds || panelsInTheWay == MostPanelsInTheWay)
+            throw std::runtime_error(("Cannot click " + path + ": " + obstacle).toStdString());
+
+        if (auto* display = qobject_cast<ViewRewardList*>(inTheWay)) {
+            TakeRewards(*display);
+            ++panelsInTheWay;
+        } else if (inTheWay) {
+            inTheWay->Close();
+            Settle();
+            ++panelsInTheWay;
+        } else {
+            Step(FrameMs / 1000);
+        }
+    }
+}
+
+void LiveGame::TakeRewards(ViewRewardList& display)
+{
+    const QPointer<ViewRewardList> shown = &display;
+    for (int press = 0; shown && shown->IsShown() && !shown->IsClosing(); ++press) {
+        QQuickItem* claim = screen_->Find("ViewRewardList/claim");
+        const QString obstacle = claim ? screen_->Obstacle(*claim) : "it is not shown";
+        if (!obstacle.isEmpty() || press == MostPressesOfAReward)
+            throw std::runtime_error(("Cannot take a reward: " + obstacle).toStdString());
+        Click(Screen::Middle(*claim));
+        Settle();
+    }
+    Settle();
+}
+
 double LiveGame::TimeClick(const QString& path)
 {
-    QQuickItem* item = screen_->Find(path);
-    if (item)
-        screen_->Reveal(*item);
-    if (const QString obstacle = item ? screen_->Obstacle(*item) : "it is not shown"; !obstacle.isEmpty())
-        throw std::runtime_error(("Cannot click " + path + ": " + obstacle).toStdString());
-
+    QQuickItem& item = Reach(path);
     clickedAt_ = WallMs();
-    Click(Screen::Middle(*item));
+    Click(Screen::Middle(item));
     Step(steppedSinceClick_ = FrameMs / 1000);
     Draw();
     return WallMs() - clickedAt_;

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace corvana {
+class ViewRewardList;
+}
+
 namespace corvana::bench {
 
 /// The game as main() starts it, against the server that the benchmark runs.
@@ -38,13 +42,19 @@ public:
     void PassSplash();
     /// Goes back to the bare main screen.
     void ClosePanels();
-    /// Clicks the item, and gives the milliseconds from the press to the end of the next frame.
+    /// Clicks the item, and gives the milliseconds from the press to the end of the next frame. What play has opened
+    /// over it meanwhile, such as a reward, is taken or closed first, as a player would.
     double TimeClick(const QString& path);
     /// Goes on drawing at the screen's pace, as long as the shown panels lack something in sight, and gives the
     /// milliseconds from the last click's press to the end of the first frame that lacks nothing.
     double TimeUntilPainted();
 
 private:
+    /// Finds the item, and makes way to it.
+    QQuickItem& Reach(const QString& path);
+    /// Presses the reward display's button until the display has closed.
+    void TakeRewards(ViewRewardList& display);
+
     Platform platform_;
     std::optional<VirtualTime> time_;
     std::optional<Scene> scene_;

@@ -110,13 +110,14 @@ Rectangle {
                 curtain: root.scene.curtains.caveCurtain
             }
         }
-        // Above the panels, since a notice answers a click in one. Over them it takes the top edge of the screen,
-        // where no panel has its title or its buttons.
+        // Above the panels, since a notice answers a click in one. Over them it takes the bottom edge of the screen,
+        // below the tallest dialog, where neither a panel's title nor the player's name and counters lie.
         AnnouncementBars {
+            readonly property bool overPanel: mainLayers.covering || caveLayers.covering
+
             messages: root.scene.globalMessages
-            atTop: mainLayers.covering || caveLayers.covering
             x: 10
-            y: atTop ? 4 : root.scene.camera.showsDungeon ? Theme.topBarHeight - 20 : 804
+            y: overPanel ? Theme.sceneHeight - height - 4 : root.scene.camera.showsDungeon ? Theme.topBarHeight - 20 : 804
             width: 520
             height: 38
         }

@@ -5,6 +5,7 @@
 #include "shell/rating/ViewRate.h"
 #include "shell/welcome/ViewPrivacyPolicy.h"
 #include "support/GameTest.h"
+#include "support/Screen.h"
 
 namespace corvana {
 namespace {
@@ -50,6 +51,30 @@ TEST_F(Welcome, ANewPlayerSeesSplashConsentIntroAndPrivacyNoticeInTurnAndOnlyOnc
     Pass(6);
     EXPECT_FALSE(Shows("intro"));
     EXPECT_FALSE(Panel<ViewPrivacyPolicy>());
+}
+
+TEST_F(Welcome, TheConsentFormAndTheIntroShowOneAtATime)
+{
+    const auto titlesInSight = [this] {
+        QStringList titles;
+        for (const QQuickItem* title : GetScreen().FindAll("title")) {
+            bool seen = true;
+            for (const QQuickItem* item = title; item; item = item->parentItem())
+                seen = seen && item->opacity() > 0;
+            if (seen)
+                titles << title->property("text").toString();
+        }
+        return titles;
+    };
+    Consent::SetOutcome(Consent::Outcome::Form);
+    Launch();
+    Pass(5);
+    EXPECT_THAT(titlesInSight(), ElementsAre("Ads and you"));
+    Screenshot("ConsentForm-firstStart");
+
+    Click("accept");
+    EXPECT_THAT(titlesInSight(), ElementsAre("Welcome!"));
+    Screenshot("GameIntro-afterConsent");
 }
 
 TEST_F(Welcome, TheSplashGivesUpAfterSixSecondsWithoutASave)

@@ -1,4 +1,5 @@
 #include "server/LocalServer.h"
+#include "shell/effects/CurtainManager.h"
 #include "social/announcements/GlobalMessageManager.h"
 #include "social/friends/OpenFriends.h"
 #include "social/players/ViewPlayer.h"
@@ -142,6 +143,51 @@ TEST_F(FriendsTest, TheNoticeOfASentInvitationLeavesThePanelTitlesClear)
     GlobalMessageManager::Self->SendLocalMessage("Invitation sent!");
     Pass(0.1);
     expectTitlesClear("the tallest dialog");
+}
+
+TEST_F(FriendsTest, ANoticeOverAPanelLeavesThePlayersNameAndCountersClear)
+{
+    StartAt(30);
+    OtherPlayer bob(Server(), "Bob");
+    const auto expectClear = [&](const char* where, const QStringList& names) {
+        const QQuickItem& notice = Find("localMessageBar");
+        const QRectF noticeRect = notice.mapRectToScene(notice.boundingRect());
+        std::vector<QQuickItem*> kept = GetScreen().FindAll("title");
+        for (const QString& name : names)
+            kept.push_back(&Find(name));
+        for (const QQuickItem* item : kept) {
+            EXPECT_FALSE(noticeRect.intersects(item->mapRectToScene(item->boundingRect())))
+                << where << ": the notice lies over " << item->objectName().toStdString() << " "
+                << Screen::Texts(*item).join(" ").toStdString();
+        }
+    };
+    const QStringList topBar = {"lordName", "level", "money", "stat", "rubies"};
+
+    bob.Say("Anyone up for a cave run tonight?");
+    Click("menuChat");
+    WaitFor([&] { return ShowsText("cave run tonight"); });
+    InviteFromCard(bob.Card);
+    WaitFor([&] { return ShowsText("Invitation sent!"); });
+    expectClear("chat", topBar);
+    Screenshot("OpenChat-invitationSentClear");
+
+    Click("menuChat");
+    Skip(6, 0.5);
+    Click("mergeEvent");
+    GlobalMessageManager::Self->SendLocalMessage("Invitation sent!");
+    Pass(0.1);
+    expectClear("the tallest dialog", topBar);
+    Screenshot("WeaponryAppreciationPanel-notice");
+
+    Click("WeaponryAppreciationPanel/close");
+    Skip(6, 0.5);
+    OpenFromCenter("dungeons");
+    WaitFor([] { return !CurtainManager::Instance->CaveCurtain()->Shown; });
+    Click("dungeonShop");
+    GlobalMessageManager::Self->SendLocalMessage("Invitation sent!");
+    Pass(0.1);
+    expectClear("the cave shop", {"back", "energy", "coins"});
+    Screenshot("OpenDungeonShop-notice");
 }
 
 TEST_F(FriendsTest, AFailedInvitationIsExplainedLongAfterTheCardHasClosed)

@@ -6,11 +6,21 @@
 
 namespace corvana {
 
+GameIntro::GameIntro()
+{
+    Consent::OnFormChanged().Add(this, [this] { emit changed(); });
+}
+
+bool GameIntro::IsBehindConsent()
+{
+    return Consent::IsFormShown();
+}
+
 Task<> GameIntro::Show()
 {
     card_ = 0;
     emit changed();
-    co_await Clock::Until([] { return ViewSplash::Instance->HasEnded() && !Consent::IsFormShown(); });
+    co_await Clock::Until([] { return ViewSplash::Instance->HasEnded() && !IsBehindConsent(); });
     if (card_ == 0)
         StartText();
 }

@@ -16,14 +16,19 @@ class GameIntro : public QObject, public Service<GameIntro> {
     QML_ELEMENT
     QML_UNCREATABLE("owned by the scene")
     Q_PROPERTY(bool active READ IsActive NOTIFY changed)
+    Q_PROPERTY(bool behindConsent READ IsBehindConsent NOTIFY changed)
     Q_PROPERTY(int card MEMBER card_ NOTIFY changed)
     Q_PROPERTY(int cardCount READ Count CONSTANT)
     Q_PROPERTY(qreal alpha MEMBER alpha_ NOTIFY changed)
     Q_PROPERTY(corvana::TypewriterEffect* typewriterEffect MEMBER typewriterEffect CONSTANT)
 
 public:
+    GameIntro();
+
     Task<> Show();
     bool IsActive() const { return card_ >= 0 && card_ < Count(); }
+    /// The consent form comes first, and the cards keep out of sight until it is answered.
+    static bool IsBehindConsent();
 
     /// A tap completes the text, or moves on once it is complete.
     Q_INVOKABLE void Click();

@@ -12,6 +12,9 @@ MouseArea {
     readonly property int card: Math.min(intro.card, intro.cardCount - 1)
 
     objectName: "intro"
+    // Out of sight and out of reach, though its card stands ready.
+    opacity: intro.behindConsent ? 0 : 1
+    enabled: !intro.behindConsent
     onClicked: intro.Click()
 
     Rectangle {

@@ -8,8 +8,6 @@ Item {
     id: root
 
     required property GlobalMessageManager messages
-    // At the top of the screen, the local bar makes way downwards.
-    property bool atTop: false
 
     Plate {
         objectName: "messageBar"
@@ -55,7 +53,7 @@ Item {
     Plate {
         objectName: "localMessageBar"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: !root.messages.messageShown ? 0 : root.atTop ? height + 8 : -height - 8
+        y: root.messages.messageShown ? -height - 8 : 0
         width: notice.x + notice.width + 18
         height: root.height
         visible: root.messages.localMessageShown
