@@ -64,8 +64,54 @@ TEST_F(Trade, TwoGamesExchangeAStackAndASwordAndNothingIsLost)
     EXPECT_EQ(Units(MeatPack), 6);
     EXPECT_EQ(Pieces(EpicSword, 3), 0);
     EXPECT_EQ(Units(RareSword), 12);
-    EXPECT_EQ(Units(Rubies), 30);
-    EXPECT_EQ(Wallet().Rubies(), 95);
+    EXPECT_EQ(Units(Rubies), 0);
+    EXPECT_EQ(Wallet().Rubies(), 125);
+}
+
+TEST_F(Trade, ASellerWhoAsksRubiesIsPaidThemIntoTheWallet)
+{
+    StartTrader("Ann");
+    Bag().Add(nullptr, RareSword, 3, 0);
+    // Earlier claims left rubies in the backpack; they stay there, as a save holds them.
+    Bag().Add(nullptr, Rubies, 5, 0);
+    OpenSellTab();
+    Click("slot1/free");
+    Pick("goods", RareSword, "3");
+    Pick("asked", Rubies, "28");
+    Click("ViewOnlineSellItem/sell");
+    EXPECT_EQ(Units(RareSword), 0);
+
+    SwitchInstallation("b");
+    StartTrader("Bob");
+    OpenMarket();
+    Click("offer");
+    Click("ViewConfirmOnlineBuy/buy");
+    ClaimRewards();
+    const auto bobsBelongings = [] {
+        EXPECT_EQ(Wallet().Rubies(), 72);
+        EXPECT_EQ(Units(RareSword), 3);
+    };
+    bobsBelongings();
+    Restart();
+    bobsBelongings();
+
+    SwitchInstallation("a");
+    Start();
+    OpenSellTab();
+    Click("slot1/claim");
+    Pass(1.1);
+    Screenshot("ViewRewardList-sold-for-rubies");
+    EXPECT_EQ(TextOf("largeCard"), "Ruby | 28");
+    Click("ViewRewardList/claim");
+    const auto annsBelongings = [this] {
+        EXPECT_EQ(Wallet().Rubies(), 128);
+        EXPECT_EQ(TextOf("rubies"), "128");
+        EXPECT_EQ(Units(Rubies), 5);
+        EXPECT_TRUE(Bag().itemsToSell.empty());
+    };
+    annsBelongings();
+    Restart();
+    annsBelongings();
 }
 
 TEST_F(Trade, TheSellerHearsOfASaleAtOnce)

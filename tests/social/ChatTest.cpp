@@ -7,10 +7,12 @@
 #include "server/LocalServer.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/MessageBox.h"
+#include "shell/sound/SoundManager.h"
 #include "social/chat/ChatDateFormat.h"
 #include "social/chat/ChatMessageBox.h"
 #include "social/chat/OpenChat.h"
 #include "social/chatreports/ViewChatReport.h"
+#include "social/players/ViewPlayer.h"
 #include "support/GameTest.h"
 #include "support/OtherPlayer.h"
 #include "support/RulesTest.h"
@@ -215,6 +217,39 @@ TEST_F(ChatPanel, APrivateConversationShowsOnlyItsPartnerAndIsDeletedForOneSide)
     EXPECT_EQ(bob.Ask("v1/PrivateChat/GetList.php", {{"userID", GameData.userID}})["data"].Size(), 0);
     Click("menuChat");
     EXPECT_FALSE(GameData.IndividualOpen);
+}
+
+TEST_F(ChatPanel, APrivateTextIsQuietWheneverThePanelShowsThePrivateTab)
+{
+    const auto notifications = [this] { return std::ranges::count(Sounds, SoundManager::TapNotification); };
+    const auto arrivesQuietly = [&](const QString& text) {
+        const auto before = notifications();
+        Says(bob, text, GameData.userID);
+        WaitFor([&] { return !Private().empty() && Private().back() == text; });
+        EXPECT_EQ(notifications(), before) << text.toStdString();
+    };
+    Says(bob, "Are you still selling that egg?", GameData.userID);
+
+    // The panel comes back on the private tab, whose strip runs nothing for the tab that it already shows.
+    Click("menuChat");
+    Click("tab1");
+    Click("OpenChat/close");
+    Click("menuChat");
+    EXPECT_TRUE(Shows("privateChatList"));
+    Click("userBox[0]");
+    arrivesQuietly("It is yours for two rare swords.");
+
+    Click("OpenChat/close");
+    ViewPlayer::Show(bob.Card);
+    Settle();
+    Click("ViewPlayer/chat");
+    EXPECT_TRUE(Shows("privateChat"));
+    arrivesQuietly("Deal?");
+
+    Click("OpenChat/close");
+    const auto before = notifications();
+    Says(bob, "Hello?", GameData.userID);
+    WaitFor([&] { return notifications() > before; });
 }
 
 TEST_F(ChatPanel, ThePlayerCardLeadsToAConversationThatIgnoresALatePageOfTheLastOne)

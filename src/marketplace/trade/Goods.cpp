@@ -66,13 +66,17 @@ RewardRows Goods::Receive(Origin origin) const
         Game::Instance->UpdateUI();
         return {{RewardTypeEnum::Money, ItemClass::Common, 0, Amount}};
     }
+    // A price in rubies left the buyer's wallet, and goes into the seller's; rubies on offer are a backpack stack.
+    if (Row->Image == BacpackItemEnum::Ruby && origin == Origin::Claimed) {
+        CurrencyManager::Instance->AddRubies(Amount.ToLong());
+        return DescribeConsumable(*Row, Amount);
+    }
     if (Stars > 0 || Row->Image <= BacpackItemEnum::EndWeapon) {
         // Without rows, fragments that merely come back do not count for the check lists.
         RewardRows rows;
         BackpackManager::Instance->Add(origin == Origin::Returned ? nullptr : &rows, Row->ID, Amount, Stars);
         return rows;
     }
-    // Rubies too: they arrive as a stack in the backpack, not in the wallet.
     BackpackManager::Instance->AddConsumable(Amount.ToInt(), Row->Image);
     return DescribeConsumable(*Row, Amount);
 }

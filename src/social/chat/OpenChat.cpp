@@ -68,6 +68,8 @@ void OpenChat::OpenConversation(const UserData& partner)
 
 void OpenChat::Init()
 {
+    // The panel comes back on the tab it was left on, and the strip runs nothing for the tab that it already shows.
+    GameData.IndividualOpen = tabs.CurrentPageIndex() == Indyvidual;
     IsChatEnableShowMessage();
     emit publicChatPanel.scrollToBottom();
     emit privateChat.scrollToBottom();
