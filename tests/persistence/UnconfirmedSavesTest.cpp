@@ -1,14 +1,19 @@
+#include "core/text/Language.h"
 #include "economy/managers/ManagerItem.h"
 #include "economy/managers/OpenManagersPanel.h"
 #include "persistence/cloud/SecureDataCompressor.h"
+#include "persistence/save/GameSaveManager.h"
 #include "persistence/save/LoadGame.h"
 #include "platform/BuildSettings.h"
 #include "platform/Lifecycle.h"
 #include "platform/Settings.h"
+#include "platform/Storage.h"
 #include "server/LocalServer.h"
 #include "shell/panels/MessageBox.h"
 #include "support/Belongings.h"
 #include "support/GameTest.h"
+
+#include <QDir>
 
 namespace corvana {
 namespace {
@@ -169,6 +174,24 @@ TEST_F(UnconfirmedSaves, ACopyThatAnotherDeviceSavedMeanwhileWinsOverTheSession)
     Start();
     EXPECT_EQ(Wallet().Rubies(), 777);
     EXPECT_EQ(GameData.ExtraMoneyItem, 0) << "the session played on this device is gone";
+}
+
+TEST_F(UnconfirmedSaves, ASaveThatReachesNeitherTheServerNorTheDeviceSaysSoOnce)
+{
+    Start();
+    Script(UploadPath, 503, {});
+    QDir(Storage::DataPath()).removeRecursively();
+    Storage::Write(Storage::DataPath(), "a file where the game's folder should be");
+
+    Await(GameSaveManager::Instance->SaveNowAsync());
+    Settle();
+    ASSERT_TRUE(Panel<MessageBox>());
+    Screenshot("SaveFailedNotice");
+    EXPECT_EQ(DismissMessage(), Language::Load("SaveFailed.Message"));
+
+    Await(GameSaveManager::Instance->SaveNowAsync());
+    Settle();
+    EXPECT_FALSE(Panel<MessageBox>()) << "the player has been told";
 }
 
 } // namespace
