@@ -153,6 +153,36 @@ TEST_F(UnconfirmedSaves, ASessionEndedByACrashAfterAFailedSaveLoadsToo)
     EXPECT_EQ(OnServer(GameData.userID), loaded);
 }
 
+TEST_F(UnconfirmedSaves, AnUploadThatTheServerKeptThoughItsReplyWasCutIsNoReasonToLoseTheLaterOnes)
+{
+    StartWithServerCopy();
+    const QString account = GameData.userID;
+    bool kept = false;
+    // The first attempt reaches the server's store and its reply breaks off; every attempt after it is refused.
+    Script(UploadPath, [&](HttpExchange& exchange) {
+        if (std::exchange(kept, true)) {
+            exchange.Answer(HttpReply::Answer(503));
+            return;
+        }
+        Server().GetStore().Execute("UPDATE saves SET main = ? WHERE userID = ?", exchange.Request.Files().at(0).Bytes,
+                                    account);
+        exchange.Answer(CutReply());
+    });
+    Play();
+    Minimise();
+    ASSERT_TRUE(kept);
+    const Progress keptOnServer = OnServer(account);
+    Play();
+    const Progress session = Now();
+    ASSERT_NE(session, keptOnServer);
+    Quit();
+    ASSERT_EQ(OnServer(account), keptOnServer);
+
+    Script(UploadPath, {});
+    Start();
+    ExpectTheSession(session);
+}
+
 TEST_F(UnconfirmedSaves, ACopyThatAnotherDeviceSavedMeanwhileWinsOverTheSession)
 {
     StartWithServerCopy();

@@ -17,8 +17,11 @@ namespace {
 using LoadStatus = SaveDataResult::ResultEnum;
 
 constexpr char SnapshotKey[] = "snapshot";
-/// Written with every snapshot, in the same write of the file: the server's copy that the snapshot was made on.
+/// Written with every snapshot, in the same write of the file: the server's copies that the snapshot was made on, one
+/// fingerprint a line.
 constexpr char SnapshotBaseKey[] = "snapshotBase";
+/// Uploads of unknown fate that are remembered since the last confirmed one; a longer run keeps the latest.
+constexpr qsizetype UnconfirmedUploadsKept = 32;
 
 /// What the save's own thread gives back: the record's text, once the local snapshot holds it.
 struct Written {
@@ -38,7 +41,7 @@ Task<bool> LoadGame::SaveGameFile()
 
     SaveData save = CreateSaveDataSnapshot();
     const QString account = save.AccountId;
-    const Task<Written> writing = Elsewhere::Run([save = std::move(save), base = serverCopy] {
+    const Task<Written> writing = Elsewhere::Run([save = std::move(save), base = serverCopies] {
         Written written{SerializeSaveData(save)};
         written.snapshotWarning = SaveLocalSnapshot(written.json, base);
         written.fingerprint = FingerprintOf(written.json);
@@ -51,11 +54,16 @@ Task<bool> LoadGame::SaveGameFile()
         Settings::SetString(UserIdSetting, account);
 
     const SaveDataResult::ResultEnum outcome = co_await SaveToServer::SendAsync(written.json, account);
-    // The server now holds this very save in place of the one the snapshot was made on, and the next start sees that.
-    if (outcome == SaveDataResult::ResultEnum::OK)
-        serverCopy = written.fingerprint;
-    else
+    // The server now holds this very save in place of the ones the snapshot was made on, and the next start sees that.
+    // Without that word it may hold it all the same, and the next snapshots are newer than it too.
+    if (outcome == SaveDataResult::ResultEnum::OK) {
+        serverCopies = {written.fingerprint};
+    } else {
         Log::Warning("Server save did not confirm success. Status: " + NameOf(outcome));
+        serverCopies.append(written.fingerprint);
+        if (serverCopies.size() > UnconfirmedUploadsKept + 1)
+            serverCopies.removeAt(1);
+    }
     co_await RankingSender::Instance->TrySendRankingData();
     co_return outcome == SaveDataResult::ResultEnum::OK || written.snapshotWarning.isEmpty();
 }
@@ -70,9 +78,9 @@ QString LoadGame::SerializeSaveData(const SaveData& save)
     return ToJsonText(save, DecimalStyle::Compact);
 }
 
-QString LoadGame::SaveLocalSnapshot(const QString& json, const QByteArray& serverCopy)
+QString LoadGame::SaveLocalSnapshot(const QString& json, const QList<QByteArray>& serverCopies)
 {
-    return GenericSerializer::SaveToFile({{SnapshotKey, json.toUtf8()}, {SnapshotBaseKey, serverCopy}});
+    return GenericSerializer::SaveToFile({{SnapshotKey, json.toUtf8()}, {SnapshotBaseKey, serverCopies.join('\n')}});
 }
 
 QByteArray LoadGame::FingerprintOf(const QString& json)
@@ -107,15 +115,16 @@ Task<std::optional<SaveData>> LoadGame::LoadGameFileAsync()
         Log::Error(QString("Final load error: %1").arg(error.what()));
     }
     const QByteArray snapshotBase = GenericSerializer::LoadBytesFromFile(SnapshotBaseKey);
-    if (copy && copy->fingerprint == snapshotBase) {
+    const QList<QByteArray> bases = snapshotBase.isEmpty() ? QList<QByteArray>() : snapshotBase.split('\n');
+    if (copy && bases.contains(copy->fingerprint)) {
         if (std::optional<SaveData> newer = TryLoadLocalSnapshot(userId)) {
-            Log::Warning("The server still holds the save that the local snapshot was made on. Loading the snapshot.");
-            serverCopy = snapshotBase;
+            Log::Warning("The server still holds a save that the local snapshot was made on. Loading the snapshot.");
+            serverCopies = {copy->fingerprint};
             co_return newer;
         }
     }
     if (copy) {
-        serverCopy = copy->fingerprint;
+        serverCopies = {copy->fingerprint};
         co_return std::move(copy->save);
     }
 
@@ -124,7 +133,7 @@ Task<std::optional<SaveData>> LoadGame::LoadGameFileAsync()
         Log::Warning(QString("Server save unavailable (status: %1). Loading local recovery snapshot.")
                          .arg(NameOf(lastLoadStatus)));
         lastLoadStatus = LoadStatus::OK;
-        serverCopy = snapshotBase;
+        serverCopies = bases;
     }
     co_return save;
 }

@@ -4,6 +4,8 @@
 #include "persistence/save/SaveData.h"
 #include "persistence/save/SaveDataResult.h"
 
+#include <QList>
+
 #include <functional>
 
 namespace corvana {
@@ -20,18 +22,18 @@ public:
     Task<bool> SaveGameFile();
     static SaveData CreateSaveDataSnapshot();
     static QString SerializeSaveData(const SaveData& save);
-    /// Writes the snapshot together with the fingerprint of the server's copy that it was made on, the server's copy
-    /// that it is newer than. Gives back the warning to log, or an empty text; it logs nothing, so that it can run off
+    /// Writes the snapshot together with the fingerprints of the server's copies that it was made on, the copies that
+    /// it is newer than. Gives back the warning to log, or an empty text; it logs nothing, so that it can run off
     /// the main thread.
-    static QString SaveLocalSnapshot(const QString& json, const QByteArray& serverCopy);
+    static QString SaveLocalSnapshot(const QString& json, const QList<QByteArray>& serverCopies);
     /// Tells one copy of the save from another by its text.
     static QByteArray FingerprintOf(const QString& json);
 
     /// Finds the save and applies it; `onLoad` runs only after that has succeeded.
     Task<bool> LoadGameData(std::function<void()> onLoad);
     /// The server's main copy, else its backup, else the local snapshot. Their ages are never compared, but while the
-    /// server still holds the very copy that the snapshot was made on, no upload of the snapshot reached it, and the
-    /// snapshot of the same account is the newer one.
+    /// server still holds a copy that the snapshot was made on, no later upload reached it, and the snapshot of the
+    /// same account is the newer one.
     Task<std::optional<SaveData>> LoadGameFileAsync();
     Task<> LoadGameFileAsync(std::function<void(const std::optional<SaveData>&)> onLoadComplete);
     static std::optional<SaveData> DeserializeSave(const QString& text);
@@ -50,9 +52,10 @@ private:
     Task<std::optional<ServerCopy>> TryLoad(QString userId, bool useBackup);
 
     SaveDataResult::ResultEnum lastLoadStatus = SaveDataResult::ResultEnum::ERROR;
-    /// The server's copy that this device last saw there: the one that it loaded, or its last upload that the server
-    /// confirmed. Empty for a new game.
-    QByteArray serverCopy;
+    /// What the server may hold of this device's saves: the copy that it last saw there (the one that it loaded, or its
+    /// last upload that the server confirmed), then each upload since whose reply did not confirm it, since a reply
+    /// that broke off may follow a save that the server kept. Empty for a new game.
+    QList<QByteArray> serverCopies;
 };
 
 } // namespace corvana
