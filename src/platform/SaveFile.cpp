@@ -29,12 +29,18 @@ bool SaveFile::KeyExists(const QString& key)
 
 void SaveFile::Save(const QString& key, const QByteArray& value, const QString& password)
 {
-    const QByteArray iv = Crypto::RandomBytes(Crypto::IvSize);
-    const QByteArray packed = GZip::Compress(value, GZip::Aim::Fast);
-    const QByteArray sealed = iv + Crypto::Encrypt(packed, Crypto::Sha256(password.toUtf8()), iv);
-    QCborMap entries = ReadEntries();
-    entries.insert(key, sealed);
-    if (const QString failure = Storage::WriteSilently(FilePath(), entries.toCborValue().toCbor()); !failure.isEmpty())
+    Save(Entries{{key, value}}, password);
+}
+
+void SaveFile::Save(const Entries& entries, const QString& password)
+{
+    QCborMap file = ReadEntries();
+    for (const auto& [key, value] : entries) {
+        const QByteArray iv = Crypto::RandomBytes(Crypto::IvSize);
+        const QByteArray packed = GZip::Compress(value, GZip::Aim::Fast);
+        file.insert(key, iv + Crypto::Encrypt(packed, Crypto::Sha256(password.toUtf8()), iv));
+    }
+    if (const QString failure = Storage::WriteSilently(FilePath(), file.toCborValue().toCbor()); !failure.isEmpty())
         throw std::runtime_error(("The save file cannot be written. " + failure).toStdString());
 }
 

@@ -156,7 +156,8 @@ TEST_F(Saving, WhatChangesWhileASaveIsWrittenOutWaitsForTheNextSave)
 TEST_F(Saving, LoadsTheMainCopyThenTheBackupThenTheSnapshot)
 {
     LeaveThreeCopies();
-    EXPECT_EQ(RubiesAfterStart(), 2);
+    // The main copy is the one that the snapshot was made on, so the refused save in the snapshot is the newer one.
+    EXPECT_EQ(RubiesAfterStart(), 3);
 
     for (const QByteArray& damaged : {QByteArray(64, 'x'), Seal(R"({"Level":"high"})")}) {
         SetMainCopy(damaged);

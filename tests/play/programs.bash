@@ -136,9 +136,10 @@ start_new_player() {
     player=$(setting userId)
 }
 
+# Listens on the game's port, or on the one given; 0 picks a free one.
 start_server() {
     : >"$work/server.log"
-    "$bin/corvana-server" >"$work/server.log" 2>&1 &
+    "$bin/corvana-server" ${1:+--port "$1"} >"$work/server.log" 2>&1 &
     server=$!
     await "the server" grep -qs '^Listening' "$work/server.log"
 }

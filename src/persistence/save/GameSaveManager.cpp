@@ -90,7 +90,12 @@ Task<> GameSaveManager::SaveNowAsync()
     if (forceClose)
         co_return;
     try {
-        co_await loadGame->SaveGameFile();
+        const bool kept = co_await loadGame->SaveGameFile();
+        // Once for a run of saves that were all lost; a save that is kept somewhere ends the run.
+        if (kept)
+            toldOfLostSaves = false;
+        else if (!std::exchange(toldOfLostSaves, true))
+            MessageBox::ShowErrorPhrase("SaveFailed.Message");
         co_await SendLordData::Instance->SendData();
     } catch (const std::exception& error) {
         Log::Error(QString("Game save flow failed: %1").arg(error.what()));

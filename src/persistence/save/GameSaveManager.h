@@ -33,7 +33,8 @@ public:
     SaveDataResult::ResultEnum LastLoadStatus() const;
     void OnLoadGame();
 
-    /// One whole save; it waits its turn behind any save that is under way.
+    /// One whole save; it waits its turn behind any save that is under way. When it reaches neither the server nor
+    /// the device, the player is told.
     Task<> SaveNowAsync();
     /// Waits for any save that is under way; no other starts while the slot is kept.
     Task<Semaphore::Slot> HoldSaves() { return saveSemaphore.Acquire(); }
@@ -59,6 +60,7 @@ private:
     bool forceClose = false;
     bool periodicSaveInProgress = false;
     bool isQuittingDelayed = false;
+    bool toldOfLostSaves = false;
 };
 
 } // namespace corvana

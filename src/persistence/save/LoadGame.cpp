@@ -5,6 +5,7 @@
 #include "persistence/requests/GameServer.h"
 #include "persistence/save/GenericSerializer.h"
 #include "persistence/save/SaveState.h"
+#include "platform/Crypto.h"
 #include "platform/Elsewhere.h"
 #include "platform/Settings.h"
 #include "social/ranking/RankingSender.h"
@@ -16,27 +17,34 @@ namespace {
 using LoadStatus = SaveDataResult::ResultEnum;
 
 constexpr char SnapshotKey[] = "snapshot";
+/// Written with every snapshot, in the same write of the file: the server's copies that the snapshot was made on, one
+/// fingerprint a line.
+constexpr char SnapshotBaseKey[] = "snapshotBase";
+/// Uploads of unknown fate that are remembered since the last confirmed one; a longer run keeps the latest.
+constexpr qsizetype UnconfirmedUploadsKept = 32;
 
 /// What the save's own thread gives back: the record's text, once the local snapshot holds it.
 struct Written {
     QString json;
     QString snapshotWarning;
+    QByteArray fingerprint;
 };
 
 } // namespace
 
-Task<> LoadGame::SaveGameFile()
+Task<bool> LoadGame::SaveGameFile()
 {
     if (GameData.userID.isEmpty()) {
         Log::Warning("GameData.AccountId jest pusty lub null!");
-        co_return;
+        co_return true;
     }
 
     SaveData save = CreateSaveDataSnapshot();
     const QString account = save.AccountId;
-    const Task<Written> writing = Elsewhere::Run([save = std::move(save)] {
+    const Task<Written> writing = Elsewhere::Run([save = std::move(save), base = serverCopies] {
         Written written{SerializeSaveData(save)};
-        written.snapshotWarning = SaveLocalSnapshot(written.json);
+        written.snapshotWarning = SaveLocalSnapshot(written.json, base);
+        written.fingerprint = FingerprintOf(written.json);
         return written;
     });
     const Written written = co_await writing;
@@ -46,9 +54,18 @@ Task<> LoadGame::SaveGameFile()
         Settings::SetString(UserIdSetting, account);
 
     const SaveDataResult::ResultEnum outcome = co_await SaveToServer::SendAsync(written.json, account);
-    if (outcome != SaveDataResult::ResultEnum::OK)
+    // The server now holds this very save in place of the ones the snapshot was made on, and the next start sees that.
+    // Without that word it may hold it all the same, and the next snapshots are newer than it too.
+    if (outcome == SaveDataResult::ResultEnum::OK) {
+        serverCopies = {written.fingerprint};
+    } else {
         Log::Warning("Server save did not confirm success. Status: " + NameOf(outcome));
+        serverCopies.append(written.fingerprint);
+        if (serverCopies.size() > UnconfirmedUploadsKept + 1)
+            serverCopies.removeAt(1);
+    }
     co_await RankingSender::Instance->TrySendRankingData();
+    co_return outcome == SaveDataResult::ResultEnum::OK || written.snapshotWarning.isEmpty();
 }
 
 SaveData LoadGame::CreateSaveDataSnapshot()
@@ -61,9 +78,14 @@ QString LoadGame::SerializeSaveData(const SaveData& save)
     return ToJsonText(save, DecimalStyle::Compact);
 }
 
-QString LoadGame::SaveLocalSnapshot(const QString& json)
+QString LoadGame::SaveLocalSnapshot(const QString& json, const QList<QByteArray>& serverCopies)
 {
-    return GenericSerializer::SaveToFile(json, SnapshotKey);
+    return GenericSerializer::SaveToFile({{SnapshotKey, json.toUtf8()}, {SnapshotBaseKey, serverCopies.join('\n')}});
+}
+
+QByteArray LoadGame::FingerprintOf(const QString& json)
+{
+    return Crypto::Sha256(json.toUtf8()).toHex();
 }
 
 Task<bool> LoadGame::LoadGameData(std::function<void()> onLoad)
@@ -85,21 +107,33 @@ Task<std::optional<SaveData>> LoadGame::LoadGameFileAsync()
         co_return std::nullopt;
     }
 
-    std::optional<SaveData> save;
+    std::optional<ServerCopy> copy;
     try {
-        save = co_await TryLoad(userId, false);
+        copy = co_await TryLoad(userId, false);
     } catch (const std::exception& error) {
         lastLoadStatus = LoadStatus::ERROR;
         Log::Error(QString("Final load error: %1").arg(error.what()));
     }
-    if (save)
-        co_return save;
+    const QByteArray snapshotBase = GenericSerializer::LoadBytesFromFile(SnapshotBaseKey);
+    const QList<QByteArray> bases = snapshotBase.isEmpty() ? QList<QByteArray>() : snapshotBase.split('\n');
+    if (copy && bases.contains(copy->fingerprint)) {
+        if (std::optional<SaveData> newer = TryLoadLocalSnapshot(userId)) {
+            Log::Warning("The server still holds a save that the local snapshot was made on. Loading the snapshot.");
+            serverCopies = {copy->fingerprint};
+            co_return newer;
+        }
+    }
+    if (copy) {
+        serverCopies = {copy->fingerprint};
+        co_return std::move(copy->save);
+    }
 
-    save = TryLoadLocalSnapshot(userId);
+    std::optional<SaveData> save = TryLoadLocalSnapshot(userId);
     if (save) {
         Log::Warning(QString("Server save unavailable (status: %1). Loading local recovery snapshot.")
                          .arg(NameOf(lastLoadStatus)));
         lastLoadStatus = LoadStatus::OK;
+        serverCopies = bases;
     }
     co_return save;
 }
@@ -110,13 +144,13 @@ Task<> LoadGame::LoadGameFileAsync(std::function<void(const std::optional<SaveDa
     onLoadComplete(save);
 }
 
-Task<std::optional<SaveData>> LoadGame::TryLoad(QString userId, bool useBackup)
+Task<std::optional<LoadGame::ServerCopy>> LoadGame::TryLoad(QString userId, bool useBackup)
 {
     const SaveDataResult download = co_await SaveToServer::DownloadFileAsync(userId, useBackup);
     lastLoadStatus = download.Status;
     if (download.Status == LoadStatus::OK) {
         if (std::optional<SaveData> save = DeserializeSave(download.Data))
-            co_return save;
+            co_return ServerCopy{std::move(*save), FingerprintOf(download.Data)};
         lastLoadStatus = LoadStatus::CORRUPTED;
     }
     // After an error the main copy may well be sound, and the older backup would then overwrite it.
