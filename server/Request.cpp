@@ -15,11 +15,10 @@ Request Request::FromJson(const QString& text)
     Request request({});
     for (int index = 0; index < object->Size(); ++index) {
         const Json& value = object->Items()[index];
-        if (value.IsNull())
-            continue;
         const QString& name = object->Keys()[index];
-        request.fields_.insert(name, value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
         request.kinds_.insert(name, value.Kind());
+        if (!value.IsNull())
+            request.fields_.insert(name, value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
     }
     return request;
 }
