@@ -16,9 +16,13 @@ Request Request::FromJson(const QString& text)
     for (int index = 0; index < object->Size(); ++index) {
         const Json& value = object->Items()[index];
         const QString& name = object->Keys()[index];
+        if (value.IsNull()) {
+            if (!request.kinds_.contains(name))
+                request.kinds_.insert(name, Json::Type::Null);
+            continue;
+        }
+        request.fields_.insert(name, value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
         request.kinds_.insert(name, value.Kind());
-        if (!value.IsNull())
-            request.fields_.insert(name, value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
     }
     return request;
 }
