@@ -65,6 +65,9 @@ public:
 /// large ones, however many, never keep a game's save out.
 class HttpsListener::BodyBudget {
 public:
+    /// Head and body together. A save is at most 50 KiB.
+    static constexpr qint64 SmallRequestBytes = 131'072;
+
     /// Takes `more` bytes for a request that then holds `total`, if they fit.
     bool Take(qint64 more, qint64 total)
     {
@@ -78,8 +81,6 @@ public:
     void Give(qint64 bytes) { free_ += bytes; }
 
 private:
-    /// Head and body together. A save is at most 50 KiB.
-    static constexpr qint64 SmallRequestBytes = 131'072;
     /// Room for 200 games to send their saves at once.
     static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
     /// Besides that, four of the largest bodies at once.
@@ -178,10 +179,14 @@ private:
             (head && head->Unsized && unanswered_ > head->Bytes + MaxUnsizedBodyBytes))
             return Refuse(413);
 
-        // The whole declared body is taken at once, so that one that does not fit is turned away before it is sent.
-        const qint64 holding = std::max(unanswered_, head ? head->Bytes + head->DeclaredLength : 0);
+        // A large declared body is taken whole at once, so that one that does not fit is turned away before it is
+        // sent. A small one is taken as its bytes arrive: until then the HTTP layer holds nothing of it, and many that
+        // stall would otherwise keep every save out.
+        const qint64 declared = head ? head->Bytes + head->DeclaredLength : 0;
+        const qint64 total = std::max(unanswered_, declared);
+        const qint64 holding = total > BodyBudget::SmallRequestBytes ? total : unanswered_;
         if (holding > charged_) {
-            if (!budget_->Take(holding - charged_, holding))
+            if (!budget_->Take(holding - charged_, total))
                 return Refuse(503);
             charged_ = holding;
         }

@@ -15,9 +15,12 @@ Request Request::FromJson(const QString& text)
     Request request({});
     for (int index = 0; index < object->Size(); ++index) {
         const Json& value = object->Items()[index];
-        if (value.IsNull())
-            continue;
         const QString& name = object->Keys()[index];
+        if (value.IsNull()) {
+            if (!request.kinds_.contains(name))
+                request.kinds_.insert(name, Json::Type::Null);
+            continue;
+        }
         request.fields_.insert(name, value.IsString() ? value.ToString().toUtf8() : value.WriteUtf8());
         request.kinds_.insert(name, value.Kind());
     }

@@ -22,6 +22,8 @@ public:
     static Request FromJson(const QString& text);
 
     bool Has(const QString& name) const { return fields_.contains(name); }
+    /// Whether the value came as JSON null, which the accessors take for a missing one.
+    bool IsNull(const QString& name) const { return !Has(name) && kinds_.contains(name); }
     QString Text(const QString& name, int maxLength = DefaultMaxLength) const;
     /// Empty when the value is missing.
     QString OptionalText(const QString& name, int maxLength = DefaultMaxLength) const;

@@ -13,7 +13,11 @@ void AddProfileRoutes(LocalServer& server)
     server.OnDeleteAccount("DELETE FROM playerReports WHERE userID = ?1 OR reportedID = ?1");
 
     server.Post("v1/Setting/SetUser.php", [&server](const Request& request) {
-        Players::Update(server, request.Scrambled());
+        const Request profile = request.Scrambled();
+        // The profile replaces the stored one, where a number that is missing becomes 0. No game sends one as null.
+        for (const QString key : {"gender", "flag", "image", "level"})
+            Require(!profile.IsNull(key), key + " is not a number.");
+        Players::Update(server, profile);
         return Reply::Success(0);
     });
 

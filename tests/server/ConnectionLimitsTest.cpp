@@ -6,6 +6,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <sys/resource.h>
+
 namespace corvana::server {
 namespace {
 
@@ -285,6 +287,59 @@ TEST_F(ConnectionLimits, TurnsAwayLargeBodiesBeyondTheBudgetButLetsEveryGameSave
     const QByteArray laterAnswer = later.ReadUntil(HasStatus, 30'000);
     EXPECT_TRUE(HasStatus(laterAnswer) && !laterAnswer.startsWith("HTTP/1.1 503"))
         << laterAnswer.left(40).toStdString();
+}
+
+// A declared body holds no memory until its bytes arrive, so connections that declare saves and send nothing keep no
+// game from saving.
+TEST_F(ConnectionLimits, StalledDeclarationsOfSavesKeepNoGameFromSaving)
+{
+    // Client and server share this process, so each connection takes two of its files.
+    constexpr int Stalled = 1000;
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * Stalled));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    ASSERT_GE(files.rlim_cur, rlim_t{3 * Stalled}) << "The system allows too few open files.";
+
+    // Opening them all takes a while, and none may time out meanwhile.
+    server.reset();
+    server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
+                                 .Now = [this] { return now; },
+                                 .IdleTimeout = std::chrono::minutes(2)});
+    ASSERT_TRUE(server->Listen());
+    // In small groups: the system queues few new connections, and each has 5 s for its handshake.
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    while (std::ssize(stalled) < Stalled)
+        std::ranges::move(RawClient::Many(server->Port(), 25), std::back_inserter(stalled));
+    for (const auto& client : stalled) {
+        client->socket.write("POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 51200\r\n"
+                             "Content-Type: multipart/form-data; boundary=b\r\n\r\n");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::ranges::all_of(
+            stalled, [](const auto& c) { return c->socket.bytesToWrite() + c->socket.encryptedBytesToWrite() == 0; });
+    }));
+    QTest::qWait(500);
+
+    // The largest save that a game uploads, in the game's own form.
+    QByteArray envelope(51'200, '\0');
+    for (qsizetype i = 0; i < envelope.size(); ++i)
+        envelope[i] = static_cast<char>(i * 7919 >> 3);
+    QElapsedTimer timer;
+    timer.start();
+    const HttpReply saved = Send(Post("v1/Save/Save.php")
+                                     .Field("userID", Ann)
+                                     .File("saveData", envelope, "save.bin", "application/octet-stream"));
+    EXPECT_EQ(saved.Status, 200) << saved.Body.toStdString();
+    EXPECT_LT(timer.elapsed(), 2000);
+    const std::optional<Row> stored = server->GetStore().First("SELECT main FROM saves WHERE userID = ?", Ann);
+    EXPECT_TRUE(stored && stored->Bytes("main") == envelope);
+
+    const auto answered = std::ranges::count_if(stalled, [](const auto& client) {
+        client->received += client->socket.readAll();
+        return !client->IsOpen() || !client->received.isEmpty();
+    });
+    EXPECT_EQ(answered, 0) << "stalled connections were answered or closed";
 }
 
 // The game's largest request, a bug report with a picture of the largest side that the game sends, declares its length

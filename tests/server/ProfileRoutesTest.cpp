@@ -142,5 +142,29 @@ TEST_F(ProfileRoutes, AProfileWithAValueThatNoGameSendsIsRefusedWhole)
     }
 }
 
+// The game never sends a null, and a number that came as null would otherwise be taken as missing and reset to 0.
+TEST_F(ProfileRoutes, AProfileWithANullNumberIsRefusedAndTheStoredOneStays)
+{
+    const Json stored = Json::Object({{"userID", Eve},
+                                      {"googleID", ""},
+                                      {"userName", "Eve"},
+                                      {"gender", 1},
+                                      {"flag", 5},
+                                      {"image", 3},
+                                      {"level", 50}});
+    ASSERT_EQ(SendProfile(stored), 200);
+    const Json card = Players::Card(*server, Eve);
+    for (const char* key : {"gender", "flag", "image", "level"}) {
+        Json nulled = stored;
+        EXPECT_EQ(SendProfile(nulled.Set(key, nullptr)), 400) << key;
+        EXPECT_EQ(Players::Card(*server, Eve), card) << key;
+    }
+    // A text that is null is taken as it always was, and the name stays.
+    Json nulled = stored;
+    EXPECT_EQ(SendProfile(nulled.Set("userName", nullptr).Set("level", 51)), 200);
+    EXPECT_EQ(Players::Card(*server, Eve)["userName"], "Eve");
+    EXPECT_EQ(Players::Card(*server, Eve)["level"], 51);
+}
+
 } // namespace
 } // namespace corvana::server
