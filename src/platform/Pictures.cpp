@@ -69,11 +69,12 @@ void Keep(const QString& name, const QImage& image)
         Gallery().Recent.insert(name, new QImage(image), image.sizeInBytes());
 }
 
-/// A file that a worker has read, or is reading unless it has to be finished, becomes Get()'s own.
-std::optional<QImage> TakeRead(const QString& name, bool finished = false)
+/// A file that a worker has read, or is reading unless it has to be read already, becomes Get()'s own. The picture is
+/// there as soon as the worker has handed it over, a moment before the worker calls its reading finished.
+std::optional<QImage> TakeRead(const QString& name, bool ready = false)
 {
     const auto reading = Gallery().Reading.constFind(name);
-    if (reading == Gallery().Reading.cend() || (finished && !reading->isFinished()))
+    if (reading == Gallery().Reading.cend() || (ready && !reading->isResultReadyAt(0)))
         return std::nullopt;
     const QImage image = reading->result();
     Gallery().Reading.erase(reading);
