@@ -65,11 +65,23 @@ QString AcceptedName(LocalServer& server, const QString& userId, const QString& 
 }
 
 /// Gives each name that has none its comparable form, as for the rows of a file from before the forms were kept.
+/// A statement for each thousand rows, in the order of their ids: one for each row would take seconds for a large file.
 void FillComparableNames(Store& store)
 {
-    for (const Row& player : store.Query("SELECT userID, userName FROM players WHERE nameKey IS NULL")) {
-        store.Execute("UPDATE players SET nameKey = ? WHERE userID = ?", NameForms::Comparable(player.Text("userName")),
-                      player.Text("userID"));
+    QString after;
+    for (;;) {
+        const std::vector<Row> players = store.Query(
+            "SELECT userID, userName FROM players WHERE userID > ? AND nameKey IS NULL ORDER BY userID LIMIT 1000",
+            after);
+        if (players.empty())
+            return;
+        Json forms = Json::Array();
+        for (const Row& player : players)
+            forms.Append(Json::Array({player.Text("userID"), NameForms::Comparable(player.Text("userName"))}));
+        store.Execute("UPDATE players SET nameKey = form.value ->> 1 FROM json_each(?) AS form"
+                      " WHERE players.userID = form.value ->> 0",
+                      forms.Write());
+        after = players.back().Text("userID");
     }
 }
 
@@ -103,19 +115,20 @@ void CreateTable(LocalServer& server)
     server.OnDeleteAccount("DELETE FROM players WHERE userID = ?1");
 
     // nameKey is the comparable form of userName, NULL until it is known. A file from before it was kept gets it here,
-    // and so does every name when the form itself changes.
+    // and so does every name when the form itself changes. The index is built after them.
     store.Transaction([&store] {
         if (!store.Number("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'nameKey'"))
             store.Execute("ALTER TABLE players ADD COLUMN nameKey TEXT");
-        store.Execute("CREATE INDEX IF NOT EXISTS playersByName ON players (nameKey)");
         store.Execute("CREATE TABLE IF NOT EXISTS nameForms (version TEXT NOT NULL)");
         const std::optional<Row> kept = store.First("SELECT version FROM nameForms");
         if (!kept || kept->Text("version") != NameForms::Version()) {
+            store.Execute("DROP INDEX IF EXISTS playersByName");
             store.Execute("UPDATE players SET nameKey = NULL");
             store.Execute("DELETE FROM nameForms");
             store.Execute("INSERT INTO nameForms (version) VALUES (?)", NameForms::Version());
         }
         FillComparableNames(store);
+        store.Execute("CREATE INDEX IF NOT EXISTS playersByName ON players (nameKey)");
     });
 }
 

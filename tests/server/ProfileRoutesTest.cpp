@@ -125,6 +125,10 @@ TEST_F(ProfileRoutes, ARenameThatShowsAsNothingOrPassesForAnotherPlayersNameIsRe
         EXPECT_EQ(NameOf(carl), name);
     }
     EXPECT_EQ(Rename(carl, "Carl \u2764\uFE0F"), "success") << "an emoji drawn in colour";
+
+    // Written in one script, but every letter looks like one of another player's name.
+    SetProfile("DAN0000000000005", "Scope");
+    EXPECT_EQ(Rename(carl, "\u0405\u0441\u043E\u0440\u0435"), "exists");
 }
 
 TEST_F(ProfileRoutes, AFirstProfileOrCardWithARefusedNameIsNamedAfterTheAccount)
@@ -186,6 +190,9 @@ TEST_F(ProfileRoutes, NamesOfADatabaseFromBeforeTheirComparableFormStayAndCountA
             lastSeen INTEGER NOT NULL DEFAULT 0))");
         old.Execute("INSERT INTO players (userID, userName, level) VALUES (?, ?, 5), (?, ?, 6)", Ann, "Bob", Bob,
                     "B\u043Eb");
+        // Enough players that their forms are given in several steps.
+        old.Execute(R"(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 2500)
+            INSERT INTO players (userID, userName) SELECT printf('P%015d', n), 'Lord ' || n FROM numbers)");
     }
     Restart();
 
@@ -202,6 +209,10 @@ TEST_F(ProfileRoutes, NamesOfADatabaseFromBeforeTheirComparableFormStayAndCountA
     EXPECT_EQ(Rename(Ann, "Bob"), "success") << "a repeated request";
     SetProfile(Eve, "Bob");
     EXPECT_EQ(NameOf(Eve), "g-" + Eve);
+
+    for (const QString name : {"LORD 1", "Lord 1000", "lord1001", "Lord 2500"})
+        EXPECT_EQ(Rename(Eve, name), "exists") << name.toStdString();
+    EXPECT_EQ(Rename(Eve, "Lord 2501"), "success");
 
     Restart();
     EXPECT_EQ(Rename(Eve, "Bob"), "exists");
