@@ -3,6 +3,7 @@
 #include "base/PlayerName.h"
 #include "base/ProfileLimits.h"
 #include "server/LocalServer.h"
+#include "server/NameForms.h"
 
 namespace corvana::server::Players {
 
@@ -27,46 +28,71 @@ Json BlankCard(const QString& userId)
     return card.Set("lastOnline", nullptr);
 }
 
-/// A letter that shows nothing, such as a zero width space or a right-to-left override.
-bool IsInvisible(char32_t letter)
+/// What a player may write, apart from whether another player has it already.
+bool IsFairName(const QString& name)
 {
-    return QChar::category(letter) == QChar::Other_Format;
+    const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
+    return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
+           std::ranges::none_of(name, isControl) && !NameForms::HasInvisibleLetter(name) &&
+           !NameForms::MixesScripts(name);
 }
 
-bool HasInvisibleLetter(const QString& name)
+/// What the server calls a new player whose first name it refuses: the account id, which the player's card shows,
+/// in the form that the game gives the names of new players.
+QString AccountName(const QString& userId)
 {
-    return std::ranges::any_of(name.toUcs4(), IsInvisible);
+    return "g-" + userId;
 }
 
-/// Names that differ only in case, blanks, invisible letters or the shape of a letter count as one.
-QString ComparableName(const QString& name)
+/// Whether the name can pass for the one that the server gives an account: "g-" and at least 16 more letters.
+bool LooksLikeAccountName(const QString& comparable)
 {
-    QString comparable;
-    for (const char32_t letter : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
-        if (!QChar::isSpace(letter) && !IsInvisible(letter))
-            comparable.append(QChar::fromUcs4(letter));
-    }
-    return comparable.toCaseFolded();
+    static const QString start = NameForms::Comparable(AccountName(""));
+    static const qsizetype shortest = NameForms::Comparable(AccountName(QString(16, 'A'))).size();
+    return comparable.startsWith(start) && comparable.size() >= shortest;
 }
 
-/// The profile's own name, or the one it had when the new one is reserved, holds an invisible letter or is another
-/// player's.
+/// The profile's own name when it may keep it; else the one it had, or the account's name for a new profile.
 QString AcceptedName(LocalServer& server, const QString& userId, const QString& wanted)
 {
     const std::optional<Row> stored = server.GetStore().First("SELECT userName FROM players WHERE userID = ?", userId);
     const QString had = stored ? stored->Text("userName") : QString();
-    if (wanted == had)
+    if (wanted == had && !had.isEmpty())
         return had;
-    return IsReservedName(wanted) || HasInvisibleLetter(wanted) || IsNameTaken(server, wanted, userId) ? had : wanted;
+    if (IsAllowedName(wanted, userId) && !IsNameTaken(server, wanted, userId))
+        return wanted;
+    return had.isEmpty() ? AccountName(userId) : had;
+}
+
+/// Gives each name that has none its comparable form, as for the rows of a file from before the forms were kept.
+/// A statement for each thousand rows, in the order of their ids: one for each row would take seconds for a large file.
+void FillComparableNames(Store& store)
+{
+    QString after;
+    for (;;) {
+        const std::vector<Row> players = store.Query(
+            "SELECT userID, userName FROM players WHERE userID > ? AND nameKey IS NULL ORDER BY userID LIMIT 1000",
+            after);
+        if (players.empty())
+            return;
+        Json forms = Json::Array();
+        for (const Row& player : players)
+            forms.Append(Json::Array({player.Text("userID"), NameForms::Comparable(player.Text("userName"))}));
+        store.Execute("UPDATE players SET nameKey = form.value ->> 1 FROM json_each(?) AS form"
+                      " WHERE players.userID = form.value ->> 0",
+                      forms.Write());
+        after = players.back().Text("userID");
+    }
 }
 
 void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile)
 {
     Json card = CheckedCard(profile);
     card.Set("userName", AcceptedName(server, profile.UserId(), card["userName"].ToString()));
-    server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, gender, flag, image, level, lastSeen)"
-                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                              profile.UserId(), profile.OptionalText("googleID"), card["userName"].ToString(),
+    const QString name = card["userName"].ToString();
+    server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, nameKey, gender, flag, image, level,"
+                                       " lastSeen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                              profile.UserId(), profile.OptionalText("googleID"), name, NameForms::Comparable(name),
                               card["gender"].ToInt(), card["flag"].ToInt(), card["image"].ToInt(),
                               card["level"].ToInt(), server.Now().ToUnixSeconds());
 }
@@ -75,7 +101,8 @@ void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile
 
 void CreateTable(LocalServer& server)
 {
-    server.GetStore().Execute(R"(CREATE TABLE IF NOT EXISTS players (
+    Store& store = server.GetStore();
+    store.Execute(R"(CREATE TABLE IF NOT EXISTS players (
         userID TEXT PRIMARY KEY,
         googleID TEXT NOT NULL DEFAULT '',
         userName TEXT NOT NULL DEFAULT '',
@@ -83,8 +110,26 @@ void CreateTable(LocalServer& server)
         flag INTEGER NOT NULL DEFAULT 0,
         image INTEGER NOT NULL DEFAULT 0,
         level INTEGER NOT NULL DEFAULT 0,
-        lastSeen INTEGER NOT NULL DEFAULT 0))");
+        lastSeen INTEGER NOT NULL DEFAULT 0,
+        nameKey TEXT))");
     server.OnDeleteAccount("DELETE FROM players WHERE userID = ?1");
+
+    // nameKey is the comparable form of userName, NULL until it is known. A file from before it was kept gets it here,
+    // and so does every name when the form itself changes. The index is built after them.
+    store.Transaction([&store] {
+        if (!store.Number("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'nameKey'"))
+            store.Execute("ALTER TABLE players ADD COLUMN nameKey TEXT");
+        store.Execute("CREATE TABLE IF NOT EXISTS nameForms (version TEXT NOT NULL)");
+        const std::optional<Row> kept = store.First("SELECT version FROM nameForms");
+        if (!kept || kept->Text("version") != NameForms::Version()) {
+            store.Execute("DROP INDEX IF EXISTS playersByName");
+            store.Execute("UPDATE players SET nameKey = NULL");
+            store.Execute("DELETE FROM nameForms");
+            store.Execute("INSERT INTO nameForms (version) VALUES (?)", NameForms::Version());
+        }
+        FillComparableNames(store);
+        store.Execute("CREATE INDEX IF NOT EXISTS playersByName ON players (nameKey)");
+    });
 }
 
 void Update(LocalServer& server, const Request& profile)
@@ -104,33 +149,44 @@ void MarkSeen(LocalServer& server, const QString& userId)
 
 bool IsReservedName(const QString& name)
 {
-    static const QStringList reserved{"", "admin", "administrator", "corvana", "moderator", "support", "system"};
-    return reserved.contains(ComparableName(name));
+    static const QStringList reserved = [] {
+        QStringList forms;
+        for (const char* word : {"", "admin", "administrator", "corvana", "moderator", "support", "system"})
+            forms << NameForms::Comparable(word);
+        return forms;
+    }();
+    return reserved.contains(NameForms::Comparable(name));
 }
 
-bool IsAllowedName(const QString& name)
+bool IsAllowedName(const QString& name, const QString& userId)
 {
-    const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
-    return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
-           std::ranges::none_of(name, isControl) && !HasInvisibleLetter(name) && !IsReservedName(name);
+    if (!IsFairName(name) || IsReservedName(name))
+        return false;
+    const QString comparable = NameForms::Comparable(name);
+    return !LooksLikeAccountName(comparable) || comparable == NameForms::Comparable(AccountName(userId));
 }
 
 bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId)
 {
     // A request may be repeated, so the very name that the player already has is never taken. Names stored before
     // the rules grew stricter may count as one with another player's.
-    const QString wanted = ComparableName(name);
+    Store& store = server.GetStore();
+    FillComparableNames(store);
     bool taken = false;
-    // SQLite folds the case of ASCII letters only.
-    for (const Row& player : server.GetStore().Query("SELECT userID, userName FROM players")) {
-        if (ComparableName(player.Text("userName")) != wanted)
-            continue;
+    for (const Row& player :
+         store.Query("SELECT userID, userName FROM players WHERE nameKey = ?", NameForms::Comparable(name))) {
         if (player.Text("userID") != userId)
             taken = true;
         else if (player.Text("userName") == name)
             return false;
     }
     return taken;
+}
+
+void Rename(LocalServer& server, const QString& userId, const QString& name)
+{
+    server.GetStore().Execute("UPDATE players SET userName = ?, nameKey = ? WHERE userID = ?", name,
+                              NameForms::Comparable(name), userId);
 }
 
 bool Exists(LocalServer& server, const QString& userId)

@@ -9,15 +9,16 @@ class LocalServer;
 
 /// The table of public profiles, which other features join:
 ///
-///     players (userID, googleID, userName, gender, flag, image, level, lastSeen)
+///     players (userID, googleID, userName, gender, flag, image, level, lastSeen, nameKey)
 ///
 /// `lastSeen` is in Unix seconds. Scores and rankings may arrive before the first profile, so use a LEFT JOIN.
+/// `nameKey` is the comparable form of the name, by which it is found.
 namespace Players {
 
 void CreateTable(LocalServer& server);
 
-/// Creates or replaces the profile with that of a request. A reserved name, one with an invisible letter, or another
-/// player's is not taken: the profile keeps the name that it had, which is blank for a new one.
+/// Creates or replaces the profile with that of a request. A name that a rename could not take is not taken: the
+/// profile keeps the name that it had, and a new one is named after its account, "g-" and the account id.
 void Update(LocalServer& server, const Request& profile);
 /// Keeps a card that a player has shown in the chat, unless there is a profile already.
 void Remember(LocalServer& server, const Request& card);
@@ -25,11 +26,14 @@ void MarkSeen(LocalServer& server, const QString& userId);
 
 /// One of a few words, such as "admin", that no player may go by.
 bool IsReservedName(const QString& name);
-/// A name that a rename may take: 3 to 20 characters, no control character or invisible letter, and not reserved.
-bool IsAllowedName(const QString& name);
-/// Whether another player has that name, in any case, with any blanks or invisible letters, or with other shapes of
-/// its letters.
+/// A name that a rename may take: 3 to 20 characters, no control character or invisible letter, no mix of scripts
+/// that passes for one, not reserved, and not one that looks like the name that another account would be given.
+bool IsAllowedName(const QString& name, const QString& userId);
+/// Whether another player has a name that cannot be told from this one: the same in any case, with any blanks or
+/// invisible letters, or with letters of the same look from other scripts.
 bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId);
+/// Gives an existing profile that name, which must be allowed and free.
+void Rename(LocalServer& server, const QString& userId, const QString& name);
 
 bool Exists(LocalServer& server, const QString& userId);
 /// The public card; `lastOnline` is in seconds before now, 0 while the player's chat is connected.

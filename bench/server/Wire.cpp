@@ -189,17 +189,18 @@ Awaitable<ClientResult> Play(Network& network, std::unique_ptr<Connection> conne
     co_return result;
 }
 
-Awaitable<std::vector<double>> TimeOnOneConnection(Network& network, Call call, int count)
+/// The first call is not counted.
+Awaitable<std::vector<double>> TimeOnOneConnection(Network& network, std::vector<Call> calls)
 {
     std::vector<double> ms;
     try {
         std::unique_ptr<Connection> connection = co_await Open(network);
-        co_await Ask(*connection, call);
-        for (int time = 0; time < count; ++time) {
+        co_await Ask(*connection, calls.at(0));
+        for (std::size_t call = 1; call < calls.size(); ++call) {
             const Clock::time_point start = Clock::now();
             if (connection->closed)
                 connection = co_await Open(network);
-            co_await Ask(*connection, call);
+            co_await Ask(*connection, calls[call]);
             ms.push_back(MsSince(start));
         }
     } catch (const std::exception& error) {
@@ -307,8 +308,13 @@ Load MeasureLoad(const Address& address, const Call& call, int clients, int requ
 
 std::vector<double> TimeCalls(const Address& address, const Call& call, int count, Seconds limit)
 {
+    return TimeCalls(address, std::vector<Call>(count + 1, call), limit);
+}
+
+std::vector<double> TimeCalls(const Address& address, const std::vector<Call>& calls, Seconds limit)
+{
     Network network(address);
-    std::future<std::vector<double>> times = network.Spawn(TimeOnOneConnection(network, call, count));
+    std::future<std::vector<double>> times = network.Spawn(TimeOnOneConnection(network, calls));
     if (!Waited(times, Clock::now() + limit)) {
         std::cerr << "The calls did not end within " << limit.count() << " s." << std::endl;
         return {};

@@ -49,5 +49,7 @@ Load MeasureLoad(const Address& address, const Call& call, int clients, int requ
 /// it), after one that is not counted.
 /// Fewer come back when the server stops answering.
 std::vector<double> TimeCalls(const Address& address, const Call& call, int count, Seconds limit);
+/// The same for calls that differ: the first is not counted, and each of the others gives a time.
+std::vector<double> TimeCalls(const Address& address, const std::vector<Call>& calls, Seconds limit);
 
 } // namespace corvana::serverbench

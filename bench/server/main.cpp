@@ -1,7 +1,11 @@
 #include "../Meters.h"
 #include "ServerProcess.h"
+#include "base/Scrambler.h"
+#include "platform/BuildSettings.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -157,6 +161,84 @@ void MeasureRankingPage(int players)
     Warn(server, "the ranking pages");
 }
 
+/// A profile request as the game sends it: one form field of scrambled JSON.
+Call ProfileCall(const QByteArray& path, const QJsonObject& record)
+{
+    const QString json = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    const QString data =
+        corvana::Scrambler::ToBase64(corvana::Scrambler::Xor(json, corvana::BuildSettings::ScramblerKey));
+    return {.Method = "POST", .Path = path, .Form = "data=" + QUrl::toPercentEncoding(data)};
+}
+
+/// Whether the server stored each of these names, so that the times are those of names that it took.
+void CheckNames(const ServerProcess& server, const QStringList& names, const char* during)
+{
+    qint64 stored = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "check");
+        database.setDatabaseName(server.Database());
+        if (!database.open())
+            std::cerr << database.lastError().text().toStdString() << std::endl;
+        QSqlQuery query(database);
+        for (const QString& name : names) {
+            query.prepare("SELECT COUNT(*) FROM players WHERE userName = ?");
+            query.addBindValue(name);
+            if (query.exec() && query.next())
+                stored += query.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase("check");
+    if (stored != names.size())
+        std::cerr << "Only " << stored << " of " << names.size() << " names were stored during " << during << "."
+                  << std::endl;
+}
+
+/// A player of the middle renames themself ten times, each time to a name that nobody has.
+void MeasureRename(int players)
+{
+    ServerProcess server;
+    server.Stop();
+    Seed(server, players);
+    server.Start();
+    const QString player = QString("P%1").arg(players / 2, 15, 10, QChar('0'));
+    std::vector<Call> calls;
+    QStringList names;
+    for (int rename = 0; rename <= 10; ++rename) {
+        names << QString("Knight %1").arg(rename);
+        calls.push_back(ProfileCall("/v1/Setting/SetUserName.php", {{"userID", player}, {"userName", names.back()}}));
+    }
+    const std::vector<double> ms = TimeCalls(server.Wire(), calls, Seconds(120));
+    Report(QString("rename_%1_ms").arg(players), ms.empty() ? 0 : Median(ms));
+    CheckNames(server, {names.back()}, "the renames");
+    Warn(server, "the renames");
+}
+
+/// Ten new players send their first profile, as the game does after its first save, each with a name of its own.
+void MeasureFirstProfile(int players)
+{
+    ServerProcess server;
+    server.Stop();
+    Seed(server, players);
+    server.Start();
+    std::vector<Call> calls;
+    QStringList names;
+    for (int newcomer = 0; newcomer <= 10; ++newcomer) {
+        names << QString("g-%1").arg(1'000'000 + newcomer);
+        calls.push_back(
+            ProfileCall("/v1/Setting/SetUser.php", {{"userID", QString("N%1").arg(newcomer, 15, 10, QChar('0'))},
+                                                    {"googleID", ""},
+                                                    {"userName", names.back()},
+                                                    {"gender", 0},
+                                                    {"flag", 0},
+                                                    {"image", 0},
+                                                    {"level", 0}}));
+    }
+    const std::vector<double> ms = TimeCalls(server.Wire(), calls, Seconds(120));
+    Report(QString("first_profile_%1_ms").arg(players), ms.empty() ? 0 : Median(ms));
+    CheckNames(server, names, "the first profiles");
+    Warn(server, "the first profiles");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -172,6 +254,10 @@ try {
         MeasureClients,
         [] { MeasureRankingPage(200); },
         [] { MeasureRankingPage(200'000); },
+        [] { MeasureRename(200); },
+        [] { MeasureRename(200'000); },
+        [] { MeasureFirstProfile(200); },
+        [] { MeasureFirstProfile(200'000); },
     };
     int failed = 0;
     for (const auto& measure : measures) {

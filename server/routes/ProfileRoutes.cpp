@@ -21,15 +21,15 @@ void AddProfileRoutes(LocalServer& server)
         return Reply::Success(0);
     });
 
-    server.Post("v1/Setting/SetUserName.php", [&server, &store](const Request& request) {
+    server.Post("v1/Setting/SetUserName.php", [&server](const Request& request) {
         const Request change = request.Scrambled();
         const QString name = change.Text("userName");
-        if (!Players::IsAllowedName(name))
+        if (!Players::IsAllowedName(name, change.UserId()))
             return Reply::Status("banned");
         if (Players::IsNameTaken(server, name, change.UserId()))
             return Reply::Status("exists");
         Players::Remember(server, change);
-        store.Execute("UPDATE players SET userName = ? WHERE userID = ?", name, change.UserId());
+        Players::Rename(server, change.UserId(), name);
         return Reply::Success();
     });
 

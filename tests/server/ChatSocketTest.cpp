@@ -132,7 +132,7 @@ TEST_F(ChatSocket, NeitherAProfileNorAFirstCardTakesAReservedNameOrAnotherPlayer
     eveSocket->Send(ToJsonText(ChatItem{0, card, "hi", 1'900'000'000, {}, ChatItem::Text, ChatItem::Global}));
 
     ASSERT_TRUE(HasReceived(*bob, 1));
-    EXPECT_EQ(bob->received[0]["user"]["userName"], "");
+    EXPECT_EQ(bob->received[0]["user"]["userName"], "g-" + eve);
     EXPECT_EQ(Players::Card(*server, Bob)["userName"], "Bobby");
     SetProfile(Bob, "Administrator");
     EXPECT_EQ(Players::Card(*server, Bob)["userName"], "Bobby");

@@ -148,7 +148,7 @@ TEST_F(EveryRoute, RefusesEachJsonFieldOfAnotherKind)
 /// The tables are read from the store itself, so a new one fails here until its feature erases accounts from it.
 TEST_F(EveryRoute, DeletingAnAccountClearsEveryColumnThatHoldsItAndSparesOtherAccounts)
 {
-    const QStringList tablesWithoutAccounts{"eventBoss", "giftCodes", "sqlite_sequence"};
+    const QStringList tablesWithoutAccounts{"eventBoss", "giftCodes", "nameForms", "sqlite_sequence"};
     const QString accountColumns = "SELECT name FROM pragma_table_info('%1')"
                                    " WHERE type = 'TEXT' AND name LIKE '%ID' AND name NOT IN ('googleID', 'uuID')";
     for (const QString& table : Run("SELECT name FROM sqlite_master WHERE type = 'table'")) {

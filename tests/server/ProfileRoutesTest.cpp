@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "base/PlayerName.h"
 #include "base/Record.h"
 #include "server/ChatItem.h"
 #include "server/Players.h"
@@ -73,8 +74,8 @@ TEST_F(ProfileRoutes, AProfileOrAFirstCardThatBringsALookAlikeNameKeepsTheNameIt
     const Json card = Json::Object({{"userID", Eve}, {"userName", "Eve\u200B"}, {"level", 3}});
     eve->Send(ToJsonText(ChatItem{0, card, "hi", 1'900'000'000, {}, ChatItem::Text, ChatItem::Global}));
     ASSERT_TRUE(HasReceived(*bob, 1));
-    EXPECT_EQ(bob->received[0]["user"]["userName"], "");
-    EXPECT_EQ(NameOf(Eve), "");
+    EXPECT_EQ(bob->received[0]["user"]["userName"], "g-" + Eve);
+    EXPECT_EQ(NameOf(Eve), "g-" + Eve);
 }
 
 TEST_F(ProfileRoutes, ANameStoredBeforeTheRulesTightenedStaysAndStillCounts)
@@ -92,6 +93,130 @@ TEST_F(ProfileRoutes, ANameStoredBeforeTheRulesTightenedStaysAndStillCounts)
     EXPECT_EQ(Rename(Bob, "ANN"), "exists") << "another player has it";
     EXPECT_EQ(Rename(Ann, "ANN"), "exists") << "another player has it";
     EXPECT_EQ(NameOf(Bob), "A n n");
+}
+
+/// Beside "Alice", "Bob" and "Bobby", each shows as one of them or as nothing.
+const QString Unfair[] = {
+    "Bob\u3164",          // a Hangul filler
+    "Bo\u034Fb",          // a combining grapheme joiner
+    "Bob\u2800",          // a blank pattern of Braille
+    "\u3164\u3164\u3164", // fillers only
+    "\u115F\u115F\u115F", "\u2800\u2800\u2800",
+    "\u0410lice", // a Cyrillic A
+    "B\u043Eb",   // a Cyrillic o
+    "Bobb\u0443", // a Cyrillic u
+    "\u0391lice", // a Greek Alpha
+};
+/// Each is written in one script, and nobody else has it.
+const QString Fair[] = {"Za\u017C\u00F3\u0142\u0107", "\u0416\u043E\u0440\u0430", "\u5C71\u7530\u592A\u90CE"};
+
+TEST_F(ProfileRoutes, ARenameThatShowsAsNothingOrPassesForAnotherPlayersNameIsRefused)
+{
+    SetProfile(Ann, "Alice");
+    SetProfile(Bob, "Bob");
+    SetProfile(Eve, "Bobby");
+    const QString carl = "CARL000000000004";
+    SetProfile(carl, "Carl");
+    for (const QString& name : Unfair)
+        EXPECT_THAT(Rename(carl, name), testing::AnyOf("banned", "exists")) << name.toStdString();
+    EXPECT_EQ(NameOf(carl), "Carl");
+    for (const QString& name : Fair) {
+        EXPECT_EQ(Rename(carl, name), "success") << name.toStdString();
+        EXPECT_EQ(NameOf(carl), name);
+    }
+    EXPECT_EQ(Rename(carl, "Carl \u2764\uFE0F"), "success") << "an emoji drawn in colour";
+
+    // Written in one script, but every letter looks like one of another player's name.
+    SetProfile("DAN0000000000005", "Scope");
+    EXPECT_EQ(Rename(carl, "\u0405\u0441\u043E\u0440\u0435"), "exists");
+}
+
+TEST_F(ProfileRoutes, AFirstProfileOrCardWithARefusedNameIsNamedAfterTheAccount)
+{
+    SetProfile(Ann, "Alice");
+    SetProfile(Bob, "Bob");
+    SetProfile(Eve, "Bobby");
+    const auto newcomer = [](int number) { return QString("NEW%1").arg(number, 13, 10, QChar('0')); };
+    std::vector<QString> refused(std::begin(Unfair), std::end(Unfair));
+    refused.insert(refused.end(), {QString(4'096, 'x'), QString(PlayerName::MaxLength + 1, 'x'), "ab", "", "Bob"});
+
+    const auto listener = JoinChat(Ann);
+    int number = 0;
+    for (const QString& name : refused) {
+        const QString byProfile = newcomer(++number);
+        SetProfile(byProfile, name);
+        EXPECT_EQ(NameOf(byProfile), "g-" + byProfile) << name.toStdString();
+
+        const QString byCard = newcomer(++number);
+        const auto socket = JoinChat(byCard);
+        const Json card = Json::Object({{"userID", byCard}, {"userName", name}});
+        socket->Send(ToJsonText(ChatItem{0, card, "hi", 1'900'000'000, {}, ChatItem::Text, ChatItem::Global}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listener->received.empty(); }));
+        EXPECT_EQ(listener->received.back()["user"]["userName"], "g-" + byCard) << name.toStdString();
+        EXPECT_EQ(NameOf(byCard), "g-" + byCard) << name.toStdString();
+        listener->received.clear();
+    }
+    for (const QString& name : Fair) {
+        const QString player = newcomer(++number);
+        SetProfile(player, name);
+        EXPECT_EQ(NameOf(player), name);
+    }
+
+    // That name is the account's own, and nobody else may take one that looks like it.
+    const QString last = newcomer(number);
+    EXPECT_EQ(Rename(Ann, "g-" + last), "banned");
+    EXPECT_EQ(Rename(Ann, "G-" + last.toLower()), "banned");
+    EXPECT_EQ(Rename(Ann, "g-" + newcomer(999)), "banned") << "a player who has no profile yet";
+    EXPECT_EQ(Rename(Ann, "g-" + Ann), "success");
+    EXPECT_EQ(Rename(Bob, "g-1234567"), "success") << "a name as the game gives a new player";
+}
+
+TEST_F(ProfileRoutes, NamesOfADatabaseFromBeforeTheirComparableFormStayAndCountAsTaken)
+{
+    // Written by a server that compared names letter by letter, which let the Cyrillic look-alike in.
+    server.reset();
+    {
+        Store old(folder.filePath("server/corvana.sqlite"));
+        old.Execute("DROP TABLE players");
+        old.Execute("DROP TABLE IF EXISTS nameForms");
+        old.Execute(R"(CREATE TABLE players (
+            userID TEXT PRIMARY KEY,
+            googleID TEXT NOT NULL DEFAULT '',
+            userName TEXT NOT NULL DEFAULT '',
+            gender INTEGER NOT NULL DEFAULT 0,
+            flag INTEGER NOT NULL DEFAULT 0,
+            image INTEGER NOT NULL DEFAULT 0,
+            level INTEGER NOT NULL DEFAULT 0,
+            lastSeen INTEGER NOT NULL DEFAULT 0))");
+        old.Execute("INSERT INTO players (userID, userName, level) VALUES (?, ?, 5), (?, ?, 6)", Ann, "Bob", Bob,
+                    "B\u043Eb");
+        // Enough players that their forms are given in several steps.
+        old.Execute(R"(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 2500)
+            INSERT INTO players (userID, userName) SELECT printf('P%015d', n), 'Lord ' || n FROM numbers)");
+    }
+    Restart();
+
+    EXPECT_EQ(NameOf(Ann), "Bob");
+    EXPECT_EQ(NameOf(Bob), "B\u043Eb");
+    EXPECT_EQ(Players::Card(*server, Bob)["level"], 6);
+    SetProfile(Ann, "Bob");
+    SetProfile(Bob, "B\u043Eb");
+    EXPECT_EQ(NameOf(Ann), "Bob");
+    EXPECT_EQ(NameOf(Bob), "B\u043Eb");
+
+    EXPECT_EQ(Rename(Eve, "BOB"), "exists");
+    EXPECT_EQ(Rename(Ann, "bob"), "exists") << "another player has it";
+    EXPECT_EQ(Rename(Ann, "Bob"), "success") << "a repeated request";
+    SetProfile(Eve, "Bob");
+    EXPECT_EQ(NameOf(Eve), "g-" + Eve);
+
+    for (const QString name : {"LORD 1", "Lord 1000", "lord1001", "Lord 2500"})
+        EXPECT_EQ(Rename(Eve, name), "exists") << name.toStdString();
+    EXPECT_EQ(Rename(Eve, "Lord 2501"), "success");
+
+    Restart();
+    EXPECT_EQ(Rename(Eve, "Bob"), "exists");
+    EXPECT_EQ(NameOf(Bob), "B\u043Eb");
 }
 
 TEST_F(ProfileRoutes, AProfileWithAValueThatNoGameSendsIsRefusedWhole)

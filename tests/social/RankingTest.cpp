@@ -29,6 +29,9 @@ protected:
                              90 + index);
             if (index == 1)
                 rival.UploadPhoto(Pictures::Get("scenes/app-icon"));
+            // The server takes no control character in a name now, but may hold one that it stored before.
+            if (index == 3)
+                Server().GetStore().Execute("UPDATE players SET userName = ? WHERE userID = ?", names[3], rival.Id());
         }
     }
 
