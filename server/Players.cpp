@@ -90,11 +90,18 @@ void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile
     Json card = CheckedCard(profile);
     card.Set("userName", AcceptedName(server, profile.UserId(), card["userName"].ToString()));
     const QString name = card["userName"].ToString();
+    // No game sends a null there, and one must not erase what an earlier profile stored.
+    QString googleId = profile.OptionalText("googleID");
+    if (profile.IsNull("googleID")) {
+        if (const std::optional<Row> stored =
+                server.GetStore().First("SELECT googleID FROM players WHERE userID = ?", profile.UserId()))
+            googleId = stored->Text("googleID");
+    }
     server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, nameKey, gender, flag, image, level,"
                                        " lastSeen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                              profile.UserId(), profile.OptionalText("googleID"), name, NameForms::Comparable(name),
-                              card["gender"].ToInt(), card["flag"].ToInt(), card["image"].ToInt(),
-                              card["level"].ToInt(), server.Now().ToUnixSeconds());
+                              profile.UserId(), googleId, name, NameForms::Comparable(name), card["gender"].ToInt(),
+                              card["flag"].ToInt(), card["image"].ToInt(), card["level"].ToInt(),
+                              server.Now().ToUnixSeconds());
 }
 
 } // namespace

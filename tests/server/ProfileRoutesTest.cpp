@@ -268,10 +268,10 @@ TEST_F(ProfileRoutes, AProfileWithAValueThatNoGameSendsIsRefusedWhole)
 }
 
 // The game never sends a null, and a number that came as null would otherwise be taken as missing and reset to 0.
-TEST_F(ProfileRoutes, AProfileWithANullNumberIsRefusedAndTheStoredOneStays)
+TEST_F(ProfileRoutes, ANullInAProfileIsRefusedOrLeavesTheStoredValue)
 {
     const Json stored = Json::Object({{"userID", Eve},
-                                      {"googleID", ""},
+                                      {"googleID", "eve-linked"},
                                       {"userName", "Eve"},
                                       {"gender", 1},
                                       {"flag", 5},
@@ -284,11 +284,13 @@ TEST_F(ProfileRoutes, AProfileWithANullNumberIsRefusedAndTheStoredOneStays)
         EXPECT_EQ(SendProfile(nulled.Set(key, nullptr)), 400) << key;
         EXPECT_EQ(Players::Card(*server, Eve), card) << key;
     }
-    // A text that is null is taken as it always was, and the name stays.
+    // A text that is null is taken as it always was, and the stored one stays.
     Json nulled = stored;
-    EXPECT_EQ(SendProfile(nulled.Set("userName", nullptr).Set("level", 51)), 200);
+    EXPECT_EQ(SendProfile(nulled.Set("userName", nullptr).Set("googleID", nullptr).Set("level", 51)), 200);
     EXPECT_EQ(Players::Card(*server, Eve)["userName"], "Eve");
     EXPECT_EQ(Players::Card(*server, Eve)["level"], 51);
+    EXPECT_EQ(server->GetStore().First("SELECT googleID FROM players WHERE userID = ?", Eve)->Text("googleID"),
+              "eve-linked");
 }
 
 } // namespace
