@@ -147,6 +147,23 @@ TEST_F(LordPanelTest, OnlyAnAcceptedNameIsPaidFor)
     EXPECT_FALSE(Panel<EditLordName>());
 }
 
+TEST_F(LordPanelTest, ANameThatPassesForAnotherOrShowsAsNothingIsRefusedAndOneOfOneScriptIsTaken)
+{
+    OtherPlayer taken(Server(), "Scope");
+    OpenNameEditor(254);
+
+    // The same word in Cyrillic letters of the same look.
+    ExpectRefusal("\u0405\u0441\u043E\u0440\u0435", "already bears");
+    for (const QString& name : {QString("\u0410lice"), QString("Bob\u3164"), QString(3, QChar(0x2800))})
+        ExpectRefusal(name, "not allowed");
+    EXPECT_EQ(CurrencyManager::Instance->Rubies(), 254);
+
+    Rename("\u0416\u043E\u0440\u0430");
+    Settle();
+    EXPECT_EQ(PublishedCard()["userName"].ToString(), "\u0416\u043E\u0440\u0430");
+    EXPECT_EQ(CurrencyManager::Instance->Rubies(), 249);
+}
+
 TEST_F(LordPanelTest, ASlowRenameStoresTheSentNameAndChargesOnce)
 {
     std::function<void(HttpReply)> answer;
