@@ -37,13 +37,6 @@ bool IsFairName(const QString& name)
            !NameForms::MixesScripts(name);
 }
 
-/// What the server calls a new player whose first name it refuses: the account id, which the player's card shows,
-/// in the form that the game gives the names of new players.
-QString AccountName(const QString& userId)
-{
-    return "g-" + userId;
-}
-
 /// Whether the name can pass for the one that the server gives an account: "g-" and at least 16 more letters.
 bool LooksLikeAccountName(const QString& comparable)
 {
@@ -105,6 +98,11 @@ void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile
 }
 
 } // namespace
+
+QString AccountName(const QString& userId)
+{
+    return "g-" + userId;
+}
 
 void CreateTable(LocalServer& server)
 {

@@ -24,6 +24,9 @@ void Update(LocalServer& server, const Request& profile);
 void Remember(LocalServer& server, const Request& card);
 void MarkSeen(LocalServer& server, const QString& userId);
 
+/// What the server calls a player whose first name it refuses, and a seller who has no profile yet: the account id,
+/// which the player's card shows, in the form that the game gives the names of new players.
+QString AccountName(const QString& userId);
 /// One of a few words, such as "admin", that no player may go by.
 bool IsReservedName(const QString& name);
 /// A name that a rename may take: 3 to 20 characters, no control character or invisible letter, no mix of scripts

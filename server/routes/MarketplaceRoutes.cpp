@@ -14,12 +14,15 @@ constexpr int MaxOfferIdLength = 64;
 /// The entries of the game's filter list; those not named here show everything.
 enum OfferFilter { FirstClass = 1, LastClass = 5, FirstType = 7, LastType = 11, OtherTypes = 12 };
 
+/// The seller as others see them everywhere, whatever name the offer claims. ?8 is the account name's start.
+const Sql SellerName("COALESCE(players.userName, ?8 || offers.userID)");
+
 Sql OfferSortColumn(const QString& key)
 {
     static const std::map<QString, Sql> columns{
         {"type", "type"},
         {"id", "itemID"},
-        {"userName", "offers.userName COLLATE NOCASE"},
+        {"userName", SellerName + "COLLATE NOCASE"},
         {"itemValue", "itemValue"},
         {"priceValue", "priceValue"},
         {"dateTime", "endTime"},
@@ -34,17 +37,18 @@ Reply ListOffers(LocalServer& server, const Request& request)
     const auto within = [filter](int first, int last) {
         return filter >= first && filter <= last ? std::optional(filter - first) : std::nullopt;
     };
-    const std::vector<Row> rows = server.GetStore().Query(
-        Sql(R"(SELECT ID, uuID, itemID, priceID, offers.userName, offers.userID, COALESCE(image, 0) AS imageID,
-                itemValue, itemStars, priceValue, princeStars, NULL AS dateTime, itemClass, type, endTime AS createTime
-            FROM offers LEFT JOIN players USING (userID)
-            WHERE state = 'open' AND endTime > ?1 AND offers.userID <> ?2
-                AND itemClass = COALESCE(?3, itemClass) AND type = COALESCE(?4, type) AND (type >= 5 OR NOT ?5)
-            ORDER BY)") +
-            OfferSortColumn(request.OptionalText("sB")) + (request.Flag("sU") ? Sql("ASC") : Sql("DESC")) +
-            ", ID LIMIT ?6 OFFSET ?7",
-        server.Now().ToUnixSeconds(), request.UserId("myID"), within(FirstClass, LastClass),
-        within(FirstType, LastType), filter == OtherTypes, Paging::Size, Paging::Offset(request));
+    const Sql query = Sql("SELECT ID, uuID, itemID, priceID,") + SellerName +
+                      R"(AS userName, offers.userID, COALESCE(image, 0) AS imageID,
+            itemValue, itemStars, priceValue, princeStars, NULL AS dateTime, itemClass, type, endTime AS createTime
+        FROM offers LEFT JOIN players USING (userID)
+        WHERE state = 'open' AND endTime > ?1 AND offers.userID <> ?2
+            AND itemClass = COALESCE(?3, itemClass) AND type = COALESCE(?4, type) AND (type >= 5 OR NOT ?5)
+        ORDER BY)" + OfferSortColumn(request.OptionalText("sB")) +
+                      (request.Flag("sU") ? Sql("ASC") : Sql("DESC")) + ", ID LIMIT ?6 OFFSET ?7";
+    const std::vector<Row> rows =
+        server.GetStore().Query(query, server.Now().ToUnixSeconds(), request.UserId("myID"),
+                                within(FirstClass, LastClass), within(FirstType, LastType), filter == OtherTypes,
+                                Paging::Size, Paging::Offset(request), Players::AccountName(""));
 
     Json offers = Json::Array();
     for (const Row& row : rows)

@@ -81,6 +81,29 @@ TEST_F(MarketplaceRoutes, RefusesARepeatAndAmountsThatNoBackpackTakes)
     EXPECT_EQ(List(), "a");
 }
 
+TEST_F(MarketplaceRoutes, AnOfferIsListedUnderItsSellersOwnName)
+{
+    SetProfile(Ann, "Mallory");
+    Publish("a", Json::Object({{"userName", "admin"}}));
+    Publish("b", Json::Object({{"userName", "Bob"}, {"userID", "CAR0000000000003"}}));
+    Publish("c", Json::Object({{"userName", "Zed"}, {"userID", "DAN0000000000004"}}));
+    SetProfile("DAN0000000000004", "Aaron");
+
+    const auto sellers = [this](const QString& order) {
+        HttpRequest request = Get("v1/Marketplace/GetSellItem.php");
+        request.Query("offset", 0).Query("myID", Bob).Query("sB", order).Query("sU", true).Query("rB", 0);
+        const Json offers = Ask(request);
+        QStringList names;
+        for (const Json& offer : offers.Items())
+            names << offer["userName"].ToString();
+        return names.join(", ").toStdString();
+    };
+    // A seller with no profile yet is shown by the name that the server will give them.
+    EXPECT_EQ(sellers("userName"), "Aaron, g-CAR0000000000003, Mallory");
+    SetProfile(Ann, "Ann");
+    EXPECT_EQ(sellers("userName"), "Aaron, Ann, g-CAR0000000000003");
+}
+
 TEST_F(MarketplaceRoutes, OfManyRacingBuyersOneWinsAndTheSellerIsTold)
 {
     Publish("a");
