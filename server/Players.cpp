@@ -83,9 +83,10 @@ void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile
     Json card = CheckedCard(profile);
     card.Set("userName", AcceptedName(server, profile.UserId(), card["userName"].ToString()));
     const QString name = card["userName"].ToString();
-    // No game sends a null there, and one must not erase what an earlier profile stored.
+    // No game sends a null or leaves the key out, and neither may erase what an earlier profile stored. A game that
+    // has signed out sends it empty.
     QString googleId = profile.OptionalText("googleID");
-    if (profile.IsNull("googleID")) {
+    if (!profile.Has("googleID")) {
         if (const std::optional<Row> stored =
                 server.GetStore().First("SELECT googleID FROM players WHERE userID = ?", profile.UserId()))
             googleId = stored->Text("googleID");

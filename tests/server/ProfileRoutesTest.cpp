@@ -268,7 +268,7 @@ TEST_F(ProfileRoutes, AProfileWithAValueThatNoGameSendsIsRefusedWhole)
 }
 
 // The game never sends a null, and a number that came as null would otherwise be taken as missing and reset to 0.
-TEST_F(ProfileRoutes, ANullInAProfileIsRefusedOrLeavesTheStoredValue)
+TEST_F(ProfileRoutes, ANullOrMissingValueInAProfileIsRefusedOrLeavesTheStoredValue)
 {
     const Json stored = Json::Object({{"userID", Eve},
                                       {"googleID", "eve-linked"},
@@ -289,8 +289,20 @@ TEST_F(ProfileRoutes, ANullInAProfileIsRefusedOrLeavesTheStoredValue)
     EXPECT_EQ(SendProfile(nulled.Set("userName", nullptr).Set("googleID", nullptr).Set("level", 51)), 200);
     EXPECT_EQ(Players::Card(*server, Eve)["userName"], "Eve");
     EXPECT_EQ(Players::Card(*server, Eve)["level"], 51);
-    EXPECT_EQ(server->GetStore().First("SELECT googleID FROM players WHERE userID = ?", Eve)->Text("googleID"),
-              "eve-linked");
+    const auto googleId = [this] {
+        return server->GetStore().First("SELECT googleID FROM players WHERE userID = ?", Eve)->Text("googleID");
+    };
+    EXPECT_EQ(googleId(), "eve-linked");
+
+    // A missing one keeps it too, while the empty one that a game sends after signing out clears it.
+    Json missing = stored;
+    missing.Remove("googleID");
+    EXPECT_EQ(SendProfile(missing.Set("level", 52)), 200);
+    EXPECT_EQ(googleId(), "eve-linked");
+    EXPECT_EQ(Players::Card(*server, Eve)["level"], 52);
+    Json signedOut = stored;
+    EXPECT_EQ(SendProfile(signedOut.Set("googleID", "")), 200);
+    EXPECT_EQ(googleId(), "");
 }
 
 } // namespace
