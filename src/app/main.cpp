@@ -19,9 +19,9 @@ using namespace corvana;
 
 namespace {
 
-/// The leak check runs after the application has closed its display, and with it unloaded the GL driver: the driver's
-/// leaks would then show under no library's name, where no suppression can tell them from ours. Only the sanitize
-/// build keeps every library that is loaded at the end until the process ends.
+/// Closing the display unloads the GL driver before the leak check: what the driver still held then counts as leaked,
+/// under no library's name, where no suppression can tell it from a leak of ours. So the sanitize build keeps every
+/// library that is loaded at the end until the process ends.
 void KeepLibrariesForTheLeakCheck()
 {
 #if defined(__SANITIZE_ADDRESS__)
