@@ -8,7 +8,37 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 using namespace corvana;
+
+namespace {
+
+/// Closing the display unloads the GL driver before the leak check: what the driver still held then counts as leaked,
+/// under no library's name, where no suppression can tell it from a leak of ours. So the sanitize build keeps every
+/// library that is loaded at the end until the process ends.
+void KeepLibrariesForTheLeakCheck()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (*library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 try {
@@ -25,7 +55,9 @@ try {
     const auto stopClock = qScopeGuard(&Clock::Stop);
     Scene scene(std::move(window));
     scene.Start();
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    KeepLibrariesForTheLeakCheck();
+    return status;
 } catch (const std::exception& error) {
     Log::Error(error.what());
     return 1;
