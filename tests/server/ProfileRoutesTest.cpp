@@ -122,6 +122,7 @@ const std::pair<QString, std::string> Unfair[] = {
     {"\uE000\u0301\u0301", "banned"},
     {"\u0378\u0378\u0378", "banned"}, // letters that Unicode has not assigned yet
     {"-.-", "banned"},                // punctuation only
+    {"+$+", "banned"},                // signs only
     {"\u0410lice", "banned"},         // a Cyrillic A
     {"B\u043Eb", "banned"},           // a Cyrillic o
     {"Bobb\u0443", "banned"},         // a Cyrillic u
@@ -147,7 +148,8 @@ const QString Fair[] = {
     "Kim \uCCA0\uC218",
     QString::fromUcs4(U"\U0001F409\U0001F409"),
     "\u0391\u0398\u0397\u039D\u0391",
-    "ALLCE", // ALICE with an L, which a look-alike of capital I is not
+    "\u2605\u2665\u2605", // pictures that are no emoji
+    "ALLCE",              // ALICE with an L, which a look-alike of capital I is not
 };
 
 TEST_F(ProfileRoutes, ARenameThatShowsAsNothingOrPassesForAnotherPlayersNameIsRefused)
