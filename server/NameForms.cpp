@@ -1,5 +1,6 @@
 #include "server/NameForms.h"
 
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -51,12 +52,17 @@ const USpoofChecker& Checker()
     return *checker;
 }
 
-const icu::Normalizer2& Folding()
+/// Compatibility forms joined, such as the wide "Ｂ" to "B", and with `folded` also the case folded, which drops the
+/// letters that show nothing too.
+icu::UnicodeString Normalized(const icu::UnicodeString& text, bool folded)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    Check(status, "The case folding cannot be loaded");
-    return *folding;
+    const icu::Normalizer2* normalizer =
+        folded ? icu::Normalizer2::getNFKCCasefoldInstance(status) : icu::Normalizer2::getNFKCInstance(status);
+    Check(status, "The normalization of names cannot be loaded");
+    icu::UnicodeString normalized = normalizer->normalize(text, status);
+    Check(status, "A name cannot be normalized");
+    return normalized;
 }
 
 bool IsColourSelector(UChar32 letter)
@@ -64,24 +70,56 @@ bool IsColourSelector(UChar32 letter)
     return u_hasBinaryProperty(letter, UCHAR_VARIATION_SELECTOR);
 }
 
-} // namespace
-
-QString Comparable(const QString& name)
+bool ShowsNothing(UChar32 letter)
 {
-    // Folding also drops the letters that show nothing, and the look-alike forms of a letter come out in any case.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString folded = Folding().normalize(ToIcu(name), status);
-    Check(status, "A name cannot be folded");
+    return u_isUWhiteSpace(letter) || letter == BlankPattern ||
+           u_hasBinaryProperty(letter, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// The letters that another player sees, each replaced by the one that it cannot be told from.
+QString Skeleton(const icu::UnicodeString& text)
+{
     icu::UnicodeString letters;
-    for (int32_t at = 0; at < folded.length(); at = folded.moveIndex32(at, 1)) {
-        const UChar32 letter = folded.char32At(at);
-        if (!u_isUWhiteSpace(letter) && letter != BlankPattern)
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 letter = text.char32At(at);
+        if (!ShowsNothing(letter))
             letters.append(letter);
     }
+    UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString skeleton;
     uspoof_getSkeletonUnicodeString(&Checker(), 0, letters, skeleton, &status);
     Check(status, "A name has no skeleton");
-    return FromIcu(skeleton).toCaseFolded();
+    return FromIcu(skeleton);
+}
+
+} // namespace
+
+bool Forms::SharesAny(const Forms& other) const
+{
+    return Small == other.Small || Written == other.Written || Capitals == other.Capitals;
+}
+
+Forms FormsOf(const QString& name)
+{
+    const icu::UnicodeString text = ToIcu(name);
+    const icu::UnicodeString joined = Normalized(text, false);
+    icu::UnicodeString capitals = joined;
+    capitals.toUpper(icu::Locale::getRoot());
+    // The skeleton of small letters may hold a capital or a sharp s again, and the small form is the same in any case.
+    // The other two are not folded afterwards: the skeleton of a capital I is a small l, which is not a capital L.
+    return {.Small = Skeleton(Normalized(text, true)).toCaseFolded(),
+            .Written = Skeleton(joined),
+            .Capitals = Skeleton(capitals)};
+}
+
+bool ShowsSomething(const QString& name)
+{
+    for (const char32_t letter : name.toUcs4()) {
+        const auto point = static_cast<UChar32>(letter);
+        if (!ShowsNothing(point) && (U_GET_GC_MASK(point) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_SO_MASK)) != 0)
+            return true;
+    }
+    return false;
 }
 
 bool HasInvisibleLetter(const QString& name)
@@ -97,8 +135,11 @@ bool HasInvisibleLetter(const QString& name)
 
 bool MixesScripts(const QString& name)
 {
+    // The blank pattern of Braille counts as a blank, as in the forms, and not as a letter of another script.
+    QString blanked = name;
+    blanked.replace(QChar(BlankPattern), QChar(' '));
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t failed = uspoof_check2UnicodeString(&Checker(), ToIcu(name), nullptr, &status);
+    const int32_t failed = uspoof_check2UnicodeString(&Checker(), ToIcu(blanked), nullptr, &status);
     Check(status, "A name cannot be checked");
     return failed != 0;
 }
@@ -109,8 +150,8 @@ QString Version()
     u_getUnicodeVersion(unicode);
     char text[U_MAX_VERSION_STRING_LENGTH];
     u_versionToString(unicode, text);
-    // The number after the ICU version counts the changes of the form itself.
-    return QString("ICU %1, Unicode %2, form 1").arg(U_ICU_VERSION, text);
+    // The number after the ICU version counts the changes of the forms themselves.
+    return QString("ICU %1, Unicode %2, form 2").arg(U_ICU_VERSION, text);
 }
 
 } // namespace corvana::server::NameForms

@@ -34,15 +34,16 @@ bool IsFairName(const QString& name)
     const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
     return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
            std::ranges::none_of(name, isControl) && !NameForms::HasInvisibleLetter(name) &&
-           !NameForms::MixesScripts(name);
+           NameForms::ShowsSomething(name) && !NameForms::MixesScripts(name);
 }
 
 /// Whether the name can pass for the one that the server gives an account: "g-" and at least 16 more letters.
-bool LooksLikeAccountName(const QString& comparable)
+bool LooksLikeAccountName(const QString& name)
 {
-    static const QString start = NameForms::Comparable(AccountName(""));
-    static const qsizetype shortest = NameForms::Comparable(AccountName(QString(16, 'A'))).size();
-    return comparable.startsWith(start) && comparable.size() >= shortest;
+    static const QString start = NameForms::FormsOf(AccountName("")).Small;
+    static const qsizetype shortest = NameForms::FormsOf(AccountName(QString(16, 'A'))).Small.size();
+    const QString small = NameForms::FormsOf(name).Small;
+    return small.startsWith(start) && small.size() >= shortest;
 }
 
 /// The profile's own name when it may keep it; else the one it had, or the account's name for a new profile.
@@ -57,24 +58,34 @@ QString AcceptedName(LocalServer& server, const QString& userId, const QString& 
     return had.isEmpty() ? AccountName(userId) : had;
 }
 
-/// Gives each name that has none its comparable form, as for the rows of a file from before the forms were kept.
-/// A statement for each thousand rows, in the order of their ids: one for each row would take seconds for a large file.
-void FillComparableNames(Store& store)
+bool LacksNameForms(Store& store)
 {
-    QString after;
+    return store.First("SELECT 1 FROM players WHERE nameKey IS NULL LIMIT 1").has_value();
+}
+
+/// Gives each name that has none its forms, as for the rows of a file from before they were kept or changed.
+/// A statement for each thousand rows, in the order in which they are kept: one for each row would take seconds for a
+/// large file. The index of forms holds its rows without a form in that order too, so that SQLite need not read all of
+/// them for each thousand.
+void FillNameForms(Store& store)
+{
+    qint64 after = 0;
     for (;;) {
         const std::vector<Row> players = store.Query(
-            "SELECT userID, userName FROM players WHERE userID > ? AND nameKey IS NULL ORDER BY userID LIMIT 1000",
+            "SELECT rowid AS kept, userName FROM players WHERE rowid > ? AND nameKey IS NULL ORDER BY rowid LIMIT 1000",
             after);
         if (players.empty())
             return;
         Json forms = Json::Array();
-        for (const Row& player : players)
-            forms.Append(Json::Array({player.Text("userID"), NameForms::Comparable(player.Text("userName"))}));
-        store.Execute("UPDATE players SET nameKey = form.value ->> 1 FROM json_each(?) AS form"
-                      " WHERE players.userID = form.value ->> 0",
+        for (const Row& player : players) {
+            const NameForms::Forms name = NameForms::FormsOf(player.Text("userName"));
+            forms.Append(Json::Array({player.Long("kept"), name.Small, name.Written, name.Capitals}));
+        }
+        store.Execute("UPDATE players SET nameKey = form.value ->> 1, nameKeyWritten = form.value ->> 2,"
+                      " nameKeyCapitals = form.value ->> 3 FROM json_each(?) AS form"
+                      " WHERE players.rowid = form.value ->> 0",
                       forms.Write());
-        after = players.back().Text("userID");
+        after = players.back().Long("kept");
     }
 }
 
@@ -83,6 +94,7 @@ void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile
     Json card = CheckedCard(profile);
     card.Set("userName", AcceptedName(server, profile.UserId(), card["userName"].ToString()));
     const QString name = card["userName"].ToString();
+    const NameForms::Forms forms = NameForms::FormsOf(name);
     // No game sends a null or leaves the key out, and neither may erase what an earlier profile stored. A game that
     // has signed out sends it empty.
     QString googleId = profile.OptionalText("googleID");
@@ -91,11 +103,12 @@ void WriteProfile(LocalServer& server, const Sql& insert, const Request& profile
                 server.GetStore().First("SELECT googleID FROM players WHERE userID = ?", profile.UserId()))
             googleId = stored->Text("googleID");
     }
-    server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, nameKey, gender, flag, image, level,"
-                                       " lastSeen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                              profile.UserId(), googleId, name, NameForms::Comparable(name), card["gender"].ToInt(),
-                              card["flag"].ToInt(), card["image"].ToInt(), card["level"].ToInt(),
-                              server.Now().ToUnixSeconds());
+    server.GetStore().Execute(insert + "INTO players (userID, googleID, userName, nameKey, nameKeyWritten,"
+                                       " nameKeyCapitals, gender, flag, image, level, lastSeen)"
+                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                              profile.UserId(), googleId, name, forms.Small, forms.Written, forms.Capitals,
+                              card["gender"].ToInt(), card["flag"].ToInt(), card["image"].ToInt(),
+                              card["level"].ToInt(), server.Now().ToUnixSeconds());
 }
 
 } // namespace
@@ -117,24 +130,41 @@ void CreateTable(LocalServer& server)
         image INTEGER NOT NULL DEFAULT 0,
         level INTEGER NOT NULL DEFAULT 0,
         lastSeen INTEGER NOT NULL DEFAULT 0,
-        nameKey TEXT))");
+        nameKey TEXT,
+        nameKeyWritten TEXT,
+        nameKeyCapitals TEXT))");
     server.OnDeleteAccount("DELETE FROM players WHERE userID = ?1");
 
-    // nameKey is the comparable form of userName, NULL until it is known. A file from before it was kept gets it here,
-    // and so does every name when the form itself changes. The index is built after them.
+    // The name keys are the forms of userName, NULL until they are known. A file from before they were kept gets them
+    // here, and so does every name when the forms themselves change. The indexes are built after them.
     store.Transaction([&store] {
-        if (!store.Number("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'nameKey'"))
-            store.Execute("ALTER TABLE players ADD COLUMN nameKey TEXT");
+        const std::pair<QString, Sql> keys[] = {
+            {"nameKey", "ALTER TABLE players ADD COLUMN nameKey TEXT"},
+            {"nameKeyWritten", "ALTER TABLE players ADD COLUMN nameKeyWritten TEXT"},
+            {"nameKeyCapitals", "ALTER TABLE players ADD COLUMN nameKeyCapitals TEXT"},
+        };
+        for (const auto& [column, add] : keys) {
+            if (!store.Number("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = ?", column))
+                store.Execute(add);
+        }
         store.Execute("CREATE TABLE IF NOT EXISTS nameForms (version TEXT NOT NULL)");
         const std::optional<Row> kept = store.First("SELECT version FROM nameForms");
-        if (!kept || kept->Text("version") != NameForms::Version()) {
+        const bool changed = !kept || kept->Text("version") != NameForms::Version();
+        if (changed || LacksNameForms(store)) {
+            // Rows are found faster, and indexes built faster once, without them.
             store.Execute("DROP INDEX IF EXISTS playersByName");
-            store.Execute("UPDATE players SET nameKey = NULL");
-            store.Execute("DELETE FROM nameForms");
-            store.Execute("INSERT INTO nameForms (version) VALUES (?)", NameForms::Version());
+            store.Execute("DROP INDEX IF EXISTS playersByWrittenName");
+            store.Execute("DROP INDEX IF EXISTS playersByCapitals");
+            if (changed) {
+                store.Execute("UPDATE players SET nameKey = NULL");
+                store.Execute("DELETE FROM nameForms");
+                store.Execute("INSERT INTO nameForms (version) VALUES (?)", NameForms::Version());
+            }
+            FillNameForms(store);
         }
-        FillComparableNames(store);
         store.Execute("CREATE INDEX IF NOT EXISTS playersByName ON players (nameKey)");
+        store.Execute("CREATE INDEX IF NOT EXISTS playersByWrittenName ON players (nameKeyWritten)");
+        store.Execute("CREATE INDEX IF NOT EXISTS playersByCapitals ON players (nameKeyCapitals)");
     });
 }
 
@@ -155,32 +185,40 @@ void MarkSeen(LocalServer& server, const QString& userId)
 
 bool IsReservedName(const QString& name)
 {
-    static const QStringList reserved = [] {
-        QStringList forms;
-        for (const char* word : {"", "admin", "administrator", "corvana", "moderator", "support", "system"})
-            forms << NameForms::Comparable(word);
+    // In capitals and with a capital first too, since the forms as written and in capitals keep the case.
+    static const std::vector<NameForms::Forms> reserved = [] {
+        std::vector<NameForms::Forms> forms;
+        for (const QString word : {"", "admin", "administrator", "corvana", "moderator", "support", "system"}) {
+            for (const QString& written : {word, word.toUpper(), word.left(1).toUpper() + word.mid(1)})
+                forms.push_back(NameForms::FormsOf(written));
+        }
         return forms;
     }();
-    return reserved.contains(NameForms::Comparable(name));
+    const NameForms::Forms forms = NameForms::FormsOf(name);
+    return std::ranges::any_of(reserved, [&](const NameForms::Forms& word) { return word.SharesAny(forms); });
 }
 
 bool IsAllowedName(const QString& name, const QString& userId)
 {
-    if (!IsFairName(name) || IsReservedName(name))
-        return false;
-    const QString comparable = NameForms::Comparable(name);
-    return !LooksLikeAccountName(comparable) || comparable == NameForms::Comparable(AccountName(userId));
+    // Only the account's own id makes its name its own: another id may look the same, such as one with O for 0.
+    return IsFairName(name) && !IsReservedName(name) && (name == AccountName(userId) || !LooksLikeAccountName(name));
 }
 
 bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId)
 {
+    // The account's own name is always free for it, even beside the name of an account whose id looks the same.
+    if (name == AccountName(userId))
+        return false;
     // A request may be repeated, so the very name that the player already has is never taken. Names stored before
     // the rules grew stricter may count as one with another player's.
     Store& store = server.GetStore();
-    FillComparableNames(store);
+    if (LacksNameForms(store))
+        FillNameForms(store);
+    const NameForms::Forms forms = NameForms::FormsOf(name);
     bool taken = false;
-    for (const Row& player :
-         store.Query("SELECT userID, userName FROM players WHERE nameKey = ?", NameForms::Comparable(name))) {
+    for (const Row& player : store.Query("SELECT userID, userName FROM players"
+                                         " WHERE nameKey = ? OR nameKeyWritten = ? OR nameKeyCapitals = ?",
+                                         forms.Small, forms.Written, forms.Capitals)) {
         if (player.Text("userID") != userId)
             taken = true;
         else if (player.Text("userName") == name)
@@ -191,8 +229,10 @@ bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId
 
 void Rename(LocalServer& server, const QString& userId, const QString& name)
 {
-    server.GetStore().Execute("UPDATE players SET userName = ?, nameKey = ? WHERE userID = ?", name,
-                              NameForms::Comparable(name), userId);
+    const NameForms::Forms forms = NameForms::FormsOf(name);
+    server.GetStore().Execute(
+        "UPDATE players SET userName = ?, nameKey = ?, nameKeyWritten = ?, nameKeyCapitals = ? WHERE userID = ?", name,
+        forms.Small, forms.Written, forms.Capitals, userId);
 }
 
 bool Exists(LocalServer& server, const QString& userId)

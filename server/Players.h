@@ -9,10 +9,11 @@ class LocalServer;
 
 /// The table of public profiles, which other features join:
 ///
-///     players (userID, googleID, userName, gender, flag, image, level, lastSeen, nameKey)
+///     players (userID, googleID, userName, gender, flag, image, level, lastSeen, nameKey, nameKeyWritten,
+///              nameKeyCapitals)
 ///
 /// `lastSeen` is in Unix seconds. Scores and rankings may arrive before the first profile, so use a LEFT JOIN.
-/// `nameKey` is the comparable form of the name, by which it is found.
+/// The name keys are the forms of the name in small letters, as written and in capitals, by which it is found.
 namespace Players {
 
 void CreateTable(LocalServer& server);
@@ -29,11 +30,13 @@ void MarkSeen(LocalServer& server, const QString& userId);
 QString AccountName(const QString& userId);
 /// One of a few words, such as "admin", that no player may go by.
 bool IsReservedName(const QString& name);
-/// A name that a rename may take: 3 to 20 characters, no control character or invisible letter, no mix of scripts
-/// that passes for one, not reserved, and not one that looks like the name that another account would be given.
+/// A name that a rename may take: 3 to 20 characters, no control character or invisible letter, a letter, digit or
+/// picture that shows, no mix of scripts that passes for one, not reserved, and not one that looks like the name that
+/// an account is given unless it is this account's own.
 bool IsAllowedName(const QString& name, const QString& userId);
 /// Whether another player has a name that cannot be told from this one: the same in any case, with any blanks or
-/// invisible letters, or with letters of the same look from other scripts.
+/// invisible letters, or with letters of the same look from other scripts in small letters, as written or in capitals.
+/// The account's own name, "g-" and its id, is never taken for it.
 bool IsNameTaken(LocalServer& server, const QString& name, const QString& userId);
 /// Gives an existing profile that name, which must be allowed and free.
 void Rename(LocalServer& server, const QString& userId, const QString& name);

@@ -4,6 +4,7 @@
 #include "platform/BuildSettings.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -193,13 +194,17 @@ void CheckNames(const ServerProcess& server, const QStringList& names, const cha
                   << std::endl;
 }
 
-/// A player of the middle renames themself ten times, each time to a name that nobody has.
+/// A player of the middle renames themself ten times, each time to a name that nobody has. The start comes first: the
+/// seeded names have no forms yet, as in a file of an older server, and the server gives them theirs before it listens.
 void MeasureRename(int players)
 {
     ServerProcess server;
     server.Stop();
     Seed(server, players);
+    QElapsedTimer starting;
+    starting.start();
     server.Start();
+    Report(QString("start_%1_ms").arg(players), static_cast<double>(starting.elapsed()));
     const QString player = QString("P%1").arg(players / 2, 15, 10, QChar('0'));
     std::vector<Call> calls;
     QStringList names;

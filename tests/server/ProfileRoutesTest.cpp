@@ -25,6 +25,18 @@ protected:
     }
 
     Json NameOf(const QString& userId) { return Players::Card(*server, userId)["userName"]; }
+
+    /// Players whose names the others must not pass for.
+    void SetNeighbours()
+    {
+        for (const auto& [userId, name] : {std::pair{Ann, "Alice"},
+                                           {Bob, "Bob"},
+                                           {Eve, "Bobby"},
+                                           {"TOM0000000000006", "Tom"},
+                                           {"KATE000000000007", "Kate"},
+                                           {"KOVI000000000008", "Kovi"}})
+            SetProfile(userId, name);
+    }
 };
 
 /// Each shows as "Bobby" wherever a name is shown.
@@ -95,30 +107,58 @@ TEST_F(ProfileRoutes, ANameStoredBeforeTheRulesTightenedStaysAndStillCounts)
     EXPECT_EQ(NameOf(Bob), "A n n");
 }
 
-/// Beside "Alice", "Bob" and "Bobby", each shows as one of them or as nothing.
-const QString Unfair[] = {
-    "Bob\u3164",          // a Hangul filler
-    "Bo\u034Fb",          // a combining grapheme joiner
-    "Bob\u2800",          // a blank pattern of Braille
-    "\u3164\u3164\u3164", // fillers only
-    "\u115F\u115F\u115F", "\u2800\u2800\u2800",
-    "\u0410lice", // a Cyrillic A
-    "B\u043Eb",   // a Cyrillic o
-    "Bobb\u0443", // a Cyrillic u
-    "\u0391lice", // a Greek Alpha
+/// Beside the neighbours, each shows as one of their names or as nothing, with what a rename to it answers.
+const std::pair<QString, std::string> Unfair[] = {
+    {"Bob\u3164", "banned"},          // a Hangul filler
+    {"Bo\u034Fb", "banned"},          // a combining grapheme joiner
+    {"Bob\u2800", "exists"},          // a blank pattern of Braille, a blank like any other
+    {"\u3164\u3164\u3164", "banned"}, // fillers only
+    {"\u115F\u115F\u115F", "banned"},
+    {"\u2800\u2800\u2800", "banned"},
+    {"\u0301\u0301\u0301", "banned"}, // combining marks only
+    {" \u0301\u0301", "banned"},      // marks on a blank, or on a letter that shows nothing
+    {"\u2800\u0301\u0301", "banned"},
+    {"\uE000\uE000\uE000", "banned"}, // letters for private use, which no font of the game has
+    {"\uE000\u0301\u0301", "banned"},
+    {"\u0378\u0378\u0378", "banned"}, // letters that Unicode has not assigned yet
+    {"-.-", "banned"},                // punctuation only
+    {"+$+", "banned"},                // signs only
+    {"\u0410lice", "banned"},         // a Cyrillic A
+    {"B\u043Eb", "banned"},           // a Cyrillic o
+    {"Bobb\u0443", "banned"},         // a Cyrillic u
+    {"\u0391lice", "banned"},         // a Greek Alpha
+    // Written in one script, and in capitals or as written each letter looks like one of a neighbour's name.
+    {"\u0412\u041E\u0412", "exists"},             // Cyrillic capitals
+    {"\u0412\u041E\u0412\u0412\u0423", "exists"}, // Bobby
+    {"\u0422\u041E\u041C", "exists"},
+    {"\u041A\u0410\u0422\u0415", "exists"},
+    {"\u0392\u039F\u0392", "exists"}, // Greek capitals
+    {"\u039A\u0391\u03A4\u0395", "exists"},
+    {"\u0412\u043E\u0412", "exists"},                   // Cyrillic, in mixed case
+    {"\u0432\u043E\u0432", "exists"},                   // Cyrillic small letters, which in capitals look like "BOB"
+    {"\u039A\u03BF\u03BD\u03B9", "exists"},             // Greek as written, though not in capitals nor in small letters
+    {"\u0405\u0423\u0405\u0422\u0415\u041C", "banned"}, // a reserved word in Cyrillic capitals
 };
-/// Each is written in one script, and nobody else has it.
-const QString Fair[] = {"Za\u017C\u00F3\u0142\u0107", "\u0416\u043E\u0440\u0430", "\u5C71\u7530\u592A\u90CE"};
+/// Each is written in one script, and nobody else has it, nor a name that looks like it in any case.
+const QString Fair[] = {
+    "Za\u017C\u00F3\u0142\u0107",
+    "\u0416\u043E\u0440\u0430",
+    "\u041E\u041B\u042C\u0413\u0410",
+    "\u5C71\u7530\u592A\u90CE",
+    "Kim \uCCA0\uC218",
+    QString::fromUcs4(U"\U0001F409\U0001F409"),
+    "\u0391\u0398\u0397\u039D\u0391",
+    "\u2605\u2665\u2605", // pictures that are no emoji
+    "ALLCE",              // ALICE with an L, which a look-alike of capital I is not
+};
 
 TEST_F(ProfileRoutes, ARenameThatShowsAsNothingOrPassesForAnotherPlayersNameIsRefused)
 {
-    SetProfile(Ann, "Alice");
-    SetProfile(Bob, "Bob");
-    SetProfile(Eve, "Bobby");
+    SetNeighbours();
     const QString carl = "CARL000000000004";
     SetProfile(carl, "Carl");
-    for (const QString& name : Unfair)
-        EXPECT_THAT(Rename(carl, name), testing::AnyOf("banned", "exists")) << name.toStdString();
+    for (const auto& [name, answer] : Unfair)
+        EXPECT_EQ(Rename(carl, name), answer) << name.toStdString();
     EXPECT_EQ(NameOf(carl), "Carl");
     for (const QString& name : Fair) {
         EXPECT_EQ(Rename(carl, name), "success") << name.toStdString();
@@ -133,11 +173,11 @@ TEST_F(ProfileRoutes, ARenameThatShowsAsNothingOrPassesForAnotherPlayersNameIsRe
 
 TEST_F(ProfileRoutes, AFirstProfileOrCardWithARefusedNameIsNamedAfterTheAccount)
 {
-    SetProfile(Ann, "Alice");
-    SetProfile(Bob, "Bob");
-    SetProfile(Eve, "Bobby");
+    SetNeighbours();
     const auto newcomer = [](int number) { return QString("NEW%1").arg(number, 13, 10, QChar('0')); };
-    std::vector<QString> refused(std::begin(Unfair), std::end(Unfair));
+    std::vector<QString> refused;
+    for (const auto& [name, answer] : Unfair)
+        refused.push_back(name);
     refused.insert(refused.end(), {QString(4'096, 'x'), QString(PlayerName::MaxLength + 1, 'x'), "ab", "", "Bob"});
 
     const auto listener = JoinChat(Ann);
@@ -167,56 +207,79 @@ TEST_F(ProfileRoutes, AFirstProfileOrCardWithARefusedNameIsNamedAfterTheAccount)
     EXPECT_EQ(Rename(Ann, "g-" + last), "banned");
     EXPECT_EQ(Rename(Ann, "G-" + last.toLower()), "banned");
     EXPECT_EQ(Rename(Ann, "g-" + newcomer(999)), "banned") << "a player who has no profile yet";
-    EXPECT_EQ(Rename(Ann, "g-" + Ann), "success");
     EXPECT_EQ(Rename(Bob, "g-1234567"), "success") << "a name as the game gives a new player";
+
+    // Only the account's own id makes the name its own: not an id that looks like it, with letters O for zeros.
+    const QString lookAlike = "ANNOOOOOOOOOOOO1";
+    SetProfile(lookAlike, "Olga");
+    EXPECT_EQ(Rename(lookAlike, "g-" + Ann), "banned");
+    EXPECT_EQ(Rename(Ann, "g-" + Ann), "success");
+    EXPECT_EQ(Rename(lookAlike, "g-" + Ann), "banned");
+    EXPECT_EQ(Rename(lookAlike, "g-" + lookAlike), "success") << "beside the account whose name looks like it";
+    EXPECT_EQ(NameOf(Ann), "g-" + Ann);
 }
 
 TEST_F(ProfileRoutes, NamesOfADatabaseFromBeforeTheirComparableFormStayAndCountAsTaken)
 {
-    // Written by a server that compared names letter by letter, which let the Cyrillic look-alike in.
-    server.reset();
-    {
-        Store old(folder.filePath("server/corvana.sqlite"));
-        old.Execute("DROP TABLE players");
-        old.Execute("DROP TABLE IF EXISTS nameForms");
-        old.Execute(R"(CREATE TABLE players (
-            userID TEXT PRIMARY KEY,
-            googleID TEXT NOT NULL DEFAULT '',
-            userName TEXT NOT NULL DEFAULT '',
-            gender INTEGER NOT NULL DEFAULT 0,
-            flag INTEGER NOT NULL DEFAULT 0,
-            image INTEGER NOT NULL DEFAULT 0,
-            level INTEGER NOT NULL DEFAULT 0,
-            lastSeen INTEGER NOT NULL DEFAULT 0))");
-        old.Execute("INSERT INTO players (userID, userName, level) VALUES (?, ?, 5), (?, ?, 6)", Ann, "Bob", Bob,
-                    "B\u043Eb");
-        // Enough players that their forms are given in several steps.
-        old.Execute(R"(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 2500)
-            INSERT INTO players (userID, userName) SELECT printf('P%015d', n), 'Lord ' || n FROM numbers)");
+    // The first was written by a server that compared names letter by letter, which let the Cyrillic look-alike in.
+    // The second by one that kept a form of each name in which capitals that look alike could differ.
+    const char* earlierForms[] = {nullptr, "ICU 72.1, Unicode 15.0, form 1"};
+    for (const char* version : earlierForms) {
+        SCOPED_TRACE(version ? version : "no forms");
+        server.reset();
+        {
+            Store old(folder.filePath("server/corvana.sqlite"));
+            old.Execute("DROP TABLE players");
+            old.Execute("DROP TABLE IF EXISTS nameForms");
+            old.Execute(R"(CREATE TABLE players (
+                userID TEXT PRIMARY KEY,
+                googleID TEXT NOT NULL DEFAULT '',
+                userName TEXT NOT NULL DEFAULT '',
+                gender INTEGER NOT NULL DEFAULT 0,
+                flag INTEGER NOT NULL DEFAULT 0,
+                image INTEGER NOT NULL DEFAULT 0,
+                level INTEGER NOT NULL DEFAULT 0,
+                lastSeen INTEGER NOT NULL DEFAULT 0))");
+            old.Execute("INSERT INTO players (userID, userName, level) VALUES (?, ?, 5), (?, ?, 6), (?, ?, 7)", Ann,
+                        "Bob", Bob, "B\u043Eb", "TOM0000000000006", "Tom");
+            // Enough players that their forms are given in several steps.
+            old.Execute(R"(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 2500)
+                INSERT INTO players (userID, userName) SELECT printf('P%015d', n), 'Lord ' || n FROM numbers)");
+            if (version) {
+                // Close to the forms of then, which folded case first and so made "m" look like "rn".
+                old.Execute("ALTER TABLE players ADD COLUMN nameKey TEXT");
+                old.Execute("UPDATE players SET nameKey = replace(lower(replace(userName, ' ', '')), 'm', 'rn')");
+                old.Execute("CREATE INDEX playersByName ON players (nameKey)");
+                old.Execute("CREATE TABLE nameForms (version TEXT NOT NULL)");
+                old.Execute("INSERT INTO nameForms (version) VALUES (?)", QString(version));
+            }
+        }
+        Restart();
+
+        EXPECT_EQ(NameOf(Ann), "Bob");
+        EXPECT_EQ(NameOf(Bob), "B\u043Eb");
+        EXPECT_EQ(Players::Card(*server, Bob)["level"], 6);
+        SetProfile(Ann, "Bob");
+        SetProfile(Bob, "B\u043Eb");
+        EXPECT_EQ(NameOf(Ann), "Bob");
+        EXPECT_EQ(NameOf(Bob), "B\u043Eb");
+
+        EXPECT_EQ(Rename(Eve, "BOB"), "exists");
+        EXPECT_EQ(Rename(Ann, "bob"), "exists") << "another player has it";
+        EXPECT_EQ(Rename(Ann, "Bob"), "success") << "a repeated request";
+        SetProfile(Eve, "Bob");
+        EXPECT_EQ(NameOf(Eve), "g-" + Eve);
+        EXPECT_EQ(Rename(Eve, "\u0422\u041E\u041C"), "exists") << "Tom in Cyrillic capitals";
+
+        for (const QString name : {"LORD 1", "Lord 1000", "lord1001", "Lord 2500"})
+            EXPECT_EQ(Rename(Eve, name), "exists") << name.toStdString();
+        EXPECT_EQ(Rename(Eve, "Lord 2501"), "success");
+
+        Restart();
+        EXPECT_EQ(Rename(Eve, "Bob"), "exists");
+        EXPECT_EQ(Rename(Eve, "\u0422\u041E\u041C"), "exists");
+        EXPECT_EQ(NameOf(Bob), "B\u043Eb");
     }
-    Restart();
-
-    EXPECT_EQ(NameOf(Ann), "Bob");
-    EXPECT_EQ(NameOf(Bob), "B\u043Eb");
-    EXPECT_EQ(Players::Card(*server, Bob)["level"], 6);
-    SetProfile(Ann, "Bob");
-    SetProfile(Bob, "B\u043Eb");
-    EXPECT_EQ(NameOf(Ann), "Bob");
-    EXPECT_EQ(NameOf(Bob), "B\u043Eb");
-
-    EXPECT_EQ(Rename(Eve, "BOB"), "exists");
-    EXPECT_EQ(Rename(Ann, "bob"), "exists") << "another player has it";
-    EXPECT_EQ(Rename(Ann, "Bob"), "success") << "a repeated request";
-    SetProfile(Eve, "Bob");
-    EXPECT_EQ(NameOf(Eve), "g-" + Eve);
-
-    for (const QString name : {"LORD 1", "Lord 1000", "lord1001", "Lord 2500"})
-        EXPECT_EQ(Rename(Eve, name), "exists") << name.toStdString();
-    EXPECT_EQ(Rename(Eve, "Lord 2501"), "success");
-
-    Restart();
-    EXPECT_EQ(Rename(Eve, "Bob"), "exists");
-    EXPECT_EQ(NameOf(Bob), "B\u043Eb");
 }
 
 TEST_F(ProfileRoutes, AProfileWithAValueThatNoGameSendsIsRefusedWhole)
