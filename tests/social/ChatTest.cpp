@@ -36,7 +36,7 @@ protected:
     ChatPanel()
     {
         StartAt(30);
-        WaitFor([this] { return Server().Chat().IsOnline(GameData.userID); });
+        WaitForDelivery([this] { return Server().Chat().IsOnline(GameData.userID); });
     }
 
     /// Waits until the server has the item, so that those of different players keep their order, and until the game
@@ -403,7 +403,7 @@ TEST_F(ChatPanel, WhatArrivesWhileTheNewestPageIsOnItsWayStaysInItsPlace)
               .createTime = Clock::UtcNow().ToUnixSeconds(),
               .msgType = ChatMessageType::Emoticon,
               .type = ServerMessageType::ChatGlobal});
-    WaitFor([this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages") == 7; });
+    WaitForDelivery([this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages") == 7; });
     newestPage.Answer(bob.Post(GlobalHistory, {{"id", "-1"}}));
     WaitFor([] { return Global().size() == 7; });
     Pass(0.5);
