@@ -69,16 +69,16 @@ TEST_F(GiftCode, BadRepliesGrantNothingAndTheSixthAttemptMustWait)
 TEST_F(GiftCode, ReplyIsGrantedAfterThePanelHasGoneAndSkipsWorthlessRewards)
 {
     Start();
-    std::function<void(HttpReply)> answer;
-    Script(route, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies redemption = HoldReplies(route);
     Enter("LATE");
+    redemption.Await();
     Click("ViewGiftCode/close");
     BackpackManager& backpack = *BackpackManager::Instance;
     backpack.itemsInBackpack.clear();
 
     const QString rewards = R"([{"Type":2000,"Value":0},{"Type":4001,"Value":-2},{"Type":777,"Value":1},)"
                             R"({"Type":2001,"Value":3,"Star":true},{"Type":2002,"Value":4,"Star":false}])";
-    answer(HttpReply::Answer(200, ToJsonText(Status<QString>{"used", rewards}).toUtf8()));
+    redemption.Answer(HttpReply::Answer(200, ToJsonText(Status<QString>{"used", rewards}).toUtf8()));
     WaitFor([] { return Panel<ViewRewardList>(); });
     ASSERT_EQ(backpack.itemsInBackpack.size(), 2u);
     EXPECT_EQ(backpack.itemsInBackpack[0]->Stars, 3);

@@ -125,14 +125,6 @@ protected:
     {
         EXPECT_EQ(buyer.Ask(BuyPath, {{"uuID", uuID}, {"userID", buyer.Id()}})["Status"], Json("success"));
     }
-
-    /// Keeps requests to that path waiting, until `answer` is called for the last one.
-    void HoldReplies(const QString& path)
-    {
-        Script(path, [this](HttpExchange& exchange) { answer = exchange.Hold(); });
-    }
-
-    std::function<void(HttpReply)> answer;
 };
 
 } // namespace corvana

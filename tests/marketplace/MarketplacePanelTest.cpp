@@ -83,14 +83,14 @@ TEST_F(MarketplacePanel, TheListRecoversFromErrorsAndIgnoresStalePages)
         EXPECT_EQ(ListedOffers(), 1);
     }
 
-    HoldReplies(ListPath);
+    const HeldReplies stalePage = HoldReplies(ListPath);
     Click("reload");
     OtherPlayer bob(Server(), "Bob");
     Offer(bob, OfferOf(EpicSword, 1, 1, Money, 5));
-    Script(ListPath, {});
+    stalePage.StopHolding();
     Click("OpenOnlineShop/tab1");
     Click("OpenOnlineShop/tab0");
-    answer(HttpReply::Answer(200, page));
+    stalePage.Answer(HttpReply::Answer(200, page));
     Pass(0.3);
     EXPECT_EQ(ListedOffers(), 1);
     EXPECT_FALSE(Shows("statusText"));

@@ -158,11 +158,11 @@ TEST_F(Trade, WithdrawalAndExpiryReturnTheGoodsOnce)
     DoubleClick("remove");
     EXPECT_EQ(Units(MeatPack), 4);
 
-    HoldReplies(RemovePath);
+    const HeldReplies removal = HoldReplies(RemovePath);
     JumpClock(8 * 3600);
     Skip(6);
     EXPECT_EQ(Units(MeatPack), 4);
-    answer(HttpReply::NoConnection());
+    removal.Answer(HttpReply::NoConnection());
     Pass(0.5);
     DismissMessage();
     EXPECT_TRUE(Shows("slot2/free"));
@@ -212,9 +212,10 @@ TEST_F(Trade, APurchaseTakesNothingUntilTheServerAgreesHoweverLate)
     EXPECT_FALSE(IsEnabled("buy"));
     Click("ViewConfirmOnlineBuy/close");
 
-    HoldReplies(BuyPath);
+    const HeldReplies purchase = HoldReplies(BuyPath);
     Click("offer[1]");
     Click("buy");
+    purchase.Await();
     Panel<ViewConfirmOnlineBuy>()->Close();
     Skip(9);
     EXPECT_FALSE(Shows("ViewConfirmOnlineBuy/close"));
@@ -223,7 +224,7 @@ TEST_F(Trade, APurchaseTakesNothingUntilTheServerAgreesHoweverLate)
     EXPECT_EQ(Wallet().Rubies(), 100);
     EXPECT_EQ(Units(MeatPack), 10);
 
-    answer(HttpReply::Answer(200, R"({"Status":"success"})"));
+    purchase.Answer(HttpReply::Answer(200, R"({"Status":"success"})"));
     Pass(0.5);
     ClaimRewards();
     EXPECT_EQ(Wallet().Rubies(), 0);
@@ -279,17 +280,18 @@ TEST_F(Trade, ALateReplyDoesNotReachAnotherAccount)
     StartTrader();
     MarketplaceData offer = OfferOf(MeatPack, 5, 0, Rubies, 30);
     offer.userID = GameData.userID;
-    HoldReplies(BuyPath);
+    const HeldReplies purchase = HoldReplies(BuyPath);
     TradeDesk::Instance->Buy(offer);
     Pass(0.1);
-    const auto answerPurchase = answer;
-    HoldReplies(SellPath);
+    const HeldReplies offering = HoldReplies(SellPath);
     TradeDesk::Instance->Publish(offer, Bag().FindStack(MeatPack));
     Pass(0.1);
+    purchase.Await();
+    offering.Await();
 
     GameData.userID = "somebody else";
-    answerPurchase(HttpReply::Answer(200, R"({"Status":"success"})"));
-    answer(HttpReply::Answer(200, R"({"id":57})"));
+    purchase.Answer(HttpReply::Answer(200, R"({"Status":"success"})"));
+    offering.Answer(HttpReply::Answer(200, R"({"id":57})"));
     Pass(0.1);
     EXPECT_EQ(Wallet().Rubies(), 100);
     EXPECT_TRUE(Bag().itemsToSell.empty());
@@ -310,8 +312,9 @@ TEST_F(Trade, ASlowOfferKeepsItsSlotAndItsGoodsUntilItIsAnswered)
         EXPECT_TRUE(IsEnabled("slot1/free"));
     }
 
-    HoldReplies(SellPath);
+    const HeldReplies offering = HoldReplies(SellPath);
     Click("ViewOnlineSellItem/sell");
+    offering.Await();
     EXPECT_FALSE(Shows("ViewOnlineSellItem/close"));
     Skip(11);
     Click("ViewOnlineSellItem/close");
@@ -320,7 +323,7 @@ TEST_F(Trade, ASlowOfferKeepsItsSlotAndItsGoodsUntilItIsAnswered)
     EXPECT_FALSE(IsEnabled("slot1/free"));
     EXPECT_EQ(Units(MeatPack), 10);
 
-    answer(HttpReply::Answer(200, R"({"id":57})"));
+    offering.Answer(HttpReply::Answer(200, R"({"id":57})"));
     Pass(0.1);
     EXPECT_TRUE(TextOf("slot1/offer").contains("#57"));
     EXPECT_EQ(Units(MeatPack), 0);

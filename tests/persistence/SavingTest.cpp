@@ -213,16 +213,15 @@ TEST_F(Saving, SavesEveryFiveMinutesAndInTheBackground)
 TEST_F(Saving, TheFinalSaveWaitsItsTurnAndASecondRequestQuitsAtOnce)
 {
     Start();
-    std::vector<std::function<void(HttpReply)>> held;
-    Script(UploadPath, [&](HttpExchange& exchange) { held.push_back(exchange.Hold()); });
+    HeldReplies uploads = HoldReplies(UploadPath);
     GameSaveManager::Instance->SaveNowAsync();
     Lifecycle::RequestQuit();
     Pass(1);
-    ASSERT_EQ(held.size(), 1u);
+    ASSERT_EQ(uploads.Count(), 1);
 
-    held[0](HttpReply::Answer(200, "ok"));
+    uploads.Answer(HttpReply::Answer(200, "ok"));
     Pass(1);
-    EXPECT_EQ(held.size(), 2u);
+    EXPECT_EQ(uploads.Count(), 2);
     EXPECT_FALSE(Lifecycle::HasQuit());
 
     Lifecycle::RequestQuit();

@@ -134,18 +134,17 @@ TEST_F(Account, SavesWaitForASwitchWhichOutlivesItsPanel)
     SignIn::SetOutcome(SignIn::Outcome::Chooser);
     PressLinkButton();
     Screenshot("AccountChooser-known");
-    std::function<void(HttpReply)> answer;
-    Script(SaveDownloadPath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies download = HoldReplies(SaveDownloadPath);
     Click("knownAccount");
-    WaitFor([&] { return answer != nullptr; });
+    download.Await();
     Screenshot("ViewConnectAccounts-waiting");
     Click("ViewConnectAccounts/confirm");
     const Task<> save = GameSaveManager::Instance->SaveNowAsync();
     Pass(0.2);
     EXPECT_EQ(Settings::GetString("userId"), ann);
 
-    Script(SaveDownloadPath, {});
-    answer(HttpReply::NoConnection());
+    download.StopHolding();
+    download.Answer(HttpReply::NoConnection());
     WaitFor([&] { return save.IsFinished(); });
     EXPECT_EQ(RequestsTo("v1/Save/Save.php").back().Value("userID"), ann);
     EXPECT_THAT(TextOf("LordPanel").toStdString(), testing::HasSubstr("Lady Ann"));
@@ -159,12 +158,10 @@ TEST_F(Account, LateRepliesReachNeitherTheNextAccountNorADeletedOne)
 {
     const QString ann = LinkThenMove();
     const auto hold = [this](const QString& path, const std::function<void()>& ask) {
-        std::function<void(HttpReply)> answer;
-        Script(path, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+        HeldReplies held = HoldReplies(path);
         ask();
-        WaitFor([&] { return answer != nullptr; });
-        Script(path, {});
-        return answer;
+        held.StopHolding();
+        return held;
     };
     const auto gift = hold("v1/Setting/GiftCode.php", [] { GiftCodes::Instance->Redeem("LATE"); });
     const auto invitations = hold("v1/Friend/CheckInvitations.php", [] { ServerFriends::CheckInvitations(); });
@@ -240,13 +237,13 @@ TEST_F(Account, OnlyAnExactSuccessDeletesEvenAfterThePanelHasClosed)
     }
     Click("MessageBox/ok");
 
-    std::function<void(HttpReply)> answer;
-    Script(DeletePath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies deletion = HoldReplies(DeletePath);
     Click("ViewConfirmDelete/delete");
+    deletion.Await();
     Click("ViewConfirmDelete/cancel");
     const std::size_t uploads = RequestsTo("v1/Save/Save.php").size();
     const Task<> save = GameSaveManager::Instance->SaveNowAsync();
-    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    deletion.Answer(HttpReply::Answer(200, R"({"status":"success"})"));
     WaitFor([&] { return save.IsFinished(); });
     EXPECT_EQ(RequestsTo("v1/Save/Save.php").size(), uploads);
     EXPECT_FALSE(Settings::HasKey("userId"));

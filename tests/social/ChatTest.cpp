@@ -1,9 +1,11 @@
 #include "base/Record.h"
 #include "persistence/chat/ServerClient.h"
+#include "persistence/requests/GameServer.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Lifecycle.h"
 #include "platform/Phrases.h"
+#include "platform/WebSocket.h"
 #include "server/LocalServer.h"
 #include "shell/look/UIManager.h"
 #include "shell/panels/MessageBox.h"
@@ -34,21 +36,32 @@ protected:
     ChatPanel()
     {
         StartAt(30);
-        WaitFor([this] { return Server().Chat().IsOnline(GameData.userID); });
+        WaitForDelivery([this] { return Server().Chat().IsOnline(GameData.userID); });
     }
 
-    /// Waits until the server has the item, so that those of different players keep their order.
+    /// Waits until the server has the item, so that those of different players keep their order, and until the game
+    /// has taken it in: what was said before the chat opens is its history, and only what comes later is drawn live.
     void Says(OtherPlayer& player, const QString& text, const QString& recipientID = {}, ChatMessageType kind = {})
     {
         const auto stored = [this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages"); };
         const qint64 before = stored();
+        const QObject listener;
+        bool heard = false;
+        WebSocket::OnReceived().Add(&listener, [&](const QString& url, const QString& message) {
+            QString error;
+            const std::optional<ChatData> item = ReadReply<ChatData>(message, error);
+            if (url == GameData.ServerURL && item && item->user && item->user->userID == player.Id())
+                heard = heard || item->message == text;
+        });
         player.Send(
             {.message = text,
              .createTime = Clock::UtcNow().ToUnixSeconds(),
              .recipientID = recipientID,
              .msgType = kind,
              .type = recipientID.isEmpty() ? ServerMessageType::ChatGlobal : ServerMessageType::MessageIndividual});
-        WaitFor([&] { return stored() > before; });
+        WaitForDelivery([&] { return stored() > before && heard; });
+        // The game passes on what its socket has brought at its next frame.
+        Pass(1.0 / 60);
     }
 
     void Write(const QString& text)
@@ -132,13 +145,12 @@ TEST_F(ChatPanel, HistoryComesPageByPageWithoutBlockedPlayersUntilItRunsOut)
     EXPECT_THAT(TextOf("messages").split(" | "), Contains("45"));
 
     // A slow page is asked for twice, and drawn once.
-    std::function<void(HttpReply)> answer;
-    Script(GlobalHistory, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies slowPage = HoldReplies(GlobalHistory);
     PullPastTop();
-    Script(GlobalHistory, {});
+    slowPage.StopHolding();
     PullPastTop();
     EXPECT_THAT(TextOf("messages").split(" | "), testing::IsSupersetOf({"25", "26"}));
-    answer(bob.Post(GlobalHistory, {{"id", RequestsTo(GlobalHistory).back().Value("id")}}));
+    slowPage.Answer(bob.Post(GlobalHistory, {{"id", RequestsTo(GlobalHistory).back().Value("id")}}));
     Pass(0.3);
     EXPECT_EQ(Global().size(), 40u);
 
@@ -258,17 +270,17 @@ TEST_F(ChatPanel, ThePlayerCardLeadsToAConversationThatIgnoresALatePageOfTheLast
     Says(bob, "from Bob", GameData.userID);
     Says(bob, "hello all");
 
-    std::function<void(HttpReply)> answer;
-    Script(PrivateHistory, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies evesPage = HoldReplies(PrivateHistory);
     OpenChat::OpenConversation(eve.Card);
     Settle();
     EXPECT_EQ(TextOf("partner"), eve.Card.userName);
-    Script(PrivateHistory, {});
+    evesPage.StopHolding();
 
     Click("tab0");
     Click("showPlayer");
     Click("ViewPlayer/chat");
-    answer(bob.Post(PrivateHistory, {{"ownerID", GameData.userID}, {"participantID", eve.Id()}, {"index", "-1"}}));
+    evesPage.Answer(
+        bob.Post(PrivateHistory, {{"ownerID", GameData.userID}, {"participantID", eve.Id()}, {"index", "-1"}}));
     Pass(0.2);
     EXPECT_TRUE(Shows("privateChat"));
     EXPECT_THAT(Private(), ElementsAre("from Bob"));
@@ -336,11 +348,10 @@ TEST_F(ChatPanel, AHeldMessageIsCopiedOrReportedEvenOverASlowLink)
     Type("description", QString(100, 'x'));
     Click("reasonSpam");
 
-    std::function<void(HttpReply)> answer;
-    Script("v1/Chat/Report.php", [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies report = HoldReplies("v1/Chat/Report.php");
     Click("ViewChatReport/send");
     EXPECT_FALSE(Panel<ViewChatReport>());
-    answer(HttpReply::Answer(200, R"({"status":"error","message":"late"})"));
+    report.Answer(HttpReply::Answer(200, R"({"status":"error","message":"late"})"));
     Pass(0.1);
     EXPECT_THAT(LogLines, Contains("Błąd: late"));
 
@@ -379,10 +390,9 @@ TEST_F(ChatPanel, WhatArrivesWhileTheNewestPageIsOnItsWayStaysInItsPlace)
 {
     Says(bob, "1");
     Says(bob, "2");
-    std::function<void(HttpReply)> answer;
-    Script(GlobalHistory, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies newestPage = HoldReplies(GlobalHistory);
     Click("menuChat");
-    Script(GlobalHistory, {});
+    newestPage.StopHolding();
     Says(bob, "3");
     WaitFor([] { return Global().size() == 1; });
 
@@ -393,8 +403,8 @@ TEST_F(ChatPanel, WhatArrivesWhileTheNewestPageIsOnItsWayStaysInItsPlace)
               .createTime = Clock::UtcNow().ToUnixSeconds(),
               .msgType = ChatMessageType::Emoticon,
               .type = ServerMessageType::ChatGlobal});
-    WaitFor([this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages") == 7; });
-    answer(bob.Post(GlobalHistory, {{"id", "-1"}}));
+    WaitForDelivery([this] { return Server().GetStore().Number("SELECT COUNT(*) FROM chatMessages") == 7; });
+    newestPage.Answer(bob.Post(GlobalHistory, {{"id", "-1"}}));
     WaitFor([] { return Global().size() == 7; });
     Pass(0.5);
     EXPECT_THAT(Global(), ElementsAre("1", "2", "3", "4", "5", "6", "16"));

@@ -74,12 +74,12 @@ TEST_F(FriendsTest, WaitingInvitationsAreCountedAtLoadAndAnswered)
     EXPECT_EQ(CountOf("accept"), 1);
 
     // The last answer is confirmed only after the panel has gone.
-    std::function<void(HttpReply)> answer;
-    Script(AnswerPath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies acceptance = HoldReplies(AnswerPath);
     Click("accept");
+    acceptance.Await();
     EXPECT_FALSE(IsEnabled("decline"));
     Click("OpenFriends/close");
-    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    acceptance.Answer(HttpReply::Answer(200, R"({"status":"success"})"));
     Settle();
     EXPECT_EQ(GameData.friendCount, 0);
 
@@ -193,8 +193,7 @@ TEST_F(FriendsTest, ANoticeOverAPanelLeavesThePlayersNameAndCountersClear)
 TEST_F(FriendsTest, AFailedInvitationIsExplainedLongAfterTheCardHasClosed)
 {
     Start();
-    std::function<void(HttpReply)> answer;
-    Script(AddPath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies invitations = HoldReplies(AddPath);
 
     InviteFromCard({.userID = "eve0000000000001"});
     EXPECT_TRUE(RequestsTo(AddPath).empty());
@@ -208,7 +207,7 @@ TEST_F(FriendsTest, AFailedInvitationIsExplainedLongAfterTheCardHasClosed)
     };
     for (const auto& [reply, text] : cases) {
         InviteFromCard({.userID = "EVE0000000000001"});
-        answer(reply);
+        invitations.Answer(reply);
         Settle();
         ExpectBox(text);
     }
@@ -230,16 +229,16 @@ TEST_F(FriendsTest, BlockedPlayersAreListedAndUnblocked)
     Click("unblock");
     Click("OpenFriends/close");
 
-    std::function<void(HttpReply)> answer;
-    Script("v1/Friend/GetFriends.php", [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies download = HoldReplies("v1/Friend/GetFriends.php");
     OpenFromCentre();
     Click("OpenFriends/tab1");
     EXPECT_TRUE(Shows("nobodyBlocked"));
     EXPECT_EQ(RequestsTo("v1/Friend/GetUserList.php").size(), 1u);
 
     // Closing gives up the download that is still under way.
+    download.Await();
     Click("OpenFriends/close");
-    answer(HttpReply::Answer(200, R"({"status":"success","data":{"friends":[{}]}})"));
+    download.Answer(HttpReply::Answer(200, R"({"status":"success","data":{"friends":[{}]}})"));
     Settle();
     EXPECT_EQ(std::ranges::count(LogLines, "Błąd podczas wysyłania danych: Request aborted Kod odpowiedzi: 0"), 1);
 }

@@ -61,11 +61,11 @@ TEST_F(LettersTest, ALetterFromTheCardArrivesIntactAndSurvivesAFailedSend)
     Type("ViewSendPM/message", text);
     Screenshot();
 
-    std::function<void(HttpReply)> answer;
-    Script(SendPath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies sending = HoldReplies(SendPath);
     Click("send");
+    sending.Await();
     EXPECT_FALSE(IsEnabled("send"));
-    answer(HttpReply::Answer(500));
+    sending.Answer(HttpReply::Answer(500));
     Settle();
     EXPECT_TRUE(ShowsText("could not be sent"));
     Screenshot("ViewSendPM-failed");
@@ -107,10 +107,9 @@ TEST_F(LettersTest, LettersAreReadDeletedAndPagedWithoutLosingOne)
     Click("letter1");
     EXPECT_TRUE(ShowsText("<i>x</i>"));
     Screenshot("ViewShowPM-odd");
-    std::function<void(HttpReply)> answer;
-    Script(StatusPath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies deletion = HoldReplies(StatusPath);
     Click("delete");
-    answer(HttpReply::Answer(500));
+    deletion.Answer(HttpReply::Answer(500));
     Settle();
     EXPECT_EQ(RowCount(), 20);
 
@@ -125,9 +124,9 @@ TEST_F(LettersTest, LettersAreReadDeletedAndPagedWithoutLosingOne)
 
     // A deletion that is confirmed after the dialog has gone still takes the row away.
     Click("letter21");
-    Script(StatusPath, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    deletion = HoldReplies(StatusPath);
     Click("delete");
-    answer(HttpReply::Answer(200));
+    deletion.Answer(HttpReply::Answer(200));
     Settle();
     EXPECT_EQ(RowCount(), 21);
 }

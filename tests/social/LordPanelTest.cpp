@@ -166,10 +166,10 @@ TEST_F(LordPanelTest, ANameThatPassesForAnotherOrShowsAsNothingIsRefusedAndOneOf
 
 TEST_F(LordPanelTest, ASlowRenameStoresTheSentNameAndChargesOnce)
 {
-    std::function<void(HttpReply)> answer;
-    Script(SetUserName, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies renames = HoldReplies(SetUserName);
     OpenNameEditor(1000);
     Rename("Raven");
+    renames.Await();
     Type("EditLordName/name", "Crow");
     PressKey(Qt::Key_Return);
     Click("EditLordName/close");
@@ -177,7 +177,7 @@ TEST_F(LordPanelTest, ASlowRenameStoresTheSentNameAndChargesOnce)
     EXPECT_FALSE(IsEnabled("EditLordName/confirm"));
     Click("EditLordName/close");
 
-    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    renames.Answer(HttpReply::Answer(200, R"({"status":"success"})"));
     Settle();
     EXPECT_EQ(RequestsTo(SetUserName).size(), 1U);
     EXPECT_EQ(TextOf("yourName"), "Raven");
@@ -186,8 +186,9 @@ TEST_F(LordPanelTest, ASlowRenameStoresTheSentNameAndChargesOnce)
 
     Click("editName");
     Rename("Rook");
+    renames.Await();
     GameData.userID = "ANOTHER000000000";
-    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    renames.Answer(HttpReply::Answer(200, R"({"status":"success"})"));
     Settle();
     EXPECT_EQ(GameData.userName, "Raven") << "another account gets neither the name nor the bill";
     EXPECT_EQ(CurrencyManager::Instance->Rubies(), 995);
@@ -197,13 +198,13 @@ TEST_F(LordPanelTest, ARenameWhoseRubiesAreSpentMeanwhileIsTakenBack)
 {
     OpenNameEditor(5);
     const QString oldName = GameData.userName;
-    std::function<void(HttpReply)> answer;
-    Script(SetUserName, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies rename = HoldReplies(SetUserName);
     Rename("Raven");
+    rename.Await();
     Server().GetStore().Execute("UPDATE players SET userName = 'Raven' WHERE userID = ?", GameData.userID);
     CurrencyManager::Instance->SpendRubies(2);
 
-    answer(HttpReply::Answer(200, R"({"status":"success"})"));
+    rename.Answer(HttpReply::Answer(200, R"({"status":"success"})"));
     Settle();
     EXPECT_EQ(GameData.userName, oldName);
     EXPECT_EQ(PublishedCard()["userName"].ToString(), oldName);

@@ -43,11 +43,10 @@ TEST_F(PlayerCardTest, APhotoCanBeEnlargedAndReported)
               1);
 
     // The refusal arrives long after the card has gone.
-    std::function<void(HttpReply)> answer;
-    Script("v1/Setting/Report.php", [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies report = HoldReplies("v1/Setting/Report.php");
     Open(bob.Card);
     Click("report");
-    answer(HttpReply::Answer(200, "no"));
+    report.Answer(HttpReply::Answer(200, "no"));
     Settle();
     EXPECT_TRUE(ShowsText("Your report could not be sent"));
 }

@@ -126,12 +126,11 @@ TEST_F(RankingTest, BadAndLateRepliesLeaveOneCleanList)
         EXPECT_EQ(Rows().Count(), 0) << body;
     }
 
-    std::function<void(HttpReply)> answer;
-    Script(GetRanking, [&](HttpExchange& exchange) { answer = exchange.Hold(); });
+    HeldReplies latePage = HoldReplies(GetRanking);
     Click("reload");
-    Script(GetRanking, {});
+    latePage.StopHolding();
     Click("tab2");
-    answer(HttpReply::Answer(200, R"({"rankings":[{"Name":"Late","Value":1}],"userPosition":7})"));
+    latePage.Answer(HttpReply::Answer(200, R"({"rankings":[{"Name":"Late","Value":1}],"userPosition":7})"));
     Pass(0.6);
     EXPECT_EQ(Rows().Count(), 20);
     EXPECT_EQ(GameData.globalPos, 22);

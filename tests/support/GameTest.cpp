@@ -273,6 +273,17 @@ void GameTest::WaitFor(const std::function<bool()>& condition, double limit)
     }
 }
 
+void GameTest::WaitForDelivery(const std::function<bool()>& condition, double limit)
+{
+    const QDeadlineTimer realLimit(60'000);
+    for (double waited = 0; !condition(); waited += FrameTime) {
+        if (waited > limit && realLimit.hasExpired())
+            Abandon("What the test waited for was never delivered.");
+        QThread::usleep(500);
+        Frame(FrameTime);
+    }
+}
+
 QPoint GameTest::Reach(const QString& path)
 {
     QQuickItem& item = Find(path);
@@ -462,6 +473,11 @@ void GameTest::Script(const QString& path, std::function<void(HttpExchange&)> sc
 void GameTest::Script(const QString& path, int status, const QByteArray& body)
 {
     Script(path, [=](HttpExchange& exchange) { exchange.Answer(HttpReply::Answer(status, body)); });
+}
+
+HeldReplies GameTest::HoldReplies(const QString& path)
+{
+    return {*this, path};
 }
 
 std::vector<HttpRequest> GameTest::RequestsTo(const QString& path) const

@@ -3,6 +3,7 @@
 #include "core/state/GameData.h"
 #include "platform/Http.h"
 #include "shell/panels/PanelManager.h"
+#include "support/HeldReplies.h"
 #include "support/Printing.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +53,9 @@ protected:
     void Settle();
     /// Runs frames until the condition holds, leaving real time for the sockets; throws after `limit` game seconds.
     void WaitFor(const std::function<bool()>& condition, double limit = 30);
+    /// WaitFor for what another thread, a socket or the server brings. On a busy machine that can take more frames
+    /// than `limit` game seconds hold, so this throws only once a minute of real time has passed too.
+    void WaitForDelivery(const std::function<bool()>& condition, double limit = 30);
 
     template <class T>
     T Await(Task<T> task, double limit = 60)
@@ -110,6 +114,8 @@ protected:
     /// Answers requests to that path ("v1/Check.php") in place of the server; an empty script gives it back.
     void Script(const QString& path, std::function<void(HttpExchange&)> script);
     void Script(const QString& path, int status, const QByteArray& body);
+    /// Holds the requests to that path until the test answers them, or until the path's script changes.
+    HeldReplies HoldReplies(const QString& path);
     std::vector<HttpRequest> RequestsTo(const QString& path) const;
 
     /// A fly can cover any button of the main screen, so none comes unless the test sets this.
@@ -120,6 +126,7 @@ protected:
     std::vector<QString> LogLines;
 
 private:
+    friend class HeldReplies;
     struct World;
 
     void Frame(double seconds);
