@@ -342,6 +342,59 @@ TEST_F(ConnectionLimits, StalledDeclarationsOfSavesKeepNoGameFromSaving)
     EXPECT_EQ(answered, 0) << "stalled connections were answered or closed";
 }
 
+// The request line and the headers have a limit of their own, however much of the body's room is left, and a head
+// that passes it is answered as soon as it does, on a new connection or a kept one.
+TEST_F(ConnectionLimits, AnswersAHeadBeyondItsLimitAtOnce)
+{
+    const QByteArray check = "GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n";
+    QByteArray smallHeaders;
+    while (smallHeaders.size() < 100'000)
+        smallHeaders += "X-" + QByteArray::number(smallHeaders.size()) + ": a\r\n";
+    // Just within the limit, blank line included.
+    const QByteArray filled = check + "X-Filler: ";
+    const QByteArray largest = filled + QByteArray(65'536 - filled.size() - 4, 'a') + "\r\n\r\n";
+    const struct {
+        const char* name;
+        QByteArray earlier;
+        QByteArray head;
+        QByteArray status;
+    } cases[] = {
+        {"a target of 8 MB", {}, "GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
+        {"a header of 1 MB", {}, check + "X-Filler: " + QByteArray(1'000'000, 'a') + "\r\n\r\n", "431"},
+        {"many small headers", {}, check + smallHeaders + "\r\n", "431"},
+        {"a head that does not end", {}, check + smallHeaders, "431"},
+        {"a kept connection's second head", check + "\r\n", check + "X-Filler: " + QByteArray(1'000'000, 'a'), "431"},
+        {"a head of exactly the limit", {}, largest, "200"},
+        {"a kept connection's head of the limit", check + "\r\n", largest, "200"},
+    };
+    for (const auto& [name, earlier, head, status] : cases) {
+        RawClient client(server->Port());
+        if (!earlier.isEmpty()) {
+            client.socket.write(earlier);
+            EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 200")) << name;
+            client.received.clear();
+        }
+        client.socket.write(head);
+        EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 " + status))
+            << name << ": " << client.received.left(40).toStdString();
+    }
+}
+
+TEST_F(ConnectionLimits, AnswersOthersBesideLongTargets)
+{
+    const std::vector<std::unique_ptr<RawClient>> targets = RawClient::Many(server->Port(), 4);
+    for (const auto& client : targets)
+        client->socket.write("GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    QTest::qWait(100);
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(Send(Get("v1/Check.php")).Ok());
+    EXPECT_LT(timer.elapsed(), 500);
+    for (const auto& client : targets)
+        EXPECT_TRUE(client->ReadUntil(HasStatus).startsWith("HTTP/1.1 414")) << client->received.left(40).toStdString();
+}
+
 // The game's largest request, a bug report with a picture of the largest side that the game sends, declares its length
 // and is taken.
 TEST_F(ConnectionLimits, TakesABugReportWithAPictureOfTheLargestSide)
