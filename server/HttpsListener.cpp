@@ -123,7 +123,8 @@ public:
     {
         handed_ = true;
         unanswered_ = 0;
-        head_.clear();
+        head_.reset();
+        headBytes_.clear();
         if (!closing_)
             timer_.start(idleTimeout_);
     }
@@ -136,6 +137,7 @@ public:
     }
 
 private:
+    /// The request line and the headers, up to the blank line that ends them.
     static constexpr qsizetype MaxHeadBytes = 65'536;
     /// A body whose length is not declared, which the game never sends.
     static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
@@ -167,12 +169,11 @@ private:
         }
         if (std::exchange(handed_, false))
             budget_->Give(std::exchange(charged_, 0));
-        // Only the head is copied: a body may arrive in pieces of several megabytes.
         const qint64 arrived = socket_->bytesAvailable();
         unanswered_ += arrived;
-        if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n"))
-            head_ += socket_->peek(std::min<qint64>(arrived, MaxHeadBytes - head_.size()));
-        const std::optional<Head> head = ReadHead();
+        if (!head_ && !ReadHead(arrived))
+            return Refuse(headBytes_.contains('\n') ? 431 : 414);
+        const std::optional<Head>& head = head_;
         if (head && head->DeclaredLength > maxBodyBytes_)
             return Refuse(413);
         if (unanswered_ > maxBodyBytes_ + MaxHeadBytes ||
@@ -192,13 +193,23 @@ private:
         }
     }
 
-    std::optional<Head> ReadHead() const
+    /// Copies the head as it arrives, and reads it once it is complete; only the head is copied, since a body may
+    /// arrive in pieces of several megabytes. False when the head has passed its limit without an end. Reading a
+    /// head costs the HTTP layer more than its length, so one beyond the limit never reaches it.
+    bool ReadHead(qint64 arrived)
     {
-        const qsizetype end = head_.indexOf("\r\n\r\n");
+        // Like the HTTP layer, this takes a bare line feed for the end of a line.
+        const qsizetype searched = std::max<qsizetype>(0, headBytes_.size() - 2);
+        headBytes_ += socket_->peek(std::min<qint64>(arrived, MaxHeadBytes - headBytes_.size()));
+        qsizetype end = headBytes_.indexOf("\n\n", searched);
+        const qsizetype crlf = headBytes_.indexOf("\n\r\n", searched);
+        if (crlf >= 0 && (end < 0 || crlf < end))
+            end = crlf;
         if (end < 0)
-            return std::nullopt;
-        Head head{.Bytes = end + 4};
-        for (const QByteArray& line : head_.left(end).split('\n')) {
+            return headBytes_.size() < MaxHeadBytes;
+
+        Head head{.Bytes = end + (end == crlf ? 3 : 2)};
+        for (const QByteArray& line : headBytes_.left(end).split('\n')) {
             const qsizetype colon = line.indexOf(':');
             const QByteArray name = colon > 0 ? line.left(colon).trimmed().toLower() : QByteArray();
             if (name == "content-length")
@@ -206,7 +217,9 @@ private:
             else if (name == "transfer-encoding")
                 head.Unsized = true;
         }
-        return head;
+        head_ = head;
+        headBytes_.clear();
+        return true;
     }
 
     /// Answers and discards whatever else arrives. Closing at once could reset the connection before the client
@@ -223,9 +236,13 @@ private:
         socket_->skip(socket_->bytesAvailable());
         const bool busy = code == 503;
         const Reply reply = Reply::Status("error", busy ? "The server is busy." : "The request is too large.", code);
-        socket_->write("HTTP/1.1 " + QByteArray::number(code) + (busy ? " Service Unavailable" : " Payload Too Large") +
-                       "\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
-                       QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);
+        const char* reason = busy          ? " Service Unavailable"
+                             : code == 414 ? " URI Too Long"
+                             : code == 431 ? " Request Header Fields Too Large"
+                                           : " Payload Too Large";
+        socket_->write("HTTP/1.1 " + QByteArray::number(code) + reason + "\r\nContent-Type: " + reply.ContentType +
+                       "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) +
+                       "\r\nConnection: close\r\n\r\n" + reply.Body);
         timer_.start(Parting);
     }
 
@@ -234,7 +251,9 @@ private:
     std::chrono::milliseconds idleTimeout_;
     std::shared_ptr<BodyBudget> budget_;
     QTimer timer_;
-    QByteArray head_;
+    /// The head so far, until it is complete.
+    QByteArray headBytes_;
+    std::optional<Head> head_;
     qint64 unanswered_ = 0;
     /// What this connection holds of the body budget.
     qint64 charged_ = 0;

@@ -366,6 +366,9 @@ TEST_F(ConnectionLimits, AnswersAHeadBeyondItsLimitAtOnce)
         {"a kept connection's second head", check + "\r\n", check + "X-Filler: " + QByteArray(1'000'000, 'a'), "431"},
         {"a head of exactly the limit", {}, largest, "200"},
         {"a kept connection's head of the limit", check + "\r\n", largest, "200"},
+        // The HTTP layer takes bare line feeds too.
+        {"a head of bare line feeds", {}, "GET /v1/Check.php HTTP/1.1\nHost: localhost\n\n", "200"},
+        {"a head of bare line feeds and too much", {}, "GET /v1/Check.php HTTP/1.1\n" + smallHeaders + "\n", "431"},
     };
     for (const auto& [name, earlier, head, status] : cases) {
         RawClient client(server->Port());
@@ -384,7 +387,8 @@ TEST_F(ConnectionLimits, AnswersOthersBesideLongTargets)
 {
     const std::vector<std::unique_ptr<RawClient>> targets = RawClient::Many(server->Port(), 4);
     for (const auto& client : targets)
-        client->socket.write("GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        client->socket.write("GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') +
+                             " HTTP/1.1\r\nHost: localhost\r\n\r\n");
     QTest::qWait(100);
 
     QElapsedTimer timer;
