@@ -173,8 +173,8 @@ protected:
         return envelope;
     }
 
-    /// Saves for Ann, expects it taken within 2 s, and gives the milliseconds that it took.
-    qint64 TimeSave()
+    /// Saves for Ann, and expects it taken within 2 s.
+    void SaveWithinTwoSeconds()
     {
         QElapsedTimer timer;
         timer.start();
@@ -186,7 +186,6 @@ protected:
         EXPECT_LT(ms, 2000);
         const std::optional<Row> stored = server->GetStore().First("SELECT main FROM saves WHERE userID = ?", Ann);
         EXPECT_TRUE(stored && stored->Bytes("main") == Envelope());
-        return ms;
     }
 
     /// Opens a chat socket by hand and registers it, so that the test decides when it reads.
@@ -365,7 +364,7 @@ TEST_F(ConnectionLimits, StalledDeclarationsOfSavesKeepNoGameFromSaving)
     ASSERT_TRUE(AllSent(stalled));
     QTest::qWait(500);
 
-    TimeSave();
+    SaveWithinTwoSeconds();
 
     const auto answered = std::ranges::count_if(stalled, [](const auto& client) {
         client->received += client->socket.readAll();
@@ -432,15 +431,14 @@ TEST_F(ConnectionLimits, AnswersOthersBesideLongTargets)
 }
 
 // A body that stalls short of its end holds what arrived of it. When the budget is full, the bodies that have gone
-// longest without a new byte give way, so a game that saves gets in beside any number of them, and the server stays
-// small.
+// longest without a new byte give way, so a game that saves gets in beside any number of them. What the server then
+// holds is measured by the benchmark, since here the clients' memory is the server's too.
 TEST_F(ConnectionLimits, BodiesThatStallShortOfTheirEndGiveWayToAGameThatSaves)
 {
     constexpr int Held = 1000;
     ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
     std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
     QTest::qWait(500);
-    [[maybe_unused]] const qint64 memoryBefore = MemoryKb("VmRSS");
 
     // Three in five declare a save's length, the others nearly the most of a small request; each sends all but the
     // last byte, and opens again when the server lets it go.
@@ -470,16 +468,13 @@ TEST_F(ConnectionLimits, BodiesThatStallShortOfTheirEndGiveWayToAGameThatSaves)
     ASSERT_TRUE(AllSent(held));
     QTest::qWait(500);
 
+    std::size_t letGo = 0;
     for (int save = 0; save < 5; ++save) {
-        const std::size_t reopened = openAgain();
+        letGo += openAgain();
         QTest::qWait(200);
-        const qint64 ms = TimeSave();
-        std::cout << "save " << save << " in " << ms << " ms, after " << reopened << " connections opened again"
-                  << std::endl;
+        SaveWithinTwoSeconds();
     }
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(MemoryKb("VmHWM") - memoryBefore, 100 * 1024);
-#endif
+    EXPECT_GT(letGo, 0U) << "the bodies never filled the budget";
 }
 
 // The game's largest request, a bug report with a picture of the largest side that the game sends, declares its length
