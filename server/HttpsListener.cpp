@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <list>
 #include <optional>
 
 namespace corvana::server {
@@ -62,31 +63,38 @@ public:
 
 /// The bytes that the HTTP layer holds of requests, across all connections. It keeps each body about twice, until the
 /// connection's next request begins or the connection goes. Part of the budget is kept for small requests, so that
-/// large ones, however many, never keep a game's save out.
+/// large ones, however many, never keep a game's save out. Small requests give way to one that is arriving: otherwise
+/// connections that stall with their shares would keep every other request out for as long as they may wait.
 class HttpsListener::BodyBudget {
 public:
     /// Head and body together. A save is at most 50 KiB.
     static constexpr qint64 SmallRequestBytes = 131'072;
 
-    /// Takes `more` bytes for a request that then holds `total`, if they fit.
-    bool Take(qint64 more, qint64 total)
-    {
-        const qint64 kept = total <= SmallRequestBytes ? 0 : KeptForSmallBytes;
-        if (free_ - more < kept)
-            return false;
-        free_ -= more;
-        return true;
-    }
+    static bool IsSmall(qint64 total) { return total <= SmallRequestBytes; }
 
+    /// Takes `more` bytes for the request of `taker`, which then holds `total`. When they do not fit, and would once
+    /// the small requests of other connections had gone, those that have gone longest without a new byte give way
+    /// until they fit.
+    bool Take(const Guard& taker, qint64 more, qint64 total);
     void Give(qint64 bytes) { free_ += bytes; }
+
+    /// The guard's small request may give way, and has just received bytes.
+    void Heard(Guard& guard);
+    /// The guard's small request may give way before any other.
+    void Offer(Guard& guard);
+    /// The guard's request may no longer give way.
+    void Withdraw(Guard& guard);
 
 private:
     /// Room for 200 games to send their saves at once.
     static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
     /// Besides that, four of the largest bodies at once.
     static constexpr qint64 TotalBytes = 48 << 20;
+    bool Fits(qint64 more, qint64 total) const { return free_ - more >= (IsSmall(total) ? 0 : KeptForSmallBytes); }
 
     qint64 free_ = TotalBytes;
+    /// Those that may give way, the one that has gone longest without a byte first.
+    std::list<Guard*> yielding_;
 };
 
 /// Watches the bytes of one connection ahead of the HTTP layer: it refuses a request that is or will be too large
@@ -107,7 +115,11 @@ public:
         connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
     }
 
-    ~Guard() override { budget_->Give(charged_); }
+    ~Guard() override
+    {
+        budget_->Withdraw(*this);
+        budget_->Give(charged_);
+    }
 
     static Guard* Of(const QTcpSocket& socket)
     {
@@ -123,7 +135,8 @@ public:
     {
         handed_ = true;
         unanswered_ = 0;
-        head_.clear();
+        head_.reset();
+        headBytes_.clear();
         if (!closing_)
             timer_.start(idleTimeout_);
     }
@@ -136,6 +149,9 @@ public:
     }
 
 private:
+    friend class BodyBudget;
+
+    /// The request line and the headers, up to the blank line that ends them.
     static constexpr qsizetype MaxHeadBytes = 65'536;
     /// A body whose length is not declared, which the game never sends.
     static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
@@ -148,6 +164,7 @@ private:
         qint64 Bytes = 0;
         qint64 DeclaredLength = 0;
         bool Unsized = false;
+        bool Upgrade = false;
     };
 
     /// Closes politely first, and at once when that has not worked in time.
@@ -167,46 +184,69 @@ private:
         }
         if (std::exchange(handed_, false))
             budget_->Give(std::exchange(charged_, 0));
-        // Only the head is copied: a body may arrive in pieces of several megabytes.
         const qint64 arrived = socket_->bytesAvailable();
         unanswered_ += arrived;
-        if (head_.size() < MaxHeadBytes && !head_.contains("\r\n\r\n"))
-            head_ += socket_->peek(std::min<qint64>(arrived, MaxHeadBytes - head_.size()));
-        const std::optional<Head> head = ReadHead();
+        if (!head_ && !ReadHead(arrived))
+            return Refuse(headBytes_.contains('\n') ? 431 : 414);
+        const std::optional<Head>& head = head_;
         if (head && head->DeclaredLength > maxBodyBytes_)
             return Refuse(413);
         if (unanswered_ > maxBodyBytes_ + MaxHeadBytes ||
             (head && head->Unsized && unanswered_ > head->Bytes + MaxUnsizedBodyBytes))
             return Refuse(413);
+        // The HTTP layer keeps every byte of a request that it has already read, in case it turns out to be a
+        // WebSocket's, until the request is complete. Past the head of one that is not, those bytes are only a second
+        // copy of the body.
+        if (head && !head->Upgrade && socket_->isTransactionStarted())
+            socket_->commitTransaction();
 
         // A large declared body is taken whole at once, so that one that does not fit is turned away before it is
         // sent. A small one is taken as its bytes arrive: until then the HTTP layer holds nothing of it, and many that
         // stall would otherwise keep every save out.
         const qint64 declared = head ? head->Bytes + head->DeclaredLength : 0;
         const qint64 total = std::max(unanswered_, declared);
-        const qint64 holding = total > BodyBudget::SmallRequestBytes ? total : unanswered_;
+        const bool small = BodyBudget::IsSmall(total);
+        const qint64 holding = small ? unanswered_ : total;
         if (holding > charged_) {
-            if (!budget_->Take(holding - charged_, total))
+            if (!budget_->Take(*this, holding - charged_, total))
                 return Refuse(503);
             charged_ = holding;
         }
+        if (small && charged_ > 0)
+            budget_->Heard(*this);
+        else
+            budget_->Withdraw(*this);
     }
 
-    std::optional<Head> ReadHead() const
+    /// Copies the head as it arrives, and reads it once it is complete; only the head is copied, since a body may
+    /// arrive in pieces of several megabytes. False when the head has passed its limit without an end. Reading a
+    /// head costs the HTTP layer more than its length, so one beyond the limit never reaches it.
+    bool ReadHead(qint64 arrived)
     {
-        const qsizetype end = head_.indexOf("\r\n\r\n");
+        // Like the HTTP layer, this takes a bare line feed for the end of a line.
+        const qsizetype searched = std::max<qsizetype>(0, headBytes_.size() - 2);
+        headBytes_ += socket_->peek(std::min<qint64>(arrived, MaxHeadBytes - headBytes_.size()));
+        qsizetype end = headBytes_.indexOf("\n\n", searched);
+        const qsizetype crlf = headBytes_.indexOf("\n\r\n", searched);
+        if (crlf >= 0 && (end < 0 || crlf < end))
+            end = crlf;
         if (end < 0)
-            return std::nullopt;
-        Head head{.Bytes = end + 4};
-        for (const QByteArray& line : head_.left(end).split('\n')) {
+            return headBytes_.size() < MaxHeadBytes;
+
+        Head head{.Bytes = end + (end == crlf ? 3 : 2)};
+        for (const QByteArray& line : headBytes_.left(end).split('\n')) {
             const qsizetype colon = line.indexOf(':');
             const QByteArray name = colon > 0 ? line.left(colon).trimmed().toLower() : QByteArray();
             if (name == "content-length")
                 head.DeclaredLength = std::max(head.DeclaredLength, line.mid(colon + 1).trimmed().toLongLong());
             else if (name == "transfer-encoding")
                 head.Unsized = true;
+            else if (name == "upgrade")
+                head.Upgrade = true;
         }
-        return head;
+        head_ = head;
+        headBytes_.clear();
+        return true;
     }
 
     /// Answers and discards whatever else arrives. Closing at once could reset the connection before the client
@@ -221,12 +261,37 @@ private:
         if (socket_->isTransactionStarted())
             socket_->commitTransaction();
         socket_->skip(socket_->bytesAvailable());
+        if (yielding_)
+            budget_->Offer(*this);
+        socket_->write(Refusal(code));
+        timer_.start(Parting);
+    }
+
+    /// Lets the share go at once, for a request that is arriving. The HTTP layer lets go of the request as soon as
+    /// the connection is gone.
+    void GiveWay()
+    {
+        budget_->Withdraw(*this);
+        budget_->Give(std::exchange(charged_, 0));
+        if (!refused_) {
+            refused_ = true;
+            socket_->write(Refusal(503));
+            socket_->flush();
+        }
+        socket_->abort();
+    }
+
+    static QByteArray Refusal(int code)
+    {
         const bool busy = code == 503;
         const Reply reply = Reply::Status("error", busy ? "The server is busy." : "The request is too large.", code);
-        socket_->write("HTTP/1.1 " + QByteArray::number(code) + (busy ? " Service Unavailable" : " Payload Too Large") +
-                       "\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
-                       QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);
-        timer_.start(Parting);
+        const char* reason = busy          ? " Service Unavailable"
+                             : code == 414 ? " URI Too Long"
+                             : code == 431 ? " Request Header Fields Too Large"
+                                           : " Payload Too Large";
+        return "HTTP/1.1 " + QByteArray::number(code) + reason + "\r\nContent-Type: " + reply.ContentType +
+               "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" +
+               reply.Body;
     }
 
     QTcpSocket* socket_;
@@ -234,14 +299,54 @@ private:
     std::chrono::milliseconds idleTimeout_;
     std::shared_ptr<BodyBudget> budget_;
     QTimer timer_;
-    QByteArray head_;
+    /// The head so far, until it is complete.
+    QByteArray headBytes_;
+    std::optional<Head> head_;
     qint64 unanswered_ = 0;
     /// What this connection holds of the body budget.
     qint64 charged_ = 0;
+    /// Its place among those that may give way.
+    std::optional<std::list<Guard*>::iterator> yielding_;
     bool handed_ = false;
     bool refused_ = false;
     bool closing_ = false;
 };
+
+bool HttpsListener::BodyBudget::Take(const Guard& taker, qint64 more, qint64 total)
+{
+    if (!Fits(more, total)) {
+        qint64 yielding = 0;
+        for (const Guard* guard : yielding_)
+            yielding += guard == &taker ? 0 : guard->charged_;
+        if (!Fits(more - yielding, total))
+            return false;
+        for (auto next = yielding_.begin(); !Fits(more, total);) {
+            Guard* guard = *next++;
+            if (guard != &taker)
+                guard->GiveWay();
+        }
+    }
+    free_ -= more;
+    return true;
+}
+
+void HttpsListener::BodyBudget::Heard(Guard& guard)
+{
+    Withdraw(guard);
+    guard.yielding_ = yielding_.insert(yielding_.end(), &guard);
+}
+
+void HttpsListener::BodyBudget::Offer(Guard& guard)
+{
+    Withdraw(guard);
+    guard.yielding_ = yielding_.insert(yielding_.begin(), &guard);
+}
+
+void HttpsListener::BodyBudget::Withdraw(Guard& guard)
+{
+    if (guard.yielding_)
+        yielding_.erase(*std::exchange(guard.yielding_, std::nullopt));
+}
 
 HttpsListener::HttpsListener() : budget_(std::make_shared<BodyBudget>()) {}
 HttpsListener::~HttpsListener() = default;
@@ -252,6 +357,9 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
     listening->setSslConfiguration(LoadTls(tlsFolder));
     // Connections still in their handshake count as pending, so a few silent ones would hold up all others.
     listening->setMaxPendingConnections(MaxPendingConnections);
+    // The system's queue of new connections is short unless it is asked for: a full one drops what arrives, and the
+    // client tries again only after a second or more.
+    listening->setListenBacklogSize(MaxPendingConnections);
     listening->onConnection = [this](QTcpSocket* socket) { new Guard(socket, maxBodyBytes, idleTimeout, budget_); };
     if (!listening->listen(QHostAddress::LocalHost, port)) {
         const bool taken = listening->serverError() == QAbstractSocket::AddressInUseError;

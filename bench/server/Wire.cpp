@@ -1,11 +1,13 @@
 #include "Wire.h"
 
 #include <boost/asio.hpp>
+#include <boost/asio/detached.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <atomic>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -68,6 +70,7 @@ public:
     }
 
     ssl::context& Tls() { return tls_; }
+    asio::io_context& Context() { return context_; }
     const tcp::endpoint& Endpoint() const { return endpoint_; }
 
 private:
@@ -106,7 +109,7 @@ Awaitable<unsigned> Ask(Connection& connection, const Call& call, Seconds limit 
     http::request<http::string_body> request(method, call.Path.toStdString(), 11);
     request.set(http::field::host, "localhost");
     if (method == http::verb::post) {
-        request.set(http::field::content_type, "application/x-www-form-urlencoded");
+        request.set(http::field::content_type, call.ContentType.toStdString());
         request.body() = call.Form.toStdString();
     }
     request.keep_alive(true);
@@ -163,6 +166,57 @@ Awaitable<bool> SendChunkedBody(Network& network, std::string path, std::int64_t
     http::response<http::string_body> response;
     co_await http::async_read(connection->stream, connection->buffer, response, use_awaitable);
     co_return true;
+}
+
+/// Sends all of `request` but its last byte, and waits until the server answers or lets the connection go; then does
+/// the same on a new connection, until `stop`.
+Awaitable<void> HoldBody(Network& network, std::unique_ptr<Connection> connection, std::string request,
+                         const std::atomic<bool>& stop, std::atomic<int>& reopened)
+{
+    while (!stop) {
+        try {
+            if (!connection)
+                connection = co_await Open(network);
+            connection->Tcp().expires_after(CallLimit);
+            co_await asio::async_write(connection->stream, asio::buffer(request.data(), request.size() - 1),
+                                       use_awaitable);
+            connection->Tcp().expires_after(std::chrono::minutes(2));
+            char received[512];
+            co_await connection->stream.async_read_some(asio::buffer(received), use_awaitable);
+        } catch (const std::exception&) {
+            // Let go, or not let in: the next round opens again.
+        }
+        connection.reset();
+        ++reopened;
+    }
+}
+
+std::vector<std::unique_ptr<Connection>> OpenMany(Network& network, int count)
+{
+    std::vector<std::unique_ptr<Connection>> connections;
+    // In groups, since the server's queue of new connections is short.
+    while (std::ssize(connections) < count) {
+        std::vector<std::future<std::unique_ptr<Connection>>> group;
+        for (int i = 0; i < 25 && std::ssize(connections) + std::ssize(group) < count; ++i)
+            group.push_back(network.Spawn(Open(network)));
+        for (auto& opening : group) {
+            try {
+                connections.push_back(opening.get());
+            } catch (const std::exception&) {
+                connections.push_back(nullptr);
+            }
+        }
+    }
+    return connections;
+}
+
+Awaitable<unsigned> OpenAndAskOnce(Network& network, Call call)
+{
+    try {
+        co_return co_await OpenAndAsk(network, std::move(call), CallLimit);
+    } catch (const std::exception&) {
+        co_return 0;
+    }
 }
 
 struct ClientResult {
@@ -256,6 +310,45 @@ int SendChunkedBodies(const Address& address, const QByteArray& path, int count,
         }
     }
     return answered;
+}
+
+Beside CallsBesideHeldBodies(const Address& address, const QByteArray& path, int count, const std::vector<int>& lengths,
+                             const Call& call, int calls, const std::function<void()>& opened,
+                             const std::function<void()>& held)
+{
+    // The connections use these until the network has stopped.
+    std::atomic<bool> stop = false;
+    std::atomic<int> reopened = 0;
+    Network network(address);
+    std::vector<std::unique_ptr<Connection>> connections = OpenMany(network, count);
+    opened();
+
+    for (int i = 0; i < count; ++i) {
+        const int length = lengths.at(std::size_t(i) % lengths.size());
+        const std::string request = "POST " + path.toStdString() +
+                                    " HTTP/1.1\r\nHost: localhost\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                    "Content-Length: " +
+                                    std::to_string(length) + "\r\n\r\n" + std::string(std::size_t(length), 'x');
+        const asio::any_io_executor strand =
+            connections[i] ? connections[i]->stream.get_executor() : asio::make_strand(network.Context());
+        asio::co_spawn(strand, HoldBody(network, std::move(connections[i]), request, stop, reopened), asio::detached);
+    }
+
+    Beside beside;
+    for (int made = 0; made < calls; ++made) {
+        std::this_thread::sleep_for(Seconds(1));
+        const Clock::time_point start = Clock::now();
+        std::future<unsigned> status = network.Spawn(OpenAndAskOnce(network, call));
+        const bool answered = Waited(status, start + CallLimit + OpenLimit);
+        const unsigned code = answered ? status.get() : 0;
+        beside.Ms.push_back(answered && code ? MsSince(start)
+                                             : std::chrono::duration<double, std::milli>(CallLimit).count());
+        beside.Failed += code != 200;
+    }
+    held();
+    beside.Reopened = reopened;
+    stop = true;
+    return beside;
 }
 
 Load MeasureLoad(const Address& address, const Call& call, int clients, int requestsEach, Seconds limit)

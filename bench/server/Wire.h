@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 /// Games as the server sees them: TLS connections to a loopback port. Every wait has a limit, so that a server that
@@ -23,8 +24,9 @@ struct Address {
 struct Call {
     QByteArray Method = "GET";
     QByteArray Path;
-    /// An URL-encoded form, for a POST.
+    /// An URL-encoded form, for a POST, unless another type is given.
     QByteArray Form;
+    QByteArray ContentType = "application/x-www-form-urlencoded";
 };
 
 /// The time of `call` on a new connection while `silentCount` TCP connections are open that never send a byte;
@@ -34,6 +36,23 @@ double StallMs(const Address& address, const Call& call, int silentCount, Second
 /// Sends `count` chunked bodies of `bytes` each at once, and returns when every one has been answered, refused or
 /// cut off, or `limit` has passed. Gives how many of them were answered.
 int SendChunkedBodies(const Address& address, const QByteArray& path, int count, std::int64_t bytes, Seconds limit);
+
+struct Beside {
+    /// Of each call, on a new connection; the limit for one that got no answer.
+    std::vector<double> Ms;
+    /// Calls answered with another status than 200, or not at all.
+    int Failed = 0;
+    /// How often a held connection was let go and opened again.
+    int Reopened = 0;
+};
+
+/// Opens `count` connections, calls `opened` once all are open, and then lets each send a request for `path` with a
+/// body of `lengths[i % size]` bytes, but for its last byte, and wait; a connection that the server lets go opens and
+/// does the same again. Meanwhile `call` is made `calls` times, a second apart, each on a new connection. Calls
+/// `held` before the connections close.
+Beside CallsBesideHeldBodies(const Address& address, const QByteArray& path, int count, const std::vector<int>& lengths,
+                             const Call& call, int calls, const std::function<void()>& opened,
+                             const std::function<void()>& held);
 
 struct Load {
     double RequestsPerSecond = 0;

@@ -99,6 +99,55 @@ void MeasureManyBodies()
     Warn(server, "the many bodies");
 }
 
+/// The largest save that a game uploads, in the game's own form.
+Call GameSave()
+{
+    QByteArray envelope(51'200, '\0');
+    for (qsizetype i = 0; i < envelope.size(); ++i)
+        envelope[i] = static_cast<char>(i * 7919 >> 3);
+    const QByteArray boundary = "boundary_.oOo._Corvana";
+    const QByteArray form = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" +
+                            "ANN0000000000001\r\n--" + boundary +
+                            "\r\nContent-Disposition: form-data; name=\"saveData\"; filename=\"save.bin\"\r\n"
+                            "Content-Type: application/octet-stream\r\n\r\n" +
+                            envelope + "\r\n--" + boundary + "--\r\n";
+    return {.Method = "POST",
+            .Path = SavePath,
+            .Form = form,
+            .ContentType = "multipart/form-data; boundary=\"" + boundary + "\""};
+}
+
+/// A thousand connections that send all of a small body but its last byte and wait, and open again when the server
+/// lets them go, while a game saves once a second.
+void MeasureHeldBodies()
+{
+    const ServerProcess server;
+    constexpr int Held = 1000;
+    constexpr int Saves = 10;
+    QThread::msleep(500);
+    const double before = server.MemoryMb("VmRSS:");
+    double idle = 0;
+    double peak = 0;
+    Beside saves;
+    const double growth = GrowthMb(server, [&] {
+        saves = CallsBesideHeldBodies(
+            server.Wire(), SavePath, Held, {51'200, 51'200, 51'200, 122'880, 122'880}, GameSave(), Saves,
+            [&] {
+                QThread::msleep(500);
+                idle = std::max(server.MemoryMb("VmRSS:"), server.MemoryMb("VmHWM:")) - before;
+            },
+            [&] { peak = server.MemoryMb("VmHWM:") - before; });
+    });
+    Report("held_1000_idle_growth_mb", idle);
+    Report("held_1000_growth_mb", std::max(growth, peak) - idle);
+    Report("held_1000_save_max_ms", saves.Ms.empty() ? 0 : *std::ranges::max_element(saves.Ms));
+    Report("held_1000_save_median_ms", saves.Ms.empty() ? 0 : Median(saves.Ms));
+    if (saves.Failed)
+        std::cerr << saves.Failed << " of " << Saves << " saves beside the held bodies were not taken." << std::endl;
+    std::cerr << "The held connections opened again " << saves.Reopened << " times." << std::endl;
+    Warn(server, "the held bodies");
+}
+
 void MeasureClients()
 {
     const ServerProcess server;
@@ -256,6 +305,7 @@ try {
         MeasureStall,
         MeasureBodies,
         MeasureManyBodies,
+        MeasureHeldBodies,
         MeasureClients,
         [] { MeasureRankingPage(200); },
         [] { MeasureRankingPage(200'000); },

@@ -128,6 +128,66 @@ protected:
         return received;
     }
 
+    /// Starts the server again with room for `count` connections and time enough to open them all.
+    void RestartForConnections(int count)
+    {
+        // Client and server share this process, so each connection takes two of its files.
+        rlimit files{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+        files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * count));
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+        ASSERT_GE(files.rlim_cur, rlim_t(3 * count)) << "The system allows too few open files.";
+
+        server.reset();
+        server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
+                                     .Now = [this] { return now; },
+                                     .IdleTimeout = std::chrono::minutes(2)});
+        ASSERT_TRUE(server->Listen());
+    }
+
+    /// In small groups: the system queues few new connections, and each has 5 s for its handshake.
+    std::vector<std::unique_ptr<RawClient>> OpenInGroups(int count)
+    {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        while (std::ssize(clients) < count)
+            std::ranges::move(RawClient::Many(server->Port(), std::min<int>(25, count - std::ssize(clients))),
+                              std::back_inserter(clients));
+        return clients;
+    }
+
+    static bool AllSent(const std::vector<std::unique_ptr<RawClient>>& clients)
+    {
+        return QTest::qWaitFor([&] {
+            return std::ranges::all_of(clients, [](const auto& c) {
+                return !c->IsOpen() || c->socket.bytesToWrite() + c->socket.encryptedBytesToWrite() == 0;
+            });
+        });
+    }
+
+    /// The largest save that a game uploads, in the game's own form.
+    static QByteArray Envelope()
+    {
+        QByteArray envelope(51'200, '\0');
+        for (qsizetype i = 0; i < envelope.size(); ++i)
+            envelope[i] = static_cast<char>(i * 7919 >> 3);
+        return envelope;
+    }
+
+    /// Saves for Ann, and expects it taken within 2 s.
+    void SaveWithinTwoSeconds()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const HttpReply saved = Send(Post("v1/Save/Save.php")
+                                         .Field("userID", Ann)
+                                         .File("saveData", Envelope(), "save.bin", "application/octet-stream"));
+        const qint64 ms = timer.elapsed();
+        EXPECT_EQ(saved.Status, 200) << saved.Body.toStdString();
+        EXPECT_LT(ms, 2000);
+        const std::optional<Row> stored = server->GetStore().First("SELECT main FROM saves WHERE userID = ?", Ann);
+        EXPECT_TRUE(stored && stored->Bytes("main") == Envelope());
+    }
+
     /// Opens a chat socket by hand and registers it, so that the test decides when it reads.
     std::unique_ptr<RawClient> RawChat(const QString& userId, qint64 readBuffer)
     {
@@ -293,53 +353,128 @@ TEST_F(ConnectionLimits, TurnsAwayLargeBodiesBeyondTheBudgetButLetsEveryGameSave
 // game from saving.
 TEST_F(ConnectionLimits, StalledDeclarationsOfSavesKeepNoGameFromSaving)
 {
-    // Client and server share this process, so each connection takes two of its files.
-    constexpr int Stalled = 1000;
-    rlimit files{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * Stalled));
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
-    ASSERT_GE(files.rlim_cur, rlim_t{3 * Stalled}) << "The system allows too few open files.";
-
     // Opening them all takes a while, and none may time out meanwhile.
-    server.reset();
-    server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
-                                 .Now = [this] { return now; },
-                                 .IdleTimeout = std::chrono::minutes(2)});
-    ASSERT_TRUE(server->Listen());
-    // In small groups: the system queues few new connections, and each has 5 s for its handshake.
-    std::vector<std::unique_ptr<RawClient>> stalled;
-    while (std::ssize(stalled) < Stalled)
-        std::ranges::move(RawClient::Many(server->Port(), 25), std::back_inserter(stalled));
+    constexpr int Stalled = 1000;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(Stalled));
+    const std::vector<std::unique_ptr<RawClient>> stalled = OpenInGroups(Stalled);
     for (const auto& client : stalled) {
         client->socket.write("POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 51200\r\n"
                              "Content-Type: multipart/form-data; boundary=b\r\n\r\n");
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return std::ranges::all_of(
-            stalled, [](const auto& c) { return c->socket.bytesToWrite() + c->socket.encryptedBytesToWrite() == 0; });
-    }));
+    ASSERT_TRUE(AllSent(stalled));
     QTest::qWait(500);
 
-    // The largest save that a game uploads, in the game's own form.
-    QByteArray envelope(51'200, '\0');
-    for (qsizetype i = 0; i < envelope.size(); ++i)
-        envelope[i] = static_cast<char>(i * 7919 >> 3);
-    QElapsedTimer timer;
-    timer.start();
-    const HttpReply saved = Send(Post("v1/Save/Save.php")
-                                     .Field("userID", Ann)
-                                     .File("saveData", envelope, "save.bin", "application/octet-stream"));
-    EXPECT_EQ(saved.Status, 200) << saved.Body.toStdString();
-    EXPECT_LT(timer.elapsed(), 2000);
-    const std::optional<Row> stored = server->GetStore().First("SELECT main FROM saves WHERE userID = ?", Ann);
-    EXPECT_TRUE(stored && stored->Bytes("main") == envelope);
+    SaveWithinTwoSeconds();
 
     const auto answered = std::ranges::count_if(stalled, [](const auto& client) {
         client->received += client->socket.readAll();
         return !client->IsOpen() || !client->received.isEmpty();
     });
     EXPECT_EQ(answered, 0) << "stalled connections were answered or closed";
+}
+
+// The request line and the headers have a limit of their own, however much of the body's room is left, and a head
+// that passes it is answered as soon as it does, on a new connection or a kept one.
+TEST_F(ConnectionLimits, AnswersAHeadBeyondItsLimitAtOnce)
+{
+    const QByteArray check = "GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n";
+    QByteArray smallHeaders;
+    while (smallHeaders.size() < 100'000)
+        smallHeaders += "X-" + QByteArray::number(smallHeaders.size()) + ": a\r\n";
+    // Just within the limit, blank line included.
+    const QByteArray filled = check + "X-Filler: ";
+    const QByteArray largest = filled + QByteArray(65'536 - filled.size() - 4, 'a') + "\r\n\r\n";
+    const struct {
+        const char* name;
+        QByteArray earlier;
+        QByteArray head;
+        QByteArray status;
+    } cases[] = {
+        {"a target of 8 MB", {}, "GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
+        {"a header of 1 MB", {}, check + "X-Filler: " + QByteArray(1'000'000, 'a') + "\r\n\r\n", "431"},
+        {"many small headers", {}, check + smallHeaders + "\r\n", "431"},
+        {"a head that does not end", {}, check + smallHeaders, "431"},
+        {"a kept connection's second head", check + "\r\n", check + "X-Filler: " + QByteArray(1'000'000, 'a'), "431"},
+        {"a head of exactly the limit", {}, largest, "200"},
+        {"a kept connection's head of the limit", check + "\r\n", largest, "200"},
+        // The HTTP layer takes bare line feeds too.
+        {"a head of bare line feeds", {}, "GET /v1/Check.php HTTP/1.1\nHost: localhost\n\n", "200"},
+        {"a head of bare line feeds and too much", {}, "GET /v1/Check.php HTTP/1.1\n" + smallHeaders + "\n", "431"},
+    };
+    for (const auto& [name, earlier, head, status] : cases) {
+        RawClient client(server->Port());
+        if (!earlier.isEmpty()) {
+            client.socket.write(earlier);
+            EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 200")) << name;
+            client.received.clear();
+        }
+        client.socket.write(head);
+        EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 " + status))
+            << name << ": " << client.received.left(40).toStdString();
+    }
+}
+
+TEST_F(ConnectionLimits, AnswersOthersBesideLongTargets)
+{
+    const std::vector<std::unique_ptr<RawClient>> targets = RawClient::Many(server->Port(), 4);
+    for (const auto& client : targets)
+        client->socket.write("GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') +
+                             " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    QTest::qWait(100);
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(Send(Get("v1/Check.php")).Ok());
+    EXPECT_LT(timer.elapsed(), 500);
+    for (const auto& client : targets)
+        EXPECT_TRUE(client->ReadUntil(HasStatus).startsWith("HTTP/1.1 414")) << client->received.left(40).toStdString();
+}
+
+// A body that stalls short of its end holds what arrived of it. When the budget is full, the bodies that have gone
+// longest without a new byte give way, so a game that saves gets in beside any number of them. What the server then
+// holds is measured by the benchmark, since here the clients' memory is the server's too.
+TEST_F(ConnectionLimits, BodiesThatStallShortOfTheirEndGiveWayToAGameThatSaves)
+{
+    constexpr int Held = 1000;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
+    std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
+    QTest::qWait(500);
+
+    // Three in five declare a save's length, the others nearly the most of a small request; each sends all but the
+    // last byte, and opens again when the server lets it go.
+    const auto hold = [&](std::size_t i) {
+        const qint64 length = i % 5 < 3 ? 51'200 : 122'880;
+        held[i]->socket.write(
+            "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(length) +
+            "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(length - 1, 'x'));
+    };
+    const auto openAgain = [&] {
+        std::vector<std::size_t> closed;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            held[i]->received += held[i]->socket.readAll();
+            if (!held[i]->IsOpen() || !held[i]->received.isEmpty())
+                closed.push_back(i);
+        }
+        std::vector<std::unique_ptr<RawClient>> opened = OpenInGroups(int(closed.size()));
+        for (std::size_t j = 0; j < closed.size(); ++j) {
+            held[closed[j]] = std::move(opened[j]);
+            hold(closed[j]);
+        }
+        EXPECT_TRUE(AllSent(held));
+        return closed.size();
+    };
+    for (std::size_t i = 0; i < held.size(); ++i)
+        hold(i);
+    ASSERT_TRUE(AllSent(held));
+    QTest::qWait(500);
+
+    std::size_t letGo = 0;
+    for (int save = 0; save < 5; ++save) {
+        letGo += openAgain();
+        QTest::qWait(200);
+        SaveWithinTwoSeconds();
+    }
+    EXPECT_GT(letGo, 0U) << "the bodies never filled the budget";
 }
 
 // The game's largest request, a bug report with a picture of the largest side that the game sends, declares its length
