@@ -305,7 +305,6 @@ try {
         MeasureStall,
         MeasureBodies,
         MeasureManyBodies,
-        MeasureHeldBodies,
         MeasureClients,
         [] { MeasureRankingPage(200); },
         [] { MeasureRankingPage(200'000); },
@@ -313,6 +312,8 @@ try {
         [] { MeasureRename(200'000); },
         [] { MeasureFirstProfile(200); },
         [] { MeasureFirstProfile(200'000); },
+        // Last, since the thousands of connections that it opens and closes slow the bench's later connections.
+        MeasureHeldBodies,
     };
     int failed = 0;
     for (const auto& measure : measures) {
