@@ -16,7 +16,7 @@ configure_file(src/platform/BuildSettings.h.in generated/platform/BuildSettings.
 set(tls ${CMAKE_BINARY_DIR}/tls)
 add_custom_command(OUTPUT ${tls}/cert.pem ${tls}/key.pem
     COMMAND ${CMAKE_COMMAND} -E make_directory ${tls}
-    COMMAND ${OPENSSL_PROGRAM} req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=localhost
+    COMMAND ${OPENSSL_PROGRAM} req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 -subj /CN=localhost
         -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout ${tls}/key.pem -out ${tls}/cert.pem 2>/dev/null
     COMMENT "Making the certificate for localhost")
 add_custom_target(corvana-tls DEPENDS ${tls}/cert.pem ${tls}/key.pem)

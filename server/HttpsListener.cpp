@@ -5,6 +5,7 @@
 #include <QHttpServerResponder>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslEllipticCurve>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
@@ -12,6 +13,11 @@
 
 #include <list>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <sys/socket.h>
 
 namespace corvana::server {
 
@@ -42,6 +48,9 @@ QSslConfiguration LoadTls(const QString& folder)
     tls.setLocalCertificate(certificate);
     tls.setPrivateKey(key);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // Games have no certificate of their own.
+    // Left to itself, the server agrees its keys on P-384, which has no fast implementation here: a handshake then
+    // cost several times as much, and clients that open connection after connection kept saves waiting for seconds.
+    tls.setEllipticCurves({QSslEllipticCurve::fromShortName("X25519"), QSslEllipticCurve::fromShortName("prime256v1")});
     return tls;
 }
 
@@ -72,11 +81,13 @@ public:
 
     static bool IsSmall(qint64 total) { return total <= SmallRequestBytes; }
 
+    BodyBudget();
+
     /// Takes `more` bytes for the request of `taker`, which then holds `total`. When they do not fit, and would once
     /// the small requests of other connections had gone, those that have gone longest without a new byte give way
     /// until they fit.
     bool Take(const Guard& taker, qint64 more, qint64 total);
-    void Give(qint64 bytes) { free_ += bytes; }
+    void Give(qint64 bytes);
 
     /// The guard's small request may give way, and has just received bytes.
     void Heard(Guard& guard);
@@ -95,6 +106,9 @@ private:
     qint64 free_ = TotalBytes;
     /// Those that may give way, the one that has gone longest without a byte first.
     std::list<Guard*> yielding_;
+    /// Hands freed memory back to the system a moment after bodies have gone. Bodies come and go in pieces of many
+    /// sizes, and the gaps that they leave between longer-lived blocks would otherwise stay with the server.
+    QTimer trimming_;
 };
 
 /// Watches the bytes of one connection ahead of the HTTP layer: it refuses a request that is or will be too large
@@ -110,8 +124,6 @@ public:
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { Close(); });
         timer_.start(idleTimeout_);
-        // A client that sends faster than the server reads would otherwise have megabytes waiting at each read.
-        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this] { Watch(); });
     }
 
@@ -155,7 +167,6 @@ private:
     static constexpr qsizetype MaxHeadBytes = 65'536;
     /// A body whose length is not declared, which the game never sends.
     static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
-    static constexpr int ReceiveBufferBytes = 262'144;
     /// How long a closing connection may take to say goodbye.
     static constexpr std::chrono::seconds Parting{2};
 
@@ -194,11 +205,7 @@ private:
         if (unanswered_ > maxBodyBytes_ + MaxHeadBytes ||
             (head && head->Unsized && unanswered_ > head->Bytes + MaxUnsizedBodyBytes))
             return Refuse(413);
-        // The HTTP layer keeps every byte of a request that it has already read, in case it turns out to be a
-        // WebSocket's, until the request is complete. Past the head of one that is not, those bytes are only a second
-        // copy of the body.
-        if (head && !head->Upgrade && socket_->isTransactionStarted())
-            socket_->commitTransaction();
+        HandOnWhenWhole();
 
         // A large declared body is taken whole at once, so that one that does not fit is turned away before it is
         // sent. A small one is taken as its bytes arrive: until then the HTTP layer holds nothing of it, and many that
@@ -216,6 +223,29 @@ private:
             budget_->Heard(*this);
         else
             budget_->Withdraw(*this);
+    }
+
+    /// Keeps a request's bytes from the HTTP layer until it is whole, and then hands them on at once. That layer would
+    /// hold a body that it reads in pieces in a buffer that grows to about twice its length, besides the bytes
+    /// themselves, which it keeps until the request is complete in case it is a WebSocket's. Here they are kept once,
+    /// where the socket has them. A request whose end cannot be told from its head is handed on as it arrives.
+    void HandOnWhenWhole()
+    {
+        const std::optional<Head>& head = head_;
+        const bool whole =
+            head && (head->Upgrade || head->Unsized || unanswered_ >= head->Bytes + head->DeclaredLength);
+        // A transaction that is not this guard's holds what the HTTP layer has read of a request, which it must not
+        // read again.
+        if (!whole && (holding_ || !socket_->isTransactionStarted())) {
+            if (!std::exchange(holding_, true))
+                socket_->startTransaction();
+            socket_->skip(socket_->bytesAvailable());
+        } else if (std::exchange(holding_, false)) {
+            socket_->rollbackTransaction();
+        } else if (head && !head->Upgrade && socket_->isTransactionStarted()) {
+            // Past the head of a request that opens no WebSocket, what the HTTP layer keeps is only a second copy.
+            socket_->commitTransaction();
+        }
     }
 
     /// Copies the head as it arrives, and reads it once it is complete; only the head is copied, since a body may
@@ -260,6 +290,7 @@ private:
         socket_->setReadBufferSize(MaxHeadBytes);
         if (socket_->isTransactionStarted())
             socket_->commitTransaction();
+        holding_ = false;
         socket_->skip(socket_->bytesAvailable());
         if (yielding_)
             budget_->Offer(*this);
@@ -308,6 +339,8 @@ private:
     /// Its place among those that may give way.
     std::optional<std::list<Guard*>::iterator> yielding_;
     bool handed_ = false;
+    /// Whether the bytes of the request so far are kept from the HTTP layer.
+    bool holding_ = false;
     bool refused_ = false;
     bool closing_ = false;
 };
@@ -348,6 +381,21 @@ void HttpsListener::BodyBudget::Withdraw(Guard& guard)
         yielding_.erase(*std::exchange(guard.yielding_, std::nullopt));
 }
 
+HttpsListener::BodyBudget::BodyBudget()
+{
+    trimming_.setSingleShot(true);
+#ifdef __GLIBC__
+    trimming_.callOnTimeout([] { malloc_trim(0); });
+#endif
+}
+
+void HttpsListener::BodyBudget::Give(qint64 bytes)
+{
+    free_ += bytes;
+    if (bytes > 0 && !trimming_.isActive())
+        trimming_.start(std::chrono::seconds(1));
+}
+
 HttpsListener::HttpsListener() : budget_(std::make_shared<BodyBudget>()) {}
 HttpsListener::~HttpsListener() = default;
 
@@ -366,6 +414,12 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
         const QString reason = taken ? "another program is using it" : listening->errorString();
         throw std::runtime_error(QString("Cannot listen on port %1: %2.").arg(port).arg(reason).toStdString());
     }
+    // New connections take the system's buffer for what arrives from here, before their handshake, when the client
+    // learns how much it may send ahead. The TLS layer reads all that has arrived in one piece, and keeps a buffer of
+    // the largest piece for as long as the connection lasts.
+    const int receiveBufferBytes = ReceiveBufferBytes;
+    setsockopt(static_cast<int>(listening->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes,
+               sizeof receiveBufferBytes);
 
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
         while (std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection()) {

@@ -18,6 +18,8 @@ class HttpsListener : public QAbstractHttpServer {
 public:
     /// Beyond this many connections in their handshake or not yet taken up, new ones wait.
     static constexpr int MaxPendingConnections = 1000;
+    /// What each connection's system buffer holds of what arrives; the system doubles it for its own bookkeeping.
+    static constexpr int ReceiveBufferBytes = 8192;
 
     HttpsListener();
     ~HttpsListener() override;

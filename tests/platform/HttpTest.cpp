@@ -23,7 +23,8 @@ protected:
             const QString tls = QCoreApplication::applicationDirPath() + "/../tls/";
             QFile key(tls + "key.pem");
             key.open(QIODevice::ReadOnly);
-            server.sslSetup(QSslCertificate::fromPath(tls + "cert.pem").at(0), QSslKey(&key, QSsl::Rsa));
+            const QSslCertificate certificate = QSslCertificate::fromPath(tls + "cert.pem").at(0);
+            server.sslSetup(certificate, QSslKey(&key, certificate.publicKey().algorithm()));
         }
         server.route("/echo", [](const QHttpServerRequest& request) {
             return QHttpServerResponse("text/plain", request.url().query(QUrl::FullyEncoded).toUtf8() + request.body());

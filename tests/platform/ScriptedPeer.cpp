@@ -18,9 +18,10 @@ ScriptedPeer::ScriptedPeer()
     const QString tls = QCoreApplication::applicationDirPath() + "/../tls/";
     QFile key(tls + "key.pem");
     key.open(QIODevice::ReadOnly);
+    const QSslCertificate certificate = QSslCertificate::fromPath(tls + "cert.pem").at(0);
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setLocalCertificate(QSslCertificate::fromPath(tls + "cert.pem").at(0));
-    config.setPrivateKey(QSslKey(&key, QSsl::Rsa));
+    config.setLocalCertificate(certificate);
+    config.setPrivateKey(QSslKey(&key, certificate.publicKey().algorithm()));
     server_.setSslConfiguration(config);
     server_.listen(QHostAddress::LocalHost);
 }

@@ -477,6 +477,66 @@ TEST_F(ConnectionLimits, BodiesThatStallShortOfTheirEndGiveWayToAGameThatSaves)
     EXPECT_GT(letGo, 0U) << "the bodies never filled the budget";
 }
 
+// A stalled body costs the server about its own bytes: Qt's HTTP layer, left to read it as it arrives, held it in a
+// buffer of about twice its length besides the bytes themselves.
+TEST_F(ConnectionLimits, ABodyThatStallsCostsLittleMoreThanItsBytes)
+{
+    constexpr int Held = 200;
+    constexpr qint64 Length = 122'880;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
+    const std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
+    QTest::qWait(500);
+    [[maybe_unused]] const qint64 memoryBefore = MemoryKb("VmRSS");
+    const QByteArray request =
+        "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(Length) +
+        "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(Length - 1, 'x');
+    // In small pieces, since the TLS layer keeps a buffer of the largest piece that a client has sent.
+    constexpr qsizetype Piece = 16'384;
+    for (qsizetype sent = 0; sent < request.size(); sent += Piece) {
+        for (const auto& client : held)
+            client->socket.write(request.mid(sent, Piece));
+        ASSERT_TRUE(AllSent(held));
+    }
+    QTest::qWait(500);
+#ifndef __SANITIZE_ADDRESS__
+    // The clients' side is in the figure too: with it, about 1.5 times the bytes, against 2.6 before.
+    EXPECT_LT(MemoryKb("VmRSS") - memoryBefore, Held * Length * 2 / 1024);
+#endif
+    EXPECT_TRUE(std::ranges::all_of(held, [](const auto& client) { return client->IsOpen(); }));
+}
+
+// Requests that follow each other on one connection are each answered, also when the next one's first bytes arrive
+// with the end of the one before.
+TEST_F(ConnectionLimits, AnswersRequestsThatArriveTogetherOnOneConnection)
+{
+    const QByteArray check = "GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const QByteArray form = "userID=" + Ann.toUtf8();
+    const QByteArray list = "POST /v1/PrivateChat/GetList.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+                            QByteArray::number(form.size()) +
+                            "\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n" + form;
+    const struct {
+        const char* name;
+        QList<QByteArray> pieces;
+    } cases[] = {
+        {"two in one piece", {check + check}},
+        {"the second's head with the first", {check + list.left(20), list.mid(20)}},
+        {"the second's body with the first", {check + list.left(list.size() - 5), list.right(5)}},
+        {"the second's whole head with the first",
+         {check + list.left(list.size() - 10), list.right(10).left(5), list.right(5)}},
+        {"a body and the next head", {list + check.left(10), check.mid(10)}},
+    };
+    for (const auto& [name, pieces] : cases) {
+        RawClient client(server->Port());
+        for (const QByteArray& piece : pieces) {
+            client.socket.write(piece);
+            QTest::qWait(100);
+        }
+        const QByteArray received = client.ReadUntil([](const QByteArray& r) { return r.count("HTTP/1.1 ") >= 2; });
+        EXPECT_EQ(received.count("HTTP/1.1 "), 2) << name << ": " << received.toStdString();
+        EXPECT_EQ(received.count("HTTP/1.1 200"), 2) << name << ": " << received.toStdString();
+    }
+}
+
 // The game's largest request, a bug report with a picture of the largest side that the game sends, declares its length
 // and is taken.
 TEST_F(ConnectionLimits, TakesABugReportWithAPictureOfTheLargestSide)
