@@ -17,6 +17,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace corvana::server {
@@ -298,6 +299,13 @@ private:
         timer_.start(Parting);
     }
 
+    /// Whether bytes of the connection wait in the system, unread.
+    bool HasWaitingBytes() const
+    {
+        int waiting = 0;
+        return ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+    }
+
     /// Lets the share go at once, for a request that is arriving. The HTTP layer lets go of the request as soon as
     /// the connection is gone.
     void GiveWay()
@@ -353,10 +361,14 @@ bool HttpsListener::BodyBudget::Take(const Guard& taker, qint64 more, qint64 tot
             yielding += guard == &taker ? 0 : guard->charged_;
         if (!Fits(more - yielding, total))
             return false;
-        for (auto next = yielding_.begin(); !Fits(more, total);) {
-            Guard* guard = *next++;
-            if (guard != &taker)
-                guard->GiveWay();
+        // One whose next bytes already wait has not stalled: the server has not come to them yet. A save that waits
+        // so between its pieces may have gone longer without a byte than bodies that have stalled.
+        for (const bool stalledOnly : {true, false}) {
+            for (auto next = yielding_.begin(); next != yielding_.end() && !Fits(more, total);) {
+                Guard* guard = *next++;
+                if (guard != &taker && !(stalledOnly && guard->HasWaitingBytes()))
+                    guard->GiveWay();
+            }
         }
     }
     free_ -= more;

@@ -6,6 +6,11 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <QThread>
+
+#include <atomic>
+#include <future>
+
 #include <sys/resource.h>
 
 namespace corvana::server {
@@ -72,6 +77,76 @@ struct RawClient {
 
     QSslSocket socket;
     QByteArray received;
+};
+
+/// Connections on threads of their own, as other programs' would be, that each send all of a body but its last byte,
+/// and open again as soon as the server lets them go.
+class HeldElsewhere {
+public:
+    HeldElsewhere(quint16 port, int count, const std::function<qint64(int)>& lengthOf)
+    {
+        for (int i = 0; i < count; ++i)
+            held_.push_back({.Port = port, .Length = lengthOf(i)});
+        for (std::size_t t = 0; t < std::size(threads_); ++t) {
+            holders_[t].moveToThread(&threads_[t]);
+            threads_[t].start();
+            QMetaObject::invokeMethod(&holders_[t], [this, t] {
+                for (std::size_t i = t; i < held_.size(); i += std::size(threads_))
+                    Hold(holders_[t], held_[i]);
+            });
+        }
+    }
+
+    ~HeldElsewhere()
+    {
+        for (std::size_t t = 0; t < std::size(threads_); ++t) {
+            QMetaObject::invokeMethod(
+                &holders_[t],
+                [this, t] {
+                    for (std::size_t i = t; i < held_.size(); i += std::size(threads_))
+                        held_[i].Socket.reset();
+                },
+                Qt::BlockingQueuedConnection);
+            threads_[t].quit();
+            threads_[t].wait();
+        }
+    }
+
+    int LetGo() const { return letGo_; }
+
+private:
+    struct Held {
+        quint16 Port;
+        qint64 Length;
+        std::unique_ptr<QSslSocket> Socket;
+    };
+
+    void Hold(QObject& holder, Held& held)
+    {
+        held.Socket = std::make_unique<QSslSocket>();
+        QSslSocket& socket = *held.Socket;
+        socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket.connectToHostEncrypted("localhost", held.Port);
+        socket.write(
+            "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(held.Length) +
+            "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(held.Length - 1, 'x'));
+        // Its last signal may come after it has been replaced.
+        const auto openAgain = [this, &holder, &held, current = &socket] {
+            if (held.Socket.get() != current)
+                return;
+            ++letGo_;
+            held.Socket.release()->deleteLater();
+            Hold(holder, held);
+        };
+        QObject::connect(&socket, &QIODevice::readyRead, &holder, openAgain);
+        QObject::connect(&socket, &QAbstractSocket::disconnected, &holder, openAgain);
+        QObject::connect(&socket, &QAbstractSocket::errorOccurred, &holder, openAgain);
+    }
+
+    std::vector<Held> held_;
+    QThread threads_[4];
+    QObject holders_[4];
+    std::atomic<int> letGo_ = 0;
 };
 
 class ConnectionLimits : public ServerFixture {
@@ -186,6 +261,87 @@ protected:
         EXPECT_LT(ms, 2000);
         const std::optional<Row> stored = server->GetStore().First("SELECT main FROM saves WHERE userID = ?", Ann);
         EXPECT_TRUE(stored && stored->Bytes("main") == Envelope());
+    }
+
+    /// Holds bodies of the given lengths one byte short on a thousand connections, which open again when the server
+    /// lets them go, and saves for Ann beside them five times.
+    void SaveBesideHeldBodies(const std::function<qint64(std::size_t)>& lengthOf)
+    {
+        constexpr int Held = 1000;
+        ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
+        std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
+        QTest::qWait(500);
+
+        // Each sends all but the last byte, and opens again when the server lets it go.
+        const auto hold = [&](std::size_t i) {
+            const qint64 length = lengthOf(i);
+            held[i]->socket.write(
+                "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(length) +
+                "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(length - 1, 'x'));
+        };
+        const auto openAgain = [&] {
+            std::vector<std::size_t> closed;
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                held[i]->received += held[i]->socket.readAll();
+                if (!held[i]->IsOpen() || !held[i]->received.isEmpty())
+                    closed.push_back(i);
+            }
+            std::vector<std::unique_ptr<RawClient>> opened = OpenInGroups(int(closed.size()));
+            for (std::size_t j = 0; j < closed.size(); ++j) {
+                held[closed[j]] = std::move(opened[j]);
+                hold(closed[j]);
+            }
+            EXPECT_TRUE(AllSent(held));
+            return closed.size();
+        };
+        for (std::size_t i = 0; i < held.size(); ++i)
+            hold(i);
+        ASSERT_TRUE(AllSent(held));
+        QTest::qWait(500);
+
+        std::size_t letGo = 0;
+        for (int save = 0; save < 5; ++save) {
+            letGo += openAgain();
+            QTest::qWait(200);
+            SaveWithinTwoSeconds();
+        }
+        EXPECT_GT(letGo, 0U) << "the bodies never filled the budget";
+    }
+
+    /// Saves for Ann in the game's form, as a game in a process of its own does: from a thread of its own, so that
+    /// its bytes wait for the server rather than for this thread. Expects it taken within `limitMs`.
+    void SaveFromElsewhere(qint64 limitMs)
+    {
+        const QByteArray boundary = "boundary_.oOo._Corvana";
+        const QByteArray form = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" +
+                                Ann.toUtf8() + "\r\n--" + boundary +
+                                "\r\nContent-Disposition: form-data; name=\"saveData\"; filename=\"save.bin\"\r\n"
+                                "Content-Type: application/octet-stream\r\n\r\n" +
+                                Envelope() + "\r\n--" + boundary + "--\r\n";
+        const QByteArray request = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+                                   "multipart/form-data; boundary=\"" +
+                                   boundary + "\"\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\n\r\n" +
+                                   form;
+        QElapsedTimer timer;
+        timer.start();
+        std::future<QByteArray> answer = std::async(std::launch::async, [request, port = server->Port()] {
+            QSslSocket socket;
+            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+            socket.connectToHostEncrypted("localhost", port);
+            QByteArray received;
+            if (!socket.waitForEncrypted(10'000))
+                return received;
+            socket.write(request);
+            while (!received.contains("\r\n\r\n") && socket.waitForReadyRead(10'000))
+                received += socket.readAll();
+            return received;
+        });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30'000));
+        const qint64 ms = timer.elapsed();
+        const QByteArray received = answer.get();
+        EXPECT_TRUE(received.startsWith("HTTP/1.1 200")) << received.left(200).toStdString();
+        EXPECT_LT(ms, limitMs);
     }
 
     /// Opens a chat socket by hand and registers it, so that the test decides when it reads.
@@ -435,46 +591,24 @@ TEST_F(ConnectionLimits, AnswersOthersBesideLongTargets)
 // holds is measured by the benchmark, since here the clients' memory is the server's too.
 TEST_F(ConnectionLimits, BodiesThatStallShortOfTheirEndGiveWayToAGameThatSaves)
 {
+    // Three in five declare a save's length, the others nearly the most of a small request.
+    SaveBesideHeldBodies([](std::size_t i) { return i % 5 < 3 ? 51'200 : 122'880; });
+}
+
+// Just under the line of small requests fewer fit, and they give way in quicker turn, while a save that waits between
+// its pieces for the server to read them goes longer without a byte than some that have stalled. It has not stalled.
+TEST_F(ConnectionLimits, BodiesJustUnderTheLineOfSmallRequestsGiveWayToASaveWhileTheyOpenAgain)
+{
     constexpr int Held = 1000;
-    ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
-    std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
-    QTest::qWait(500);
-
-    // Three in five declare a save's length, the others nearly the most of a small request; each sends all but the
-    // last byte, and opens again when the server lets it go.
-    const auto hold = [&](std::size_t i) {
-        const qint64 length = i % 5 < 3 ? 51'200 : 122'880;
-        held[i]->socket.write(
-            "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(length) +
-            "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(length - 1, 'x'));
-    };
-    const auto openAgain = [&] {
-        std::vector<std::size_t> closed;
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            held[i]->received += held[i]->socket.readAll();
-            if (!held[i]->IsOpen() || !held[i]->received.isEmpty())
-                closed.push_back(i);
-        }
-        std::vector<std::unique_ptr<RawClient>> opened = OpenInGroups(int(closed.size()));
-        for (std::size_t j = 0; j < closed.size(); ++j) {
-            held[closed[j]] = std::move(opened[j]);
-            hold(closed[j]);
-        }
-        EXPECT_TRUE(AllSent(held));
-        return closed.size();
-    };
-    for (std::size_t i = 0; i < held.size(); ++i)
-        hold(i);
-    ASSERT_TRUE(AllSent(held));
-    QTest::qWait(500);
-
-    std::size_t letGo = 0;
-    for (int save = 0; save < 5; ++save) {
-        letGo += openAgain();
-        QTest::qWait(200);
-        SaveWithinTwoSeconds();
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(4 * Held));
+    const HeldElsewhere held(server->Port(), Held, [](int) { return 130'900; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.LetGo() > Held; }, 60'000)) << "the bodies never filled the budget";
+    for (int save = 0; save < 10; ++save) {
+        QTest::qWait(1000);
+        // Its thousand clients share this process with the server, and the machine with the rest of the tests: the
+        // benchmark gives how long a save takes beside them.
+        SaveFromElsewhere(5000);
     }
-    EXPECT_GT(letGo, 0U) << "the bodies never filled the budget";
 }
 
 // A stalled body costs the server about its own bytes: Qt's HTTP layer, left to read it as it arrives, held it in a
