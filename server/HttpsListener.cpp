@@ -71,9 +71,9 @@ public:
 
 } // namespace
 
-/// The bytes that the HTTP layer holds of requests, across all connections. It keeps each body about twice, until the
-/// connection's next request begins or the connection goes. Part of the budget is kept for small requests, so that
-/// large ones, however many, never keep a game's save out. Small requests give way to one that is arriving: otherwise
+/// The bytes that the HTTP layer holds of requests, across all connections, until it lets go of an answered request.
+/// Part of the budget is kept for small requests, so that large ones, however many, never keep a game's save out; large
+/// ones that do not fit wait their turn. Small requests give way to one that is arriving: otherwise
 /// connections that stall with their shares would keep every other request out for as long as they may wait.
 class HttpsListener::BodyBudget {
 public:
@@ -96,6 +96,9 @@ public:
     void Offer(Guard& guard);
     /// The guard's request may no longer give way.
     void Withdraw(Guard& guard);
+    /// The guard's large request waits for room, after those that already do.
+    void Queue(Guard& guard);
+    void Dequeue(Guard& guard);
 
 private:
     /// Room for 200 games to send their saves at once.
@@ -107,14 +110,18 @@ private:
     qint64 free_ = TotalBytes;
     /// Those that may give way, the one that has gone longest without a byte first.
     std::list<Guard*> yielding_;
+    /// Large requests that wait for room, the first to come first.
+    std::list<Guard*> waiting_;
+    bool lettingIn_ = false;
+    void LetIn();
     /// Hands freed memory back to the system a moment after bodies have gone. Bodies come and go in pieces of many
     /// sizes, and the gaps that they leave between longer-lived blocks would otherwise stay with the server.
     QTimer trimming_;
 };
 
 /// Watches the bytes of one connection ahead of the HTTP layer: it refuses a request that is or will be too large
-/// before that is buffered, or that the body budget cannot hold, and closes the connection when no request completes
-/// in time.
+/// before that is buffered, refuses or holds back one that the body budget cannot hold, and closes the connection when
+/// no request completes in time.
 class HttpsListener::Guard : public QObject {
 public:
     Guard(QTcpSocket* socket, qsizetype maxBodyBytes, std::chrono::milliseconds idleTimeout,
@@ -130,6 +137,7 @@ public:
 
     ~Guard() override
     {
+        budget_->Dequeue(*this);
         budget_->Withdraw(*this);
         budget_->Give(charged_);
     }
@@ -206,18 +214,20 @@ private:
         if (unanswered_ > maxBodyBytes_ + MaxHeadBytes ||
             (head && head->Unsized && unanswered_ > head->Bytes + MaxUnsizedBodyBytes))
             return Refuse(413);
+        if (waitingFor_)
+            return Hide();
         HandOnWhenWhole();
 
-        // A large declared body is taken whole at once, so that one that does not fit is turned away before it is
-        // sent. A small one is taken as its bytes arrive: until then the HTTP layer holds nothing of it, and many that
-        // stall would otherwise keep every save out.
+        // A large declared body is taken whole at once, so that one that does not fit waits before it is sent. A small
+        // one is taken as its bytes arrive: until then the HTTP layer holds nothing of it, and many that stall would
+        // otherwise keep every save out.
         const qint64 declared = head ? head->Bytes + head->DeclaredLength : 0;
         const qint64 total = std::max(unanswered_, declared);
         const bool small = BodyBudget::IsSmall(total);
         const qint64 holding = small ? unanswered_ : total;
         if (holding > charged_) {
             if (!budget_->Take(*this, holding - charged_, total))
-                return Refuse(503);
+                return small ? Refuse(503) : Wait(total);
             charged_ = holding;
         }
         if (small && charged_ > 0)
@@ -238,15 +248,46 @@ private:
         // A transaction that is not this guard's holds what the HTTP layer has read of a request, which it must not
         // read again.
         if (!whole && (holding_ || !socket_->isTransactionStarted())) {
-            if (!std::exchange(holding_, true))
-                socket_->startTransaction();
-            socket_->skip(socket_->bytesAvailable());
+            Hide();
         } else if (std::exchange(holding_, false)) {
             socket_->rollbackTransaction();
         } else if (head && !head->Upgrade && socket_->isTransactionStarted()) {
             // Past the head of a request that opens no WebSocket, what the HTTP layer keeps is only a second copy.
             socket_->commitTransaction();
         }
+    }
+
+    void Hide()
+    {
+        if (!std::exchange(holding_, true))
+            socket_->startTransaction();
+        socket_->skip(socket_->bytesAvailable());
+    }
+
+    /// Stops reading a large request that does not fit, until the budget has room for it: what its client sends
+    /// meanwhile waits in the system, and costs the server nothing. Turned away, clients that ask again at once would
+    /// keep the server busy with their handshakes and the bodies that they send after the answer.
+    void Wait(qint64 total)
+    {
+        // The HTTP layer has already read part of a request that came in one piece with the one before.
+        if (!holding_ && socket_->isTransactionStarted())
+            return Refuse(503);
+        waitingFor_ = total;
+        Hide();
+        socket_->setReadBufferSize(1);
+        budget_->Queue(*this);
+    }
+
+    /// The budget has taken the waiting request's share.
+    void GoOn()
+    {
+        charged_ = std::exchange(waitingFor_, 0);
+        socket_->setReadBufferSize(0);
+        // The time that it waited was the server's.
+        timer_.start(idleTimeout_);
+        // Bytes that arrived before reading stopped may be all of the request, and no more would come to say so.
+        QMetaObject::invokeMethod(
+            socket_, [socket = socket_] { emit socket->readyRead(); }, Qt::QueuedConnection);
     }
 
     /// Copies the head as it arrives, and reads it once it is complete; only the head is copied, since a body may
@@ -349,6 +390,10 @@ private:
     bool handed_ = false;
     /// Whether the bytes of the request so far are kept from the HTTP layer.
     bool holding_ = false;
+    /// The share that a large request waits for, or 0.
+    qint64 waitingFor_ = 0;
+    /// Its place among those that wait.
+    std::optional<std::list<Guard*>::iterator> queued_;
     bool refused_ = false;
     bool closing_ = false;
 };
@@ -401,9 +446,38 @@ HttpsListener::BodyBudget::BodyBudget()
 #endif
 }
 
+void HttpsListener::BodyBudget::Queue(Guard& guard)
+{
+    Dequeue(guard);
+    guard.queued_ = waiting_.insert(waiting_.end(), &guard);
+}
+
+void HttpsListener::BodyBudget::Dequeue(Guard& guard)
+{
+    if (guard.queued_)
+        waiting_.erase(*std::exchange(guard.queued_, std::nullopt));
+}
+
+void HttpsListener::BodyBudget::LetIn()
+{
+    // Taking a share may make small requests give way, which gives their shares back.
+    if (std::exchange(lettingIn_, true))
+        return;
+    while (!waiting_.empty()) {
+        Guard& guard = *waiting_.front();
+        if (!Take(guard, guard.waitingFor_, guard.waitingFor_))
+            break;
+        Dequeue(guard);
+        guard.GoOn();
+    }
+    lettingIn_ = false;
+}
+
 void HttpsListener::BodyBudget::Give(qint64 bytes)
 {
     free_ += bytes;
+    if (bytes > 0)
+        LetIn();
     if (bytes > 0 && !trimming_.isActive())
         trimming_.start(std::chrono::seconds(1));
 }
@@ -470,6 +544,10 @@ bool HttpsListener::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     for (const auto& [name, value] : reply.Headers)
         responder.writeHeader(name, value);
     responder.writeBody(request.method() == QHttpServerRequest::Method::Head ? QByteArray() : reply.Body);
+    // The HTTP layer keeps an answered request, body and all, until it next hears from the connection; a game may keep
+    // its connection open and quiet for a long while. Told now, it lets go, and the request's share comes back.
+    QMetaObject::invokeMethod(
+        socket, [socket] { emit socket->readyRead(); }, Qt::QueuedConnection);
     return true;
 }
 

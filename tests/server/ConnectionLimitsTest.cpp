@@ -459,28 +459,21 @@ TEST_F(ConnectionLimits, ManyLargeBodiesTogetherLeaveTheServerSmallAndAnswering)
 #endif
 }
 
-// A declared body that the budget cannot hold is turned away before it is sent, while 200 games can still save at
-// once, and the room comes back when the connections that held it go.
-TEST_F(ConnectionLimits, TurnsAwayLargeBodiesBeyondTheBudgetButLetsEveryGameSave)
+// A declared body that the budget cannot hold yet waits, unread, while 200 games can still save at once, and goes on
+// when the bodies before it have been answered.
+TEST_F(ConnectionLimits, LargeBodiesBeyondTheBudgetWaitTheirTurnAndLetEveryGameSave)
 {
     const QByteArray large = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 8388608\r\n"
                              "Content-Type: application/octet-stream\r\n\r\n";
+    // More than the budget holds: those beyond it are neither answered nor read until there is room.
     std::vector<std::unique_ptr<RawClient>> declared = RawClient::Many(server->Port(), 12);
     for (const auto& client : declared)
         client->socket.write(large);
     QTest::qWait(1000);
-    std::vector<RawClient*> held;
-    int busy = 0;
-    for (const auto& client : declared) {
-        client->received += client->socket.readAll();
-        if (client->received.isEmpty() && client->IsOpen())
-            held.push_back(client.get());
-        else
-            busy += client->received.startsWith("HTTP/1.1 503");
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+        declared[i]->received += declared[i]->socket.readAll();
+        EXPECT_TRUE(declared[i]->received.isEmpty() && declared[i]->IsOpen()) << i;
     }
-    EXPECT_GE(busy, 1);
-    ASSERT_FALSE(held.empty());
-    EXPECT_EQ(busy + std::ssize(held), std::ssize(declared));
 
     const std::vector<std::unique_ptr<RawClient>> games = RawClient::Many(server->Port(), 200);
     for (int i = 0; i < 200; ++i) {
@@ -493,9 +486,14 @@ TEST_F(ConnectionLimits, TurnsAwayLargeBodiesBeyondTheBudgetButLetsEveryGameSave
     for (std::size_t i = 0; i < games.size(); ++i)
         EXPECT_TRUE(games[i]->ReadUntil(HasStatus, 30'000).startsWith("HTTP/1.1 200")) << i;
 
-    held.front()->socket.write(QByteArray(8'388'608, 'x'));
-    const QByteArray answer = held.front()->ReadUntil(HasStatus, 30'000);
-    EXPECT_TRUE(HasStatus(answer) && !answer.startsWith("HTTP/1.1 503")) << answer.left(40).toStdString();
+    // Each body is taken in turn, as those before it are done.
+    for (const auto& client : declared)
+        client->socket.write(QByteArray(8'388'608, 'x'));
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+        const QByteArray answer = declared[i]->ReadUntil(HasStatus, 30'000);
+        EXPECT_TRUE(HasStatus(answer) && !answer.startsWith("HTTP/1.1 503"))
+            << i << ": " << answer.left(40).toStdString();
+    }
     declared.clear();
     QTest::qWait(500);
     RawClient later(server->Port());
