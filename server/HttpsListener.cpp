@@ -82,6 +82,10 @@ public:
 
     static bool IsSmall(qint64 total) { return total <= SmallRequestBytes; }
 
+    using Guards = std::list<Guard*>;
+    /// A guard's place in one of the budget's lists.
+    using Place = std::optional<Guards::iterator>;
+
     BodyBudget();
 
     /// Takes `more` bytes for the request of `taker`, which then holds `total`. When they do not fit, and would once
@@ -101,6 +105,10 @@ public:
     void Dequeue(Guard& guard);
 
 private:
+    /// Moves the guard to the front or the back of the list.
+    static void Enter(Guards& guards, Place& place, Guard& guard, bool front);
+    static void Leave(Guards& guards, Place& place);
+
     /// Room for 200 games to send their saves at once.
     static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
     /// Besides that, four of the largest bodies at once.
@@ -109,9 +117,9 @@ private:
 
     qint64 free_ = TotalBytes;
     /// Those that may give way, the one that has gone longest without a byte first.
-    std::list<Guard*> yielding_;
+    Guards yielding_;
     /// Large requests that wait for room, the first to come first.
-    std::list<Guard*> waiting_;
+    Guards waiting_;
     bool lettingIn_ = false;
     void LetIn();
     /// Hands freed memory back to the system a moment after bodies have gone. Bodies come and go in pieces of many
@@ -386,14 +394,14 @@ private:
     /// What this connection holds of the body budget.
     qint64 charged_ = 0;
     /// Its place among those that may give way.
-    std::optional<std::list<Guard*>::iterator> yielding_;
+    BodyBudget::Place yielding_;
     bool handed_ = false;
     /// Whether the bytes of the request so far are kept from the HTTP layer.
     bool holding_ = false;
     /// The share that a large request waits for, or 0.
     qint64 waitingFor_ = 0;
     /// Its place among those that wait.
-    std::optional<std::list<Guard*>::iterator> queued_;
+    BodyBudget::Place queued_;
     bool refused_ = false;
     bool closing_ = false;
 };
@@ -420,22 +428,31 @@ bool HttpsListener::BodyBudget::Take(const Guard& taker, qint64 more, qint64 tot
     return true;
 }
 
+void HttpsListener::BodyBudget::Enter(Guards& guards, Place& place, Guard& guard, bool front)
+{
+    Leave(guards, place);
+    place = guards.insert(front ? guards.begin() : guards.end(), &guard);
+}
+
+void HttpsListener::BodyBudget::Leave(Guards& guards, Place& place)
+{
+    if (place)
+        guards.erase(*std::exchange(place, std::nullopt));
+}
+
 void HttpsListener::BodyBudget::Heard(Guard& guard)
 {
-    Withdraw(guard);
-    guard.yielding_ = yielding_.insert(yielding_.end(), &guard);
+    Enter(yielding_, guard.yielding_, guard, false);
 }
 
 void HttpsListener::BodyBudget::Offer(Guard& guard)
 {
-    Withdraw(guard);
-    guard.yielding_ = yielding_.insert(yielding_.begin(), &guard);
+    Enter(yielding_, guard.yielding_, guard, true);
 }
 
 void HttpsListener::BodyBudget::Withdraw(Guard& guard)
 {
-    if (guard.yielding_)
-        yielding_.erase(*std::exchange(guard.yielding_, std::nullopt));
+    Leave(yielding_, guard.yielding_);
 }
 
 HttpsListener::BodyBudget::BodyBudget()
@@ -448,14 +465,12 @@ HttpsListener::BodyBudget::BodyBudget()
 
 void HttpsListener::BodyBudget::Queue(Guard& guard)
 {
-    Dequeue(guard);
-    guard.queued_ = waiting_.insert(waiting_.end(), &guard);
+    Enter(waiting_, guard.queued_, guard, false);
 }
 
 void HttpsListener::BodyBudget::Dequeue(Guard& guard)
 {
-    if (guard.queued_)
-        waiting_.erase(*std::exchange(guard.queued_, std::nullopt));
+    Leave(waiting_, guard.queued_);
 }
 
 void HttpsListener::BodyBudget::LetIn()

@@ -28,6 +28,13 @@ qint64 MemoryKb(const QByteArray& field)
     return 0;
 }
 
+/// A save's head declaring `length` bytes, and all of the body but its last byte.
+QByteArray SaveOneByteShort(qint64 length)
+{
+    return "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(length - 1, 'x');
+}
+
 /// A TLS connection that sends exactly the bytes it is given.
 struct RawClient {
     explicit RawClient(quint16 port, qint64 readBuffer = 0, bool awaitHandshake = true)
@@ -127,9 +134,7 @@ private:
         QSslSocket& socket = *held.Socket;
         socket.setPeerVerifyMode(QSslSocket::VerifyNone);
         socket.connectToHostEncrypted("localhost", held.Port);
-        socket.write(
-            "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(held.Length) +
-            "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(held.Length - 1, 'x'));
+        socket.write(SaveOneByteShort(held.Length));
         // Its last signal may come after it has been replaced.
         const auto openAgain = [this, &holder, &held, current = &socket] {
             if (held.Socket.get() != current)
@@ -273,12 +278,7 @@ protected:
         QTest::qWait(500);
 
         // Each sends all but the last byte, and opens again when the server lets it go.
-        const auto hold = [&](std::size_t i) {
-            const qint64 length = lengthOf(i);
-            held[i]->socket.write(
-                "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(length) +
-                "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(length - 1, 'x'));
-        };
+        const auto hold = [&](std::size_t i) { held[i]->socket.write(SaveOneByteShort(lengthOf(i))); };
         const auto openAgain = [&] {
             std::vector<std::size_t> closed;
             for (std::size_t i = 0; i < held.size(); ++i) {
@@ -619,9 +619,7 @@ TEST_F(ConnectionLimits, ABodyThatStallsCostsLittleMoreThanItsBytes)
     const std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
     QTest::qWait(500);
     [[maybe_unused]] const qint64 memoryBefore = MemoryKb("VmRSS");
-    const QByteArray request =
-        "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(Length) +
-        "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + QByteArray(Length - 1, 'x');
+    const QByteArray request = SaveOneByteShort(Length);
     // In small pieces, since the TLS layer keeps a buffer of the largest piece that a client has sent.
     constexpr qsizetype Piece = 16'384;
     for (qsizetype sent = 0; sent < request.size(); sent += Piece) {
