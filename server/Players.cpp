@@ -31,7 +31,11 @@ Json BlankCard(const QString& userId)
 /// What a player may write, apart from whether another player has it already.
 bool IsFairName(const QString& name)
 {
-    const auto isControl = [](QChar letter) { return letter.category() == QChar::Other_Control; };
+    // The line and paragraph separators end a line as a line feed does.
+    const auto isControl = [](QChar letter) {
+        return letter.category() == QChar::Other_Control || letter.category() == QChar::Separator_Line ||
+               letter.category() == QChar::Separator_Paragraph;
+    };
     return name.size() >= PlayerName::MinLength && name.size() <= PlayerName::MaxLength &&
            std::ranges::none_of(name, isControl) && !NameForms::HasInvisibleLetter(name) &&
            NameForms::ShowsSomething(name) && !NameForms::MixesScripts(name);

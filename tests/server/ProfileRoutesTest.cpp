@@ -110,6 +110,8 @@ TEST_F(ProfileRoutes, ANameStoredBeforeTheRulesTightenedStaysAndStillCounts)
 /// Beside the neighbours, each shows as one of their names or as nothing, with what a rename to it answers.
 const std::pair<QString, std::string> Unfair[] = {
     {"Bob\u3164", "banned"},          // a Hangul filler
+    {"Qzx\u2028yy", "banned"},        // a line separator, which breaks the name's line like a line feed
+    {"Qzx\u2029yy", "banned"},        // a paragraph separator
     {"Bo\u034Fb", "banned"},          // a combining grapheme joiner
     {"Bob\u2800", "exists"},          // a blank pattern of Braille, a blank like any other
     {"\u3164\u3164\u3164", "banned"}, // fillers only
