@@ -1,53 +1,61 @@
 #pragma once
 
-#include "server/Reply.h"
+#include "server/HttpConnection.h"
+#include "server/RequestBudget.h"
 
-#include <QAbstractHttpServer>
-#include <QPointer>
-#include <QTcpSocket>
+#include <QSslConfiguration>
 
 #include <chrono>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace corvana::server {
 
-/// The server's one port: it speaks TLS on the loopback address and hands over requests and new WebSockets.
-class HttpsListener : public QAbstractHttpServer {
+/// The server's one port: it speaks TLS on the loopback address, counts the connections and handshakes under way
+/// itself, and hands each connection whose handshake is done to an HttpConnection.
+class HttpsListener {
 public:
-    /// Beyond this many connections in their handshake or not yet taken up, new ones wait.
-    static constexpr int MaxPendingConnections = 1000;
-    /// What each connection's system buffer holds of what arrives; the system doubles it for its own bookkeeping.
-    static constexpr int ReceiveBufferBytes = 8192;
+    /// Beyond this many connections in their handshake, new ones wait in the system's queue.
+    static constexpr int MaxHandshakes = 1000;
+    /// What the system's queue of new connections holds beyond those.
+    static constexpr int ListenBacklog = 1000;
+    /// A connection whose handshake takes longer is closed.
+    static constexpr std::chrono::seconds HandshakeTime{5};
+    /// Descriptors that are kept for the store and the files of the server.
+    static constexpr int KeptDescriptors = 64;
 
     HttpsListener();
-    ~HttpsListener() override;
+    ~HttpsListener();
+    HttpsListener(const HttpsListener&) = delete;
+    HttpsListener& operator=(const HttpsListener&) = delete;
 
-    qsizetype maxBodyBytes = 0;
-    std::chrono::milliseconds idleTimeout{};
-    std::function<Reply(const QString& path, const QHttpServerRequest&)> onRequest;
-    std::function<bool(const QString& path)> hasSocket;
-    /// Also gives the connection under the socket.
-    std::function<void(const QString& path, std::unique_ptr<QWebSocket>, QTcpSocket*)> onSocket;
+    /// The routes and sockets that connections are answered from, and their limits; `hasRoomForSocket` is the
+    /// listener's own.
+    HttpService service;
+    /// Beyond this many open WebSockets, an upgrade is answered 503.
+    int maxSockets = 0;
 
     /// Gives the port. Throws std::runtime_error with a sentence for the person who started the server.
     quint16 Open(quint16 port, const QString& tlsFolder);
 
-protected:
-    class BodyBudget;
-    class Guard;
-
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    int OpenConnections() const { return connections_; }
+    int OpenSockets() const { return sockets_; }
 
 private:
-    QTcpSocket* TakeUpgraded(const QWebSocket& socket);
+    class Server;
+    class Handshake;
 
-    /// Shared with the connections, which may outlive the listener for a moment.
-    std::shared_ptr<BodyBudget> budget_;
-    /// Connections whose upgrade has been accepted, until their WebSocket appears.
-    std::vector<QPointer<QTcpSocket>> upgraded_;
+    void Accept(qintptr descriptor);
+    void AcceptWhileThereIsRoom();
+
+    QSslConfiguration tls_;
+    RequestBudget budget_;
+    int handshakes_ = 0;
+    int connections_ = 0;
+    int sockets_ = 0;
+    int maxConnections_ = 0;
+    bool stopping_ = false;
+    /// Last, so that its connections go before what they use.
+    std::unique_ptr<Server> server_;
 };
 
 } // namespace corvana::server

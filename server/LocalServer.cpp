@@ -1,15 +1,14 @@
 #include "server/LocalServer.h"
 
 #include "base/Log.h"
+#include "server/HttpMessage.h"
 #include "server/HttpsListener.h"
 #include "server/routes/Routes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QHttpServerRequest>
 #include <QSettings>
-#include <QWebSocket>
 
 namespace corvana::server {
 
@@ -33,14 +32,14 @@ QString StoreFileIn(const QString& folder)
     return folder + "/corvana.sqlite";
 }
 
-Request ReadRequest(const QHttpServerRequest& request)
+Request ReadRequest(const HttpMessage& request)
 {
-    const QByteArray body = request.body();
+    const QByteArray& body = request.Body;
     Require(body.size() <= MaxBodyBytes, "The request is too large.", 413);
 
-    const QByteArray contentType = request.value("Content-Type");
+    const QByteArray contentType = request.Header("Content-Type");
     const bool isMultipart = contentType.toLower().startsWith("multipart/form-data");
-    Form fields = ParseUrlEncoded(request.url().query(QUrl::FullyEncoded).toUtf8());
+    Form fields = ParseUrlEncoded(request.Url.query(QUrl::FullyEncoded).toUtf8());
     fields.insert(isMultipart ? ParseMultipart(contentType, body) : ParseUrlEncoded(body));
     return Request(std::move(fields));
 }
@@ -58,13 +57,13 @@ LocalServer::~LocalServer() = default;
 bool LocalServer::Listen()
 {
     listener_ = std::make_unique<HttpsListener>();
-    listener_->maxBodyBytes = MaxBodyBytes;
-    listener_->idleTimeout = options_.IdleTimeout;
-    listener_->onRequest = std::bind_front(&LocalServer::Answer, this);
-    listener_->hasSocket = [this](const QString& path) { return sockets_.contains(path); };
-    listener_->onSocket = [this](const QString& path, std::unique_ptr<QWebSocket> socket, QTcpSocket* transport) {
-        Socket(path).Accept(std::move(socket), transport);
-    };
+    listener_->maxSockets = options_.MaxSockets;
+    HttpService& service = listener_->service;
+    service.maxBodyBytes = MaxBodyBytes;
+    service.idleTimeout = options_.IdleTimeout;
+    service.onRequest = std::bind_front(&LocalServer::Answer, this);
+    service.hasSocket = [this](const QString& path) { return sockets_.contains(path); };
+    service.onSocket = [this](const QString& path, QSslSocket* connection) { Socket(path).Accept(connection); };
     try {
         port_ = listener_->Open(options_.Port, options_.TlsFolder);
         return true;
@@ -90,7 +89,7 @@ void LocalServer::DeleteAccount(const QString& userId)
         store_.Execute(statement, userId);
 }
 
-Reply LocalServer::Answer(const QString& path, const QHttpServerRequest& request)
+Reply LocalServer::Answer(const QString& path, const HttpMessage& request)
 {
     try {
         const Route route = FindRoute(path, request);
@@ -106,13 +105,12 @@ Reply LocalServer::Answer(const QString& path, const QHttpServerRequest& request
     }
 }
 
-const LocalServer::Route& LocalServer::FindRoute(const QString& path, const QHttpServerRequest& request) const
+const LocalServer::Route& LocalServer::FindRoute(const QString& path, const HttpMessage& request) const
 {
-    using Method = QHttpServerRequest::Method;
-    const Method method = request.method();
-    if (method == Method::Post && postRoutes_.contains(path))
+    const QByteArray& method = request.Method;
+    if (method == "POST" && postRoutes_.contains(path))
         return postRoutes_.at(path);
-    if ((method == Method::Get || method == Method::Head) && getRoutes_.contains(path))
+    if ((method == "GET" || method == "HEAD") && getRoutes_.contains(path))
         return getRoutes_.at(path);
 
     Require(!sockets_.contains(path), "This path is for WebSockets.");

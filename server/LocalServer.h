@@ -11,11 +11,10 @@
 #include <map>
 #include <memory>
 
-class QHttpServerRequest;
-
 namespace corvana::server {
 
 class HttpsListener;
+struct HttpMessage;
 
 struct ServerOptions {
     /// 0 picks a free one.
@@ -27,6 +26,8 @@ struct ServerOptions {
     std::function<DateTime()> Now;
     /// An HTTP connection that completes no request for this long is closed.
     std::chrono::milliseconds IdleTimeout{30'000};
+    /// Beyond this many open WebSockets, an upgrade is answered 503.
+    int MaxSockets = 5000;
 };
 
 /// The game server for this machine: HTTPS and WebSockets on one loopback port, over one store.
@@ -73,8 +74,8 @@ public:
     void DeleteAccount(const QString& userId);
 
 private:
-    Reply Answer(const QString& path, const QHttpServerRequest& request);
-    const Route& FindRoute(const QString& path, const QHttpServerRequest& request) const;
+    Reply Answer(const QString& path, const HttpMessage& request);
+    const Route& FindRoute(const QString& path, const HttpMessage& request) const;
 
     ServerOptions options_;
     Store store_;

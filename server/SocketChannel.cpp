@@ -3,52 +3,34 @@
 #include "base/Log.h"
 #include "server/Reply.h"
 #include "server/Store.h"
+#include "server/WebSocketPeer.h"
 
 #include <QPointer>
-#include <QSslSocket>
-#include <QWebSocket>
 
 #include <algorithm>
 
 namespace corvana::server {
-
-namespace {
-
-/// The bytes that the connection has taken and not yet handed to the system, encrypted or not.
-qint64 Unsent(const QTcpSocket* transport)
-{
-    if (!transport)
-        return 0;
-    const auto* tls = qobject_cast<const QSslSocket*>(transport);
-    return transport->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
-}
-
-} // namespace
 
 SocketChannel::SocketChannel(Store& store) : store_(store) {}
 
 SocketChannel::~SocketChannel()
 {
     for (const auto& connection : connections_) {
-        connection->Socket->disconnect(this);
-        connection->Socket->abort();
+        connection->Socket->onGone = nullptr;
+        connection->Socket->Abort();
     }
 }
 
-void SocketChannel::Accept(std::unique_ptr<QWebSocket> socket, QTcpSocket* transport)
+void SocketChannel::Accept(QTcpSocket* upgraded)
 {
     Connection* connection = connections_.emplace_back(std::make_unique<Connection>()).get();
-    connection->Socket = socket.release();
-    connection->Transport = transport;
-    connection->Socket->setParent(this);
-    connection->Socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
-    connection->Socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
-
-    connect(connection->Socket, &QWebSocket::disconnected, this, [this, connection] { Forget(connection); });
-    connect(connection->Socket, &QWebSocket::textMessageReceived, this, [this, connection](const QString& text) {
+    connection->Socket = new WebSocketPeer(upgraded, this);
+    connection->Socket->SetMaxMessageBytes(MaxMessageBytes);
+    connection->Socket->onGone = [this, connection] { Forget(connection); };
+    connection->Socket->onText = [this, connection](const QString& text) {
         if (onFrame)
             Attempt([&] { onFrame(*connection, Request::FromJson(text)); });
-    });
+    };
     if (onOpen)
         Attempt([&] { onOpen(*connection); });
 }
@@ -83,19 +65,19 @@ void SocketChannel::SendWhere(const Json& frame, const std::function<bool(const 
     const QString text = frame.Write();
     Require(text.toUtf8().size() <= MaxMessageBytes, "The message is too large.", 413);
 
-    std::vector<std::pair<QPointer<QWebSocket>, QPointer<QTcpSocket>>> receivers;
+    std::vector<QPointer<WebSocketPeer>> receivers;
     for (const auto& connection : connections_) {
         if (chosen(*connection))
-            receivers.emplace_back(connection->Socket, connection->Transport);
+            receivers.emplace_back(connection->Socket);
     }
     store_.AfterCommit([receivers, text] {
-        for (const auto& [receiver, transport] : receivers) {
+        for (const QPointer<WebSocketPeer>& receiver : receivers) {
             if (!receiver)
                 continue;
-            receiver->sendTextMessage(text);
-            if (Unsent(transport) > MaxUnsentBytes) {
+            receiver->SendText(text);
+            if (receiver->Unsent() > MaxUnsentBytes) {
                 Log::Warning("A socket whose client did not read its messages was closed.");
-                receiver->abort();
+                receiver->Abort();
             }
         }
     });
@@ -112,7 +94,7 @@ void SocketChannel::Attempt(const std::function<void()>& work)
 
 void SocketChannel::Forget(const Connection* connection)
 {
-    connection->Socket->disconnect(this);
+    connection->Socket->onText = nullptr;
     connection->Socket->deleteLater();
     std::erase_if(connections_, [&](const auto& other) { return other.get() == connection; });
 }

@@ -4,18 +4,17 @@
 #include "server/Request.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QTcpSocket>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QWebSocket;
+class QTcpSocket;
 
 namespace corvana::server {
 
 class Store;
+class WebSocketPeer;
 
 /// The open WebSockets of one path. What is sent leaves only after the current transaction has been committed.
 class SocketChannel : public QObject {
@@ -27,9 +26,7 @@ public:
 
     /// One client's socket, and the account that it has been bound to, if any.
     struct Connection {
-        QWebSocket* Socket = nullptr;
-        /// The connection under the socket, which tells how much is still unsent.
-        QPointer<QTcpSocket> Transport;
+        WebSocketPeer* Socket = nullptr;
         QString UserId;
     };
 
@@ -40,7 +37,8 @@ public:
     std::function<void(Connection&)> onOpen;
     std::function<void(Connection&, const Request& frame)> onFrame;
 
-    void Accept(std::unique_ptr<QWebSocket> socket, QTcpSocket* transport);
+    /// Takes a connection whose upgrade has been answered.
+    void Accept(QTcpSocket* upgraded);
 
     /// These throw a Refusal for a frame above the size limit.
     void Send(const Connection& connection, const Json& frame);

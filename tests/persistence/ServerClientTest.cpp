@@ -5,9 +5,8 @@
 #include "platform/Lifecycle.h"
 #include "platform/Network.h"
 #include "server/LocalServer.h"
+#include "server/WebSocketPeer.h"
 #include "support/GameTest.h"
-
-#include <QWebSocket>
 
 namespace corvana {
 namespace {
@@ -24,6 +23,16 @@ protected:
     }
 
     bool IsOnline() { return Server().Chat().IsOnline(GameData.userID); }
+
+    /// The server's end of the player's chat socket.
+    server::WebSocketPeer* Peer()
+    {
+        for (QObject* child : Server().Chat().children()) {
+            if (auto* peer = dynamic_cast<server::WebSocketPeer*>(child))
+                return peer;
+        }
+        return nullptr;
+    }
     static ServerClient& Client() { return *ServerClient::Self; }
 
     static ChatData Item(const QString& sender, const QString& message, ServerMessageType type = {},
@@ -65,10 +74,11 @@ TEST_F(ChatClient, NonsenseFromTheServerIsSkipped)
 TEST_F(ChatClient, AnItemCutInsideItsLettersArrivesWholeAndTheChatStaysConnected)
 {
     const QString text = "Zażółć gęślą jaźń 😀 ☕";
-    QWebSocket* peer = Server().Chat().findChild<QWebSocket*>();
+    server::WebSocketPeer* peer = Peer();
+    ASSERT_TRUE(peer);
     for (const int fragmentBytes : {3, 5, 7}) {
-        peer->setOutgoingFrameSize(fragmentBytes);
-        peer->sendTextMessage(ToJsonText(Item("BOB", text)));
+        peer->SetOutgoingFrameSize(fragmentBytes);
+        peer->SendText(ToJsonText(Item("BOB", text)));
     }
     WaitFor([] { return ServerClient::ItemQueue.size() == 3; });
     for (const ChatData& item : ServerClient::ItemQueue)
@@ -142,9 +152,10 @@ TEST_F(ChatClient, AnOversizedMessageEndsReceivingButNotSendingUntilTheNextConne
         return ToJsonText(Item("BOB", QString(bytes - ToJsonText(Item("BOB", "")).size(), 'x')));
     };
     // The server's own channel would refuse to send these.
-    QWebSocket* peer = Server().Chat().findChild<QWebSocket*>();
+    server::WebSocketPeer* peer = Peer();
+    ASSERT_TRUE(peer);
     for (const qsizetype bytes : {262'144, 262'145, 1000})
-        peer->sendTextMessage(itemOfSize(bytes));
+        peer->SendText(itemOfSize(bytes));
     Client().SendMessage(Item(GameData.userID, "still sent"));
     const QString warning = "Błąd odbierania wiadomości: Wiadomość WebSocket przekracza limit 262144 bajtów.";
     WaitFor([&] {

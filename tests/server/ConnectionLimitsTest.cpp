@@ -11,7 +11,11 @@
 #include <atomic>
 #include <future>
 
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace corvana::server {
 namespace {
@@ -503,9 +507,9 @@ TEST_F(ConnectionLimits, LargeBodiesBeyondTheBudgetWaitTheirTurnAndLetEveryGameS
         << laterAnswer.left(40).toStdString();
 }
 
-// A declared body holds no memory until its bytes arrive, so connections that declare saves and send nothing keep no
-// game from saving.
-TEST_F(ConnectionLimits, StalledDeclarationsOfSavesKeepNoGameFromSaving)
+// Connections that declare saves and send nothing hold their shares only until a request arrives that needs them: they
+// give way, each with an answer, and the game's save is taken.
+TEST_F(ConnectionLimits, StalledDeclarationsOfSavesGiveWayToAGameThatSaves)
 {
     // Opening them all takes a while, and none may time out meanwhile.
     constexpr int Stalled = 1000;
@@ -520,11 +524,16 @@ TEST_F(ConnectionLimits, StalledDeclarationsOfSavesKeepNoGameFromSaving)
 
     SaveWithinTwoSeconds();
 
-    const auto answered = std::ranges::count_if(stalled, [](const auto& client) {
+    // Those that gave way were told to come back; none was closed without a word.
+    for (const auto& client : stalled) {
         client->received += client->socket.readAll();
-        return !client->IsOpen() || !client->received.isEmpty();
-    });
-    EXPECT_EQ(answered, 0) << "stalled connections were answered or closed";
+        if (!client->received.isEmpty()) {
+            EXPECT_TRUE(client->received.startsWith("HTTP/1.1 503") && client->received.contains("Retry-After: "))
+                << client->received.left(80).toStdString();
+        } else {
+            EXPECT_TRUE(client->IsOpen());
+        }
+    }
 }
 
 // The request line and the headers have a limit of their own, however much of the body's room is left, and a head
@@ -551,9 +560,8 @@ TEST_F(ConnectionLimits, AnswersAHeadBeyondItsLimitAtOnce)
         {"a kept connection's second head", check + "\r\n", check + "X-Filler: " + QByteArray(1'000'000, 'a'), "431"},
         {"a head of exactly the limit", {}, largest, "200"},
         {"a kept connection's head of the limit", check + "\r\n", largest, "200"},
-        // The HTTP layer takes bare line feeds too.
-        {"a head of bare line feeds", {}, "GET /v1/Check.php HTTP/1.1\nHost: localhost\n\n", "200"},
-        {"a head of bare line feeds and too much", {}, "GET /v1/Check.php HTTP/1.1\n" + smallHeaders + "\n", "431"},
+        // Lines end with a carriage return and a line feed.
+        {"a head of bare line feeds", {}, "GET /v1/Check.php HTTP/1.1\nHost: localhost\n\n", "400"},
     };
     for (const auto& [name, earlier, head, status] : cases) {
         RawClient client(server->Port());
@@ -688,6 +696,262 @@ TEST_F(ConnectionLimits, TakesABugReportWithAPictureOfTheLargestSide)
                                    .File("image", jpeg, "LordIcon.jpg", "image/jpeg");
     EXPECT_TRUE(Send(report).Ok());
     EXPECT_EQ(server->GetStore().QueryJson("SELECT length(image) AS bytes FROM bugReports")[0]["bytes"], jpeg.size());
+}
+
+/// How a client may give up a connection before its handshake is done.
+enum class CutOff { AfterHalfAHello, WithAReset, AtOnce };
+
+/// Opens `count` TCP connections to the port at once, without waiting for any of them, and cuts each off.
+void CutOffHandshakes(quint16 port, int count, CutOff how)
+{
+    // The first bytes of a TLS client hello, which then never ends.
+    static const char halfHello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> opened;
+    for (int i = 0; i < count; ++i) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(descriptor, 0);
+        fcntl(descriptor, F_SETFL, O_NONBLOCK);
+        (void)connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        opened.push_back(descriptor);
+    }
+    QTest::qWait(50);
+    for (const int descriptor : opened) {
+        if (how == CutOff::AfterHalfAHello)
+            (void)send(descriptor, halfHello, sizeof halfHello - 1, MSG_NOSIGNAL);
+        if (how == CutOff::WithAReset) {
+            const linger reset{.l_onoff = 1, .l_linger = 0};
+            setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        }
+        close(descriptor);
+    }
+}
+
+// The server counts the handshakes under way itself, so however many die at once it goes on accepting.
+TEST_F(ConnectionLimits, AnswersAgainAfterThousandsOfHandshakesThatDie)
+{
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(3000));
+    for (const auto& [how, count] : {std::pair{CutOff::AfterHalfAHello, 1100},
+                                     {CutOff::WithAReset, 1100},
+                                     {CutOff::AtOnce, 3000},
+                                     {CutOff::AfterHalfAHello, 3000}}) {
+        CutOffHandshakes(server->Port(), count, how);
+        Task<HttpReply> check = Http::Send(Get("v1/Check.php"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return check.IsFinished(); }, 30'000)) << int(how) << " " << count;
+        EXPECT_TRUE(check.IsFinished() && check.Value().Ok()) << int(how) << " " << count;
+    }
+}
+
+// A request that waits for room is not cut off by the time that it waits: once let in it has time of its own.
+TEST_F(ConnectionLimits, ARequestThatWaitsForRoomHasTimeOfItsOwnOnceLetIn)
+{
+    server.reset();
+    server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
+                                 .Now = [this] { return now; },
+                                 .IdleTimeout = std::chrono::milliseconds(3000)});
+    ASSERT_TRUE(server->Listen());
+    constexpr qint64 Body = 8'388'608;
+    const QByteArray large =
+        "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(Body) +
+        "\r\nContent-Type: application/octet-stream\r\n\r\n";
+    // Four fill what large requests may take, and send their bodies steadily over longer than a request may take to
+    // arrive; the two after them wait with their bodies sent.
+    const std::vector<std::unique_ptr<RawClient>> first = RawClient::Many(server->Port(), 4);
+    for (const auto& client : first)
+        client->socket.write(large);
+    QTest::qWait(200);
+    const std::vector<std::unique_ptr<RawClient>> later = RawClient::Many(server->Port(), 2);
+    for (const auto& client : later)
+        client->socket.write(large + QByteArray(Body, 'x'));
+
+    constexpr qint64 Step = 65'536;
+    constexpr qint64 Steps = Body / Step;
+    QElapsedTimer timer;
+    timer.start();
+    for (qint64 step = 0; step < Steps; ++step) {
+        for (const auto& client : first)
+            client->socket.write(QByteArray(Step, 'x'));
+        // Over four seconds in all, more than a request may take to arrive.
+        (void)QTest::qWaitFor([&] { return timer.elapsed() >= (step + 1) * 4000 / Steps; });
+    }
+    for (const auto& client : first)
+        EXPECT_TRUE(HasStatus(client->ReadUntil(HasStatus, 30'000))) << client->received.left(40).toStdString();
+    for (const auto& client : later) {
+        const QByteArray answer = client->ReadUntil(HasStatus, 30'000);
+        EXPECT_TRUE(HasStatus(answer) && !answer.startsWith("HTTP/1.1 503")) << answer.left(40).toStdString();
+    }
+}
+
+// Declarations that send nothing hold back no request that is arriving, large ones included.
+TEST_F(ConnectionLimits, ABugReportGetsInBesideSilentDeclarationsOfLargeOnes)
+{
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(300));
+    const std::vector<std::unique_ptr<RawClient>> silent = OpenInGroups(300);
+    for (const auto& client : silent) {
+        client->socket.write("POST /v1/Setting/SendBugFeedback.php HTTP/1.1\r\nHost: localhost\r\n"
+                             "Content-Length: 2097152\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n");
+    }
+    ASSERT_TRUE(AllSent(silent));
+    QTest::qWait(500);
+    for (int report = 0; report < 3; ++report) {
+        const HttpRequest request = Post("v1/Setting/SendBugFeedback.php")
+                                        .Field("userID", Ann)
+                                        .Field("message", "The dragon does not move.")
+                                        .Multipart()
+                                        .File("image", QByteArray(3'000'000, 'j'), "LordIcon.jpg", "image/jpeg");
+        Task<HttpReply> sent = Http::Send(request);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.IsFinished(); }, 30'000));
+        EXPECT_TRUE(sent.Value().Ok()) << sent.Value().Status << " " << sent.Value().Body.toStdString();
+    }
+    EXPECT_EQ(server->GetStore().Number("SELECT COUNT(*) FROM bugReports"), 3);
+}
+
+// Heads held one byte short of their end give way like bodies, so they keep no save out.
+TEST_F(ConnectionLimits, HeadsHeldShortOfTheirEndKeepNoSaveOut)
+{
+    constexpr int Held = 1000;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
+    const std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
+    QByteArray head = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nX-Filler: ";
+    head += QByteArray(61'440 - head.size(), 'a') + "\r\n\r";
+    for (const auto& client : held)
+        client->socket.write(head);
+    ASSERT_TRUE(AllSent(held));
+    QTest::qWait(500);
+    for (int save = 0; save < 3; ++save)
+        SaveWithinTwoSeconds();
+    for (const auto& client : held) {
+        client->received += client->socket.readAll();
+        EXPECT_TRUE(client->received.isEmpty() || client->received.startsWith("HTTP/1.1 503"))
+            << client->received.left(40).toStdString();
+    }
+}
+
+// The server reads requests as the standard frames them: a request that asks to close is answered and closed, a
+// malformed one is answered 400 at once, and a request behind another in the same bytes is read like the first.
+TEST_F(ConnectionLimits, FramesRequestsAsTheStandardDoes)
+{
+    const QByteArray check = "GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray status;
+        bool closes;
+    } cases[] = {
+        {"a request that asks to close", check + "Connection: close\r\n\r\n", "200", true},
+        {"a request of HTTP/1.0", "GET /v1/Check.php HTTP/1.0\r\nHost: localhost\r\n\r\n", "200", true},
+        {"a request of HTTP/1.0 that keeps its connection",
+         "GET /v1/Check.php HTTP/1.0\r\nHost: localhost\r\nConnection: keep-alive\r\n\r\n", "200", false},
+        {"a request line of nonsense", "GARBAGE\r\n\r\n", "400", true},
+        {"a request line without a version", "GET /v1/Check.php\r\n\r\n", "400", true},
+        {"a length and chunks both",
+         "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n"
+         "\r\nnot chunks at all",
+         "400", true},
+        {"chunks that are not",
+         "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "400", true},
+        {"two lengths that differ",
+         "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+         "400", true},
+    };
+    for (const auto& [name, bytes, status, closes] : cases) {
+        RawClient client(server->Port());
+        client.socket.write(bytes);
+        EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 " + status))
+            << name << ": " << client.received.left(40).toStdString();
+        EXPECT_EQ(QTest::qWaitFor([&] { return !client.IsOpen(); }, 5000), closes) << name;
+    }
+
+    // A large body behind a small request waits its turn like one alone.
+    const QByteArray large = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 8388608\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\n" +
+                             QByteArray(8'388'608, 'x');
+    const std::vector<std::unique_ptr<RawClient>> pipelined = RawClient::Many(server->Port(), 10);
+    for (const auto& client : pipelined)
+        client->socket.write(check + "\r\n" + large);
+    for (std::size_t i = 0; i < pipelined.size(); ++i) {
+        const QByteArray answers =
+            pipelined[i]->ReadUntil([](const QByteArray& r) { return r.count("HTTP/1.1 ") >= 2; }, 30'000);
+        EXPECT_EQ(answers.count("HTTP/1.1 "), 2) << i << ": " << answers.left(80).toStdString();
+        EXPECT_FALSE(answers.contains("HTTP/1.1 503")) << i;
+    }
+}
+
+// An upgrade is checked as the standard has it before a socket opens, and sockets have a limit of their own.
+TEST_F(ConnectionLimits, AnswersEveryUpgradeThatASocketCannotFollow)
+{
+    server.reset();
+    server.emplace(
+        ServerOptions{.DataFolder = folder.filePath("server"), .Now = [this] { return now; }, .MaxSockets = 2});
+    ASSERT_TRUE(server->Listen());
+    const QByteArray line = "GET /ws/ HTTP/1.1\r\n";
+    const QByteArray host = "Host: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n";
+    const QByteArray key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    const QByteArray version = "Sec-WebSocket-Version: 13\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray status;
+    } cases[] = {
+        {"no key", line + host + version + "\r\n", "400"},
+        {"a key that is not one", line + host + "Sec-WebSocket-Key: short\r\n" + version + "\r\n", "400"},
+        {"no version", line + host + key + "\r\n", "400"},
+        {"another version", line + host + key + "Sec-WebSocket-Version: 8\r\n\r\n", "400"},
+        {"HTTP/1.0", "GET /ws/ HTTP/1.0\r\n" + host + key + version + "\r\n", "400"},
+        {"a body", "GET /ws/ HTTP/1.1\r\nContent-Length: 4\r\n" + host + key + version + "\r\nabcd", "400"},
+        {"a second request behind it", line + host + key + version + "\r\nGET /v1/Check.php HTTP/1.1\r\n\r\n", "400"},
+        {"another path", "GET /nowhere/ HTTP/1.1\r\n" + host + key + version + "\r\n", "404"},
+        {"a header line of 16,000 bytes",
+         line + host + key + version + "X-Filler: " + QByteArray(16'000, 'a') + "\r\n\r\n", "101"},
+    };
+    for (const auto& [name, bytes, status] : cases) {
+        RawClient client(server->Port());
+        client.socket.write(bytes);
+        EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 " + status))
+            << name << ": " << client.received.left(40).toStdString();
+    }
+
+    const auto ann = JoinChat(Ann);
+    const auto bob = JoinChat(Bob);
+    RawClient third(server->Port());
+    third.socket.write(line + host + key + version + "\r\n");
+    const QByteArray refused = third.ReadUntil(HasStatus);
+    EXPECT_TRUE(refused.startsWith("HTTP/1.1 503") && refused.contains("Retry-After: ")) << refused.toStdString();
+}
+
+// A socket follows the standard of its frames: a client's frame that is not masked closes it with 1002 and reaches
+// nobody, the server masks none of its own, and a socket whose client has gone is let go at once.
+TEST_F(ConnectionLimits, SocketsFollowTheStandardOfTheirFrames)
+{
+    const auto ann = JoinChat(Ann);
+    const auto bob = RawChat(Bob, 0);
+    bob->received.clear();
+    const QByteArray card =
+        Json::Object({{"type", "message"}, {"userID", Bob}, {"message", "unmasked"}}).Write().toUtf8();
+    QByteArray unmasked("\x81", 1);
+    unmasked += char(card.size()) + card;
+    bob->socket.write(unmasked);
+    const QByteArray closing = bob->ReadUntil([](const QByteArray& r) { return r.size() >= 4; });
+    ASSERT_GE(closing.size(), 4) << closing.toHex().toStdString();
+    EXPECT_EQ(quint8(closing[0]), 0x88) << "a close frame";
+    EXPECT_EQ(quint8(closing[1]), 0x02) << "unmasked, with a code";
+    EXPECT_EQ((quint8(closing[2]) << 8) | quint8(closing[3]), 1002);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server->Chat().IsOnline(Bob); }));
+    QTest::qWait(200);
+    EXPECT_TRUE(
+        std::ranges::none_of(ann->received, [](const Json& frame) { return frame.Write().contains("unmasked"); }));
+
+    for (const bool reset : {false, true}) {
+        const auto gone = RawChat(Bob, 0);
+        if (reset)
+            gone->socket.abort();
+        else
+            gone->socket.disconnectFromHost();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !server->Chat().IsOnline(Bob); }, 5000)) << reset;
+    }
 }
 
 TEST_F(ConnectionLimits, ClosesAConnectionThatCompletesNoRequestButKeepsAChatSocket)

@@ -1,0 +1,411 @@
+#include "server/HttpConnection.h"
+
+#include <QCryptographicHash>
+
+#ifndef Q_MOC_RUN
+#include <boost/beast/core/buffers_range.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#endif
+
+#include <sys/ioctl.h>
+
+namespace corvana::server {
+
+namespace {
+
+namespace http = boost::beast::http;
+
+/// How long a closing connection may take to say goodbye, at each of its two steps.
+constexpr std::chrono::seconds Parting{2};
+
+/// A body kept in pieces as it arrives: one that trickles costs about its bytes, and one of megabytes is copied once.
+struct PiecesBody {
+    static constexpr qsizetype PieceBytes = 65'536;
+
+    struct value_type {
+        std::vector<QByteArray> Pieces;
+
+        QByteArray Join() &&
+        {
+            if (Pieces.size() == 1)
+                return std::move(Pieces.front());
+            QByteArray whole;
+            qsizetype size = 0;
+            for (const QByteArray& piece : Pieces)
+                size += piece.size();
+            whole.reserve(size);
+            for (QByteArray& piece : Pieces)
+                whole += std::exchange(piece, {});
+            return whole;
+        }
+    };
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : body_(body)
+        {
+        }
+
+        void init(const boost::optional<std::uint64_t>& length, boost::system::error_code& error)
+        {
+            error = {};
+            left_ = length ? static_cast<qint64>(*length) : -1;
+        }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, boost::system::error_code& error)
+        {
+            error = {};
+            std::size_t taken = 0;
+            for (const auto buffer : boost::beast::buffers_range_ref(buffers)) {
+                const char* bytes = static_cast<const char*>(buffer.data());
+                qsizetype left = static_cast<qsizetype>(buffer.size());
+                while (left > 0) {
+                    if (body_.Pieces.empty() || body_.Pieces.back().size() >= PieceBytes) {
+                        // A declared body has taken its share already, so its pieces can be as large as they will be.
+                        body_.Pieces.emplace_back().reserve(left_ < 0 ? 0 : std::min<qint64>(left_, PieceBytes));
+                    }
+                    QByteArray& piece = body_.Pieces.back();
+                    const qsizetype part = std::min(left, PieceBytes - piece.size());
+                    piece.append(bytes, part);
+                    bytes += part;
+                    left -= part;
+                    left_ -= left_ < 0 ? 0 : part;
+                }
+                taken += buffer.size();
+            }
+            return taken;
+        }
+
+        void finish(boost::system::error_code& error) { error = {}; }
+
+    private:
+        value_type& body_;
+        /// Of a declared body, what is still to come.
+        qint64 left_ = -1;
+    };
+};
+
+QString RoutePath(const QUrl& url)
+{
+    QString path = url.path();
+    while (path.startsWith('/'))
+        path.remove(0, 1);
+    return path;
+}
+
+QByteArray Bytes(boost::beast::string_view text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// Whether a header that lists tokens, such as Connection, holds the token, in any case.
+bool HasToken(const http::fields& fields, http::field name, boost::beast::string_view token)
+{
+    const auto [first, last] = fields.equal_range(name);
+    for (auto field = first; field != last; ++field) {
+        for (const auto& listed : http::token_list(field->value())) {
+            if (boost::beast::iequals(listed, token))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class HttpConnection::Parser : public http::request_parser<PiecesBody> {};
+
+HttpConnection::HttpConnection(QSslSocket* socket, const HttpService& service, RequestBudget& budget)
+    : QObject(socket), socket_(socket), service_(service), budget_(budget)
+{
+    // The socket reads no more of the system's buffers than a piece beyond what has been taken from it, so that one
+    // that waits, or arrives faster than it is read, costs the server little.
+    socket_->setReadBufferSize(PieceBytes);
+    timer_.setSingleShot(true);
+    timer_.callOnTimeout(this, [this] { TimedOut(); });
+    timer_.start(service_.idleTimeout);
+    connect(socket_, &QIODevice::readyRead, this, [this] { Pump(); });
+    connect(socket_, &QAbstractSocket::disconnected, this, [this] { Lost(); });
+    // A client that ends its TLS session leaves the connection open beneath it: that is an error here too.
+    connect(socket_, &QAbstractSocket::errorOccurred, this, [this] { Lost(); });
+    // What arrived with the end of the handshake came before anybody listened.
+    QMetaObject::invokeMethod(
+        this, [this] { Pump(); }, Qt::QueuedConnection);
+}
+
+HttpConnection::~HttpConnection()
+{
+    budget_.Leave(*this);
+}
+
+bool HttpConnection::HasBytesWaiting() const
+{
+    if (socket_->bytesAvailable() > 0 || socket_->encryptedBytesAvailable() > 0)
+        return true;
+    int waiting = 0;
+    return ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
+void HttpConnection::GiveWay()
+{
+    Refuse(503, "The server is busy.", true);
+}
+
+void HttpConnection::GoOn()
+{
+    (waitingLarge_ ? unreadShare_ : granted_) += std::exchange(waitingFor_, 0);
+    state_ = State::Reading;
+    // The time that it waited was the server's.
+    timer_.start(service_.idleTimeout);
+    QMetaObject::invokeMethod(
+        this, [this] { Pump(); }, Qt::QueuedConnection);
+}
+
+void HttpConnection::Pump()
+{
+    // Handed on to a WebSocket, or a call that was queued before the connection closed.
+    if (!socket_)
+        return;
+    if (state_ == State::Closing)
+        return Discard();
+    while (state_ == State::Reading) {
+        if (!Parse())
+            return;
+        const qint64 piece = std::min<qint64>(socket_->bytesAvailable(), PieceBytes);
+        if (piece == 0)
+            return;
+        // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
+        const qint64 missing = piece - std::min(piece, granted_ + unreadShare_);
+        if (missing > 0 && !Take(missing, false))
+            return;
+        const qint64 fromGranted = std::min(piece, granted_);
+        granted_ -= fromGranted;
+        unreadShare_ -= std::min(piece - fromGranted, unreadShare_);
+        pending_ += socket_->read(piece);
+        budget_.Heard(*this);
+    }
+}
+
+bool HttpConnection::Parse()
+{
+    while (state_ == State::Reading) {
+        if (!parser_) {
+            parser_ = std::make_unique<Parser>();
+            parser_->header_limit(MaxHeadBytes);
+            parser_->body_limit(service_.maxBodyBytes);
+        }
+        if (pending_.isEmpty() && !parser_->is_done())
+            return true;
+        boost::system::error_code error;
+        const std::size_t used = parser_->put(boost::asio::const_buffer(pending_.constData(), pending_.size()), error);
+        pending_.remove(0, static_cast<qsizetype>(used));
+        requestBytes_ += static_cast<qint64>(used);
+        if (!headDone_) {
+            const bool lineDone = requestBytes_ > 0;
+            if (error == http::error::header_limit ||
+                (!parser_->is_header_done() && requestBytes_ + pending_.size() > MaxHeadBytes) ||
+                (parser_->is_header_done() && requestBytes_ > MaxHeadBytes)) {
+                Refuse(lineDone ? 431 : 414,
+                       lineDone ? "The request's headers are too large." : "The request's target is too long.");
+                return false;
+            }
+        }
+        if (error == http::error::body_limit) {
+            Refuse(413, "The request is too large.");
+            return false;
+        }
+        if (error && error != http::error::need_more) {
+            Refuse(400, "The request is malformed.");
+            return false;
+        }
+        if (!headDone_ && parser_->is_header_done() && !OnHead())
+            return false;
+        if (parser_->is_done()) {
+            if (!Complete())
+                return false;
+        } else if (error == http::error::need_more) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HttpConnection::OnHead()
+{
+    headDone_ = true;
+    if (parser_->get().find(http::field::upgrade) != parser_->get().end() &&
+        HasToken(parser_->get(), http::field::upgrade, "websocket"))
+        return Upgrade();
+    if (parser_->chunked())
+        parser_->body_limit(MaxUnsizedBodyBytes);
+    const qint64 declared = static_cast<qint64>(parser_->content_length().value_or(0));
+    // The body's share is taken whole before it is read, so that one that does not fit is not sent, and so that bodies
+    // that have been let in never wait for each other.
+    const qint64 share = declared - pending_.size() - granted_;
+    return share <= 0 || Take(share, !RequestBudget::IsSmall(requestBytes_ + declared));
+}
+
+bool HttpConnection::Complete()
+{
+    const bool keepAlive = parser_->keep_alive();
+    http::request<PiecesBody> request = parser_->release();
+    parser_.reset();
+    headDone_ = false;
+    HttpMessage message{.Method = Bytes(request.method_string()),
+                        .Url = QUrl::fromEncoded(Bytes(request.target())),
+                        .Body = std::move(request.body()).Join()};
+    for (const auto& field : request)
+        message.Headers.emplace_back(Bytes(field.name_string()), Bytes(field.value()));
+    request = {};
+
+    const bool headOnly = message.Method == "HEAD";
+    const Reply reply = service_.onRequest(RoutePath(message.Url), message);
+    message = {};
+    // What has been read beyond the request is the next one's.
+    requestBytes_ = 0;
+    unreadShare_ = 0;
+    budget_.Settle(*this, pending_.size() + granted_);
+    Answer(reply, keepAlive, headOnly);
+    if (!keepAlive) {
+        Close();
+        return false;
+    }
+    timer_.start(service_.idleTimeout);
+    return true;
+}
+
+bool HttpConnection::Upgrade()
+{
+    const http::request<PiecesBody>& head = parser_->get();
+    const QString path = RoutePath(QUrl::fromEncoded(Bytes(head.target())));
+    if (!service_.hasSocket(path)) {
+        Refuse(404, "There is no such path.");
+        return false;
+    }
+    const QByteArray key = Bytes(head[http::field::sec_websocket_key]).trimmed();
+    const bool keyWellFormed =
+        QByteArray::fromBase64Encoding(key, QByteArray::AbortOnBase64DecodingErrors).decoded.size() == 16;
+    const bool versionKnown = Bytes(head[http::field::sec_websocket_version]).trimmed() == "13";
+    // An upgrade has no body, and the client waits for its answer before it sends a frame.
+    const bool wellFormed = head.method() == http::verb::get && head.version() == 11 &&
+                            HasToken(head, http::field::connection, "upgrade") && keyWellFormed && versionKnown &&
+                            !parser_->chunked() && parser_->content_length().value_or(0) == 0 && pending_.isEmpty() &&
+                            socket_->bytesAvailable() == 0;
+    if (!wellFormed) {
+        Refuse(400, "The WebSocket upgrade is malformed.", false, {{"Sec-WebSocket-Version", "13"}});
+        return false;
+    }
+    if (!service_.hasRoomForSocket()) {
+        Refuse(503, "The server has no room for another socket.", true);
+        return false;
+    }
+    const QByteArray accept =
+        QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
+    socket_->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Accept: " +
+                   accept + "\r\n\r\n");
+
+    // The socket is the WebSocket's from now on.
+    budget_.Leave(*this);
+    state_ = State::Closing;
+    timer_.stop();
+    socket_->disconnect(this);
+    socket_->setReadBufferSize(0);
+    QSslSocket* socket = std::exchange(socket_, nullptr);
+    setParent(nullptr);
+    deleteLater();
+    service_.onSocket(path, socket);
+    return false;
+}
+
+bool HttpConnection::Take(qint64 bytes, bool large)
+{
+    if (budget_.Take(*this, bytes, large)) {
+        (large ? unreadShare_ : granted_) += bytes;
+        return true;
+    }
+    state_ = State::Waiting;
+    waitingFor_ = bytes;
+    waitingLarge_ = large;
+    budget_.Wait(*this, bytes, large);
+    timer_.start(MaxWait);
+    return false;
+}
+
+void HttpConnection::Answer(const Reply& reply, bool keepAlive, bool headOnly,
+                            const std::vector<std::pair<QByteArray, QByteArray>>& extra)
+{
+    const auto reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(reply.Code)));
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.Code) + ' ' + Bytes(reason) +
+                     "\r\nContent-Type: " + reply.ContentType +
+                     "\r\nContent-Length: " + QByteArray::number(reply.Body.size()) + "\r\n";
+    for (const auto& headers : {reply.Headers, extra}) {
+        for (const auto& [name, value] : headers)
+            out += name + ": " + value + "\r\n";
+    }
+    if (!keepAlive)
+        out += "Connection: close\r\n";
+    out += "\r\n";
+    if (!headOnly)
+        out += reply.Body;
+    socket_->write(out);
+}
+
+void HttpConnection::Refuse(int code, const QString& reason, bool retryLater,
+                            const std::vector<std::pair<QByteArray, QByteArray>>& extra)
+{
+    budget_.Leave(*this);
+    parser_.reset();
+    pending_.clear();
+    state_ = State::Closing;
+    std::vector<std::pair<QByteArray, QByteArray>> headers = extra;
+    if (retryLater)
+        headers.emplace_back("Retry-After", QByteArray::number(RetryAfterSeconds));
+    Answer(Reply::Status("error", reason, code), false, false, headers);
+    // Closing at once could reset the connection before the client has read the answer, if it is still sending: what
+    // arrives is dropped for a moment first.
+    Discard();
+    timer_.start(Parting);
+}
+
+void HttpConnection::Close()
+{
+    if (state_ == State::Closing && closing_)
+        return socket_->abort();
+    state_ = State::Closing;
+    closing_ = true;
+    budget_.Leave(*this);
+    socket_->disconnectFromHost();
+    timer_.start(Parting);
+}
+
+void HttpConnection::TimedOut()
+{
+    if (state_ == State::Closing)
+        return Close();
+    if (state_ == State::Waiting)
+        return Refuse(503, "The server is busy.", true);
+    if (requestBytes_ > 0 || !pending_.isEmpty())
+        return Refuse(408, "The request took too long.");
+    Close();
+}
+
+void HttpConnection::Lost()
+{
+    budget_.Leave(*this);
+    state_ = State::Closing;
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_->deleteLater();
+}
+
+void HttpConnection::Discard()
+{
+    if (socket_->isOpen())
+        socket_->skip(socket_->bytesAvailable());
+}
+
+} // namespace corvana::server

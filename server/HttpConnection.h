@@ -1,0 +1,96 @@
+#pragma once
+
+#include "server/HttpMessage.h"
+#include "server/Reply.h"
+#include "server/RequestBudget.h"
+
+#include <QObject>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace corvana::server {
+
+/// What every connection of one listener answers to, and the limits that it keeps.
+struct HttpService {
+    qsizetype maxBodyBytes = 0;
+    std::chrono::milliseconds idleTimeout{};
+    std::function<Reply(const QString& path, const HttpMessage&)> onRequest;
+    std::function<bool(const QString& path)> hasSocket;
+    /// Whether another WebSocket may open now.
+    std::function<bool()> hasRoomForSocket;
+    /// Takes the connection, whose upgrade has been answered.
+    std::function<void(const QString& path, QSslSocket*)> onSocket;
+};
+
+/// One client's connection, once its handshake is done: it reads each request itself, as its bytes arrive, within
+/// the limits of the head and the body and the share that the budget gives it, and answers it.
+class HttpConnection : public QObject, private RequestBudget::Holder {
+public:
+    /// The request line and the headers, up to the blank line that ends them.
+    static constexpr qsizetype MaxHeadBytes = 65'536;
+    /// A body whose length is not declared, which the game never sends.
+    static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
+    /// What is read of a connection at a time, and what its socket holds for it beyond that.
+    static constexpr qsizetype PieceBytes = 16'384;
+    /// How long a request may wait for room, after which it is answered 503.
+    static constexpr std::chrono::seconds MaxWait{30};
+    /// Asked to come back after this long when the server has no room.
+    static constexpr int RetryAfterSeconds = 2;
+
+    /// Becomes the socket's child.
+    HttpConnection(QSslSocket* socket, const HttpService& service, RequestBudget& budget);
+    ~HttpConnection() override;
+
+private:
+    class Parser;
+    enum class State { Reading, Waiting, Closing };
+
+    bool HasBytesWaiting() const override;
+    void GiveWay() override;
+    void GoOn() override;
+
+    void Pump();
+    /// Parses what has been read; false when the connection stops reading for now or for good.
+    bool Parse();
+    bool OnHead();
+    bool Complete();
+    bool Upgrade();
+    /// Takes the bytes of a piece about to be read, or of a large request's share; waits when they do not fit.
+    bool Take(qint64 bytes, bool large);
+    void Answer(const Reply& reply, bool keepAlive, bool headOnly = false,
+                const std::vector<std::pair<QByteArray, QByteArray>>& extra = {});
+    /// Answers with an error and closes, discarding whatever else arrives.
+    void Refuse(int code, const QString& reason, bool retryLater = false,
+                const std::vector<std::pair<QByteArray, QByteArray>>& extra = {});
+    void Close();
+    void TimedOut();
+    /// The client has gone, or the connection has failed.
+    void Lost();
+    void Discard();
+
+    QSslSocket* socket_;
+    const HttpService& service_;
+    RequestBudget& budget_;
+    std::unique_ptr<Parser> parser_;
+    /// Read and not yet parsed.
+    QByteArray pending_;
+    /// Of the request in progress: what has been parsed of it, and what of a large one's share has not arrived yet.
+    qint64 requestBytes_ = 0;
+    qint64 unreadShare_ = 0;
+    /// Taken for bytes that have not been read yet.
+    qint64 granted_ = 0;
+    /// What the connection waits for, when it does.
+    qint64 waitingFor_ = 0;
+    bool waitingLarge_ = false;
+    bool headDone_ = false;
+    /// Whether it has said goodbye, and is let go at once the next time.
+    bool closing_ = false;
+    State state_ = State::Reading;
+    QTimer timer_;
+};
+
+} // namespace corvana::server
