@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 
 using namespace corvana;
@@ -26,6 +27,16 @@ int WatchStopSignals()
     return signalfd(-1, &stopSignals, SFD_CLOEXEC);
 }
 
+/// Each connection takes a file: the server may open as many as the system lets it.
+void OpenAsManyFilesAsAllowed()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 int Fail(const QString& reason)
 {
     std::cerr << reason.toStdString() << std::endl;
@@ -37,6 +48,7 @@ int Fail(const QString& reason)
 int main(int argc, char* argv[])
 {
     const int stopSignals = WatchStopSignals();
+    OpenAsManyFilesAsAllowed();
     QCoreApplication application(argc, argv);
 
     const QString defaultPort = QString::number(QUrl(QString("//") + BuildSettings::ServerHost).port(443));
