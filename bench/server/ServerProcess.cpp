@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -75,6 +76,16 @@ double ServerProcess::MemoryMb(const char* line) const
         }
     }
     return 0;
+}
+
+int ServerProcess::OpenDescriptors() const
+{
+    std::error_code error;
+    int open = 0;
+    for (std::filesystem::directory_iterator fd("/proc/" + std::to_string(Pid()) + "/fd", error), end;
+         !error && fd != end; fd.increment(error))
+        ++open;
+    return open;
 }
 
 QString ServerProcess::Certificate()

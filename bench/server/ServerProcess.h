@@ -27,6 +27,8 @@ public:
 
     /// A line of /proc/<pid>/status in megabytes, such as "VmRSS:" or "VmHWM:"; 0 once the server is gone.
     double MemoryMb(const char* line) const;
+    /// The files and connections that the server holds open, from /proc/<pid>/fd; 0 once it is gone.
+    int OpenDescriptors() const;
 
 private:
     static QString Certificate();

@@ -1,127 +1,16 @@
-#include "Wire.h"
+#include "Network.h"
 
-#include <boost/asio.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 
 #include <atomic>
-#include <future>
 #include <iostream>
-#include <memory>
-#include <thread>
 
 namespace corvana::serverbench {
 
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
 namespace http = beast::http;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
-using Clock = std::chrono::steady_clock;
-using asio::use_awaitable;
-template <class T>
-using Awaitable = asio::awaitable<T>;
-
-constexpr Seconds OpenLimit{10};
-constexpr Seconds CallLimit{30};
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-/// A few threads for all connections, each connection on a strand of its own.
-class Network {
-public:
-    explicit Network(const Address& address)
-        : tls_(ssl::context::tls_client), endpoint_(asio::ip::address_v4::loopback(), address.Port)
-    {
-        tls_.load_verify_file(address.Certificate.toStdString());
-        tls_.set_verify_mode(ssl::verify_peer);
-        for (int thread = 0; thread < 4; ++thread)
-            threads_.emplace_back([this] { context_.run(); });
-    }
-
-    ~Network()
-    {
-        context_.stop();
-        for (std::thread& thread : threads_)
-            thread.join();
-    }
-
-    Network(const Network&) = delete;
-    Network& operator=(const Network&) = delete;
-
-    template <class T>
-    std::future<T> Spawn(Awaitable<T> task)
-    {
-        return SpawnOn(asio::make_strand(context_), std::move(task));
-    }
-
-    template <class T>
-    std::future<T> SpawnOn(const asio::any_io_executor& strand, Awaitable<T> task)
-    {
-        return asio::co_spawn(strand, std::move(task), asio::use_future);
-    }
-
-    ssl::context& Tls() { return tls_; }
-    asio::io_context& Context() { return context_; }
-    const tcp::endpoint& Endpoint() const { return endpoint_; }
-
-private:
-    asio::io_context context_;
-    asio::executor_work_guard<asio::io_context::executor_type> work_ = asio::make_work_guard(context_);
-    ssl::context tls_;
-    tcp::endpoint endpoint_;
-    std::vector<std::thread> threads_;
-};
-
-struct Connection {
-    Connection(const asio::any_io_executor& executor, ssl::context& tls) : stream(executor, tls) {}
-
-    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
-
-    beast::ssl_stream<beast::tcp_stream> stream;
-    beast::flat_buffer buffer;
-    bool closed = false;
-};
-
-Awaitable<std::unique_ptr<Connection>> Open(Network& network, Seconds limit = OpenLimit)
-{
-    auto connection = std::make_unique<Connection>(co_await asio::this_coro::executor, network.Tls());
-    SSL_set_tlsext_host_name(connection->stream.native_handle(), "localhost");
-    connection->stream.set_verify_callback(ssl::host_name_verification("localhost"));
-    connection->Tcp().expires_after(limit);
-    co_await connection->Tcp().async_connect(network.Endpoint(), use_awaitable);
-    connection->Tcp().socket().set_option(tcp::no_delay(true));
-    co_await connection->stream.async_handshake(ssl::stream_base::client, use_awaitable);
-    co_return connection;
-}
-
-Awaitable<unsigned> Ask(Connection& connection, const Call& call, Seconds limit = CallLimit)
-{
-    const http::verb method = call.Method == "POST" ? http::verb::post : http::verb::get;
-    http::request<http::string_body> request(method, call.Path.toStdString(), 11);
-    request.set(http::field::host, "localhost");
-    if (method == http::verb::post) {
-        request.set(http::field::content_type, call.ContentType.toStdString());
-        request.body() = call.Form.toStdString();
-    }
-    request.keep_alive(true);
-    request.prepare_payload();
-
-    connection.Tcp().expires_after(limit);
-    co_await http::async_write(connection.stream, request, use_awaitable);
-    http::response<http::string_body> response;
-    co_await http::async_read(connection.stream, connection.buffer, response, use_awaitable);
-    connection.closed = !response.keep_alive();
-    co_return response.result_int();
-}
 
 Awaitable<std::vector<tcp::socket>> OpenSilent(Network& network, int count)
 {
@@ -133,13 +22,6 @@ Awaitable<std::vector<tcp::socket>> OpenSilent(Network& network, int count)
         sockets.push_back(stream.release_socket());
     }
     co_return sockets;
-}
-
-/// The limit counts from the start of the connection.
-Awaitable<unsigned> OpenAndAsk(Network& network, Call call, Seconds limit)
-{
-    const std::unique_ptr<Connection> connection = co_await Open(network, limit);
-    co_return co_await Ask(*connection, call, limit);
 }
 
 Awaitable<bool> SendChunkedBody(Network& network, std::string path, std::int64_t bytes)
@@ -210,15 +92,6 @@ std::vector<std::unique_ptr<Connection>> OpenMany(Network& network, int count)
     return connections;
 }
 
-Awaitable<unsigned> OpenAndAskOnce(Network& network, Call call)
-{
-    try {
-        co_return co_await OpenAndAsk(network, std::move(call), CallLimit);
-    } catch (const std::exception&) {
-        co_return 0;
-    }
-}
-
 struct ClientResult {
     std::vector<double> ms;
     int failed = 0;
@@ -261,12 +134,6 @@ Awaitable<std::vector<double>> TimeOnOneConnection(Network& network, std::vector
         std::cerr << "The server stopped answering: " << error.what() << std::endl;
     }
     co_return ms;
-}
-
-template <class T>
-bool Waited(std::future<T>& future, Clock::time_point deadline)
-{
-    return future.wait_until(deadline) == std::future_status::ready;
 }
 
 } // namespace

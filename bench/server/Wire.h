@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 /// Games as the server sees them: TLS connections to a loopback port. Every wait has a limit, so that a server that
@@ -42,6 +43,8 @@ struct Beside {
     std::vector<double> Ms;
     /// Calls answered with another status than 200, or not at all.
     int Failed = 0;
+    /// Of those, how many had each status; 0 for no answer.
+    std::map<unsigned, int> FailedWith;
     /// How often a held connection was let go and opened again.
     int Reopened = 0;
 };

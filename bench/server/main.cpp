@@ -1,21 +1,17 @@
 #include "../Meters.h"
-#include "ServerProcess.h"
-#include "base/Scrambler.h"
-#include "platform/BuildSettings.h"
+#include "Figures.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
-#include <atomic>
-#include <functional>
 #include <iostream>
-#include <thread>
+
+#include <sys/resource.h>
 
 using namespace corvana::serverbench;
 using corvana::bench::Median;
@@ -23,43 +19,12 @@ using corvana::bench::Report;
 
 namespace {
 
-/// The request that a game makes first: cheap for the server, so that what is measured is the way to it.
-const Call Setting{.Method = "GET", .Path = "/v2/Save/LoadGameSetting.php"};
-
-void Warn(const ServerProcess& server, const char* during)
-{
-    if (!server.IsRunning())
-        std::cerr << "The server died during " << during << "." << std::endl;
-}
-
 void MeasureStall()
 {
     const ServerProcess server;
     Report("stall_200_silent_ms", StallMs(server.Wire(), Setting, 200, Seconds(60)));
     Warn(server, "the silent connections");
 }
-
-/// The server's peak of resident memory over what it held before, while `sending` runs: as the kernel keeps it, and
-/// as seen now and then in case the server dies with it.
-double GrowthMb(const ServerProcess& server, const std::function<void()>& sending)
-{
-    QThread::msleep(500);
-    const double before = server.MemoryMb("VmRSS:");
-    std::atomic<bool> running = true;
-    std::atomic<double> peak = before;
-    std::thread watching([&] {
-        while (running) {
-            peak = std::max({peak.load(), server.MemoryMb("VmRSS:"), server.MemoryMb("VmHWM:")});
-            QThread::msleep(10);
-        }
-    });
-    sending();
-    running = false;
-    watching.join();
-    return peak - before;
-}
-
-const QByteArray SavePath = "/v1/Save/Save.php";
 
 void MeasureBodies()
 {
@@ -97,24 +62,6 @@ void MeasureManyBodies()
     if (ordinaryMs > 2000)
         std::cerr << "A request for the settings took " << ordinaryMs << " ms among the bodies." << std::endl;
     Warn(server, "the many bodies");
-}
-
-/// The largest save that a game uploads, in the game's own form.
-Call GameSave()
-{
-    QByteArray envelope(51'200, '\0');
-    for (qsizetype i = 0; i < envelope.size(); ++i)
-        envelope[i] = static_cast<char>(i * 7919 >> 3);
-    const QByteArray boundary = "boundary_.oOo._Corvana";
-    const QByteArray form = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" +
-                            "ANN0000000000001\r\n--" + boundary +
-                            "\r\nContent-Disposition: form-data; name=\"saveData\"; filename=\"save.bin\"\r\n"
-                            "Content-Type: application/octet-stream\r\n\r\n" +
-                            envelope + "\r\n--" + boundary + "--\r\n";
-    return {.Method = "POST",
-            .Path = SavePath,
-            .Form = form,
-            .ContentType = "multipart/form-data; boundary=\"" + boundary + "\""};
 }
 
 /// A thousand connections that send all of a small body but its last byte and wait, and open again when the server
@@ -211,15 +158,6 @@ void MeasureRankingPage(int players)
     Warn(server, "the ranking pages");
 }
 
-/// A profile request as the game sends it: one form field of scrambled JSON.
-Call ProfileCall(const QByteArray& path, const QJsonObject& record)
-{
-    const QString json = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    const QString data =
-        corvana::Scrambler::ToBase64(corvana::Scrambler::Xor(json, corvana::BuildSettings::ScramblerKey));
-    return {.Method = "POST", .Path = path, .Form = "data=" + QUrl::toPercentEncoding(data)};
-}
-
 /// Whether the server stored each of these names, so that the times are those of names that it took.
 void CheckNames(const ServerProcess& server, const QStringList& names, const char* during)
 {
@@ -278,14 +216,7 @@ void MeasureFirstProfile(int players)
     QStringList names;
     for (int newcomer = 0; newcomer <= 10; ++newcomer) {
         names << QString("g-%1").arg(1'000'000 + newcomer);
-        calls.push_back(
-            ProfileCall("/v1/Setting/SetUser.php", {{"userID", QString("N%1").arg(newcomer, 15, 10, QChar('0'))},
-                                                    {"googleID", ""},
-                                                    {"userName", names.back()},
-                                                    {"gender", 0},
-                                                    {"flag", 0},
-                                                    {"image", 0},
-                                                    {"level", 0}}));
+        calls.push_back(FirstProfile(QString("N%1").arg(newcomer, 15, 10, QChar('0')), names.back()));
     }
     const std::vector<double> ms = TimeCalls(server.Wire(), calls, Seconds(120));
     Report(QString("first_profile_%1_ms").arg(players), ms.empty() ? 0 : Median(ms));
@@ -293,30 +224,98 @@ void MeasureFirstProfile(int players)
     Warn(server, "the first profiles");
 }
 
+/// The figures by the names that `--only` takes, in the order in which they run.
+std::vector<std::pair<QString, std::function<void()>>> Figures(const HostileOptions& options)
+{
+    // Each figure has a server of its own, so that one that dies or stalls spoils no other figure.
+    return {
+        {"stall", MeasureStall},
+        {"bodies", MeasureBodies},
+        {"many_bodies", MeasureManyBodies},
+        {"clients", MeasureClients},
+        {"ranking",
+         [] {
+             MeasureRankingPage(200);
+             MeasureRankingPage(200'000);
+         }},
+        {"rename",
+         [] {
+             MeasureRename(200);
+             MeasureRename(200'000);
+         }},
+        {"first_profile",
+         [] {
+             MeasureFirstProfile(200);
+             MeasureFirstProfile(200'000);
+         }},
+        {"bug_report", MeasureBugReports},
+        // From here on, since the thousands of connections that these open and close slow the bench's later ones.
+        {"held", MeasureHeldBodies},
+        {"handshakes",
+         [] {
+             MeasureCutHandshakes(1'100, false);
+             MeasureCutHandshakes(3'000, false);
+             MeasureCutHandshakes(3'000, true);
+         }},
+        {"silent_bug_reports", MeasureSilentBugReports},
+        {"mix", [options] { MeasureMix(options); }},
+        {"churn", [options] { MeasureChatChurn(options); }},
+    };
+}
+
+/// Thousands of connections at once need as many descriptors, and the server that the bench starts inherits these.
+void OpenAllDescriptors()
+{
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 try {
     const QCoreApplication application(argc, argv);
-    if (argc > 1)
-        throw std::runtime_error("Usage: corvana-server-bench");
-    // Each figure has a server of its own, so that one that dies or stalls spoils no other figure.
-    const std::function<void()> measures[] = {
-        MeasureStall,
-        MeasureBodies,
-        MeasureManyBodies,
-        MeasureClients,
-        [] { MeasureRankingPage(200); },
-        [] { MeasureRankingPage(200'000); },
-        [] { MeasureRename(200); },
-        [] { MeasureRename(200'000); },
-        [] { MeasureFirstProfile(200); },
-        [] { MeasureFirstProfile(200'000); },
-        // Last, since the thousands of connections that it opens and closes slow the bench's later connections.
-        MeasureHeldBodies,
-    };
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Measures the game server over the wire.");
+    parser.addHelpOption();
+    const QCommandLineOption only("only", "Runs only these figures, separated by commas.", "names");
+    const QCommandLineOption lengthy("long", "Runs the whole hostile mix for 90 s, and the chat sockets for 90 s.");
+    const QCommandLineOption mixScale("mix-scale", "The share of the full hostile mix's connections (0.25).", "share");
+    const QCommandLineOption mixSeconds("mix-seconds", "How long the hostile mix lasts (20).", "seconds");
+    const QCommandLineOption churnSeconds("churn-seconds", "How long the chat sockets come and go (20).", "seconds");
+    parser.addOptions({only, lengthy, mixScale, mixSeconds, churnSeconds});
+    parser.process(application);
+
+    HostileOptions options;
+    if (parser.isSet(lengthy))
+        options = {.MixScale = 1, .MixDuration = Seconds(90), .ChurnDuration = Seconds(90)};
+    if (parser.isSet(mixScale))
+        options.MixScale = parser.value(mixScale).toDouble();
+    if (parser.isSet(mixSeconds))
+        options.MixDuration = Seconds(parser.value(mixSeconds).toInt());
+    if (parser.isSet(churnSeconds))
+        options.ChurnDuration = Seconds(parser.value(churnSeconds).toInt());
+    if (options.MixScale <= 0 || options.MixDuration.count() <= 0 || options.ChurnDuration.count() <= 0)
+        throw std::runtime_error("The scale and the durations must be above 0.");
+
+    const auto figures = Figures(options);
+    const QStringList chosen = parser.value(only).split(',', Qt::SkipEmptyParts);
+    QStringList names;
+    for (const auto& figure : figures)
+        names << figure.first;
+    for (const QString& name : chosen) {
+        if (!names.contains(name))
+            throw std::runtime_error("No figure is called " + name.toStdString() + "; there are " +
+                                     names.join(", ").toStdString() + ".");
+    }
+    OpenAllDescriptors();
+
     int failed = 0;
-    for (const auto& measure : measures) {
+    for (const auto& [name, measure] : figures) {
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
         try {
             measure();
         } catch (const std::exception& error) {
