@@ -202,6 +202,9 @@ bool HttpConnection::Parse()
         boost::system::error_code error;
         const std::size_t used = parser_->put(boost::asio::const_buffer(pending_.constData(), pending_.size()), error);
         pending_.remove(0, static_cast<qsizetype>(used));
+        // An empty buffer would keep the room of its largest piece for as long as the connection lasts.
+        if (pending_.isEmpty())
+            pending_ = QByteArray();
         requestBytes_ += static_cast<qint64>(used);
         if (!headDone_) {
             const bool lineDone = requestBytes_ > 0;
