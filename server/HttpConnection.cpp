@@ -3,9 +3,10 @@
 #include <QCryptographicHash>
 
 #ifndef Q_MOC_RUN
-#include <boost/beast/core/buffers_range.hpp>
-#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/basic_parser.hpp>
+#include <boost/beast/http/error.hpp>
 #include <boost/beast/http/rfc7230.hpp>
+#include <boost/beast/http/status.hpp>
 #endif
 
 #include <sys/ioctl.h>
@@ -20,72 +21,45 @@ namespace http = boost::beast::http;
 constexpr std::chrono::seconds Parting{2};
 
 /// A body kept in pieces as it arrives: one that trickles costs about its bytes, and one of megabytes is copied once.
-struct PiecesBody {
+class Pieces {
+public:
     static constexpr qsizetype PieceBytes = 65'536;
 
-    struct value_type {
-        std::vector<QByteArray> Pieces;
+    /// Of a declared body, so that its pieces are as large as they will be from the start.
+    void Expect(qint64 bytes) { left_ = bytes; }
 
-        QByteArray Join() &&
-        {
-            if (Pieces.size() == 1)
-                return std::move(Pieces.front());
-            QByteArray whole;
-            qsizetype size = 0;
-            for (const QByteArray& piece : Pieces)
-                size += piece.size();
-            whole.reserve(size);
-            for (QByteArray& piece : Pieces)
-                whole += std::exchange(piece, {});
-            return whole;
+    void Append(const char* bytes, qsizetype size)
+    {
+        while (size > 0) {
+            // A declared body has taken its share already, so its pieces may take their room at once.
+            if (pieces_.empty() || pieces_.back().size() >= PieceBytes)
+                pieces_.emplace_back().reserve(left_ < 0 ? 0 : std::min<qint64>(left_, PieceBytes));
+            QByteArray& piece = pieces_.back();
+            const qsizetype part = std::min(size, PieceBytes - piece.size());
+            piece.append(bytes, part);
+            bytes += part;
+            size -= part;
+            left_ -= left_ < 0 ? 0 : part;
         }
-    };
+    }
 
-    class reader {
-    public:
-        template <bool isRequest, class Fields>
-        reader(http::header<isRequest, Fields>&, value_type& body) : body_(body)
-        {
-        }
+    QByteArray Join() &&
+    {
+        if (pieces_.size() == 1)
+            return std::move(pieces_.front());
+        QByteArray whole;
+        qsizetype size = 0;
+        for (const QByteArray& piece : pieces_)
+            size += piece.size();
+        whole.reserve(size);
+        for (QByteArray& piece : pieces_)
+            whole += std::exchange(piece, {});
+        return whole;
+    }
 
-        void init(const boost::optional<std::uint64_t>& length, boost::system::error_code& error)
-        {
-            error = {};
-            left_ = length ? static_cast<qint64>(*length) : -1;
-        }
-
-        template <class Buffers>
-        std::size_t put(const Buffers& buffers, boost::system::error_code& error)
-        {
-            error = {};
-            std::size_t taken = 0;
-            for (const auto buffer : boost::beast::buffers_range_ref(buffers)) {
-                const char* bytes = static_cast<const char*>(buffer.data());
-                qsizetype left = static_cast<qsizetype>(buffer.size());
-                while (left > 0) {
-                    if (body_.Pieces.empty() || body_.Pieces.back().size() >= PieceBytes) {
-                        // A declared body has taken its share already, so its pieces can be as large as they will be.
-                        body_.Pieces.emplace_back().reserve(left_ < 0 ? 0 : std::min<qint64>(left_, PieceBytes));
-                    }
-                    QByteArray& piece = body_.Pieces.back();
-                    const qsizetype part = std::min(left, PieceBytes - piece.size());
-                    piece.append(bytes, part);
-                    bytes += part;
-                    left -= part;
-                    left_ -= left_ < 0 ? 0 : part;
-                }
-                taken += buffer.size();
-            }
-            return taken;
-        }
-
-        void finish(boost::system::error_code& error) { error = {}; }
-
-    private:
-        value_type& body_;
-        /// Of a declared body, what is still to come.
-        qint64 left_ = -1;
-    };
+private:
+    std::vector<QByteArray> pieces_;
+    qint64 left_ = -1;
 };
 
 QString RoutePath(const QUrl& url)
@@ -101,22 +75,95 @@ QByteArray Bytes(boost::beast::string_view text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-/// Whether a header that lists tokens, such as Connection, holds the token, in any case.
-bool HasToken(const http::fields& fields, http::field name, boost::beast::string_view token)
-{
-    const auto [first, last] = fields.equal_range(name);
-    for (auto field = first; field != last; ++field) {
-        for (const auto& listed : http::token_list(field->value())) {
-            if (boost::beast::iequals(listed, token))
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-class HttpConnection::Parser : public http::request_parser<PiecesBody> {};
+/// Frames one request as the standard has it, and keeps what it says as a message.
+class HttpConnection::Parser : public http::basic_parser<true> {
+public:
+    /// More header fields than any client needs; each costs the server far more than its bytes.
+    static constexpr int MaxFields = 100;
+
+    HttpMessage Message;
+
+    QByteArray Header(QByteArrayView name) const { return Message.Header(name); }
+
+    /// Whether a header that lists tokens, such as Connection, holds the token, in any case.
+    bool HasToken(QByteArrayView name, boost::beast::string_view token) const
+    {
+        for (const auto& [key, value] : Message.Headers) {
+            if (key.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            for (const auto& listed : http::token_list(boost::beast::string_view(value.constData(), value.size()))) {
+                if (boost::beast::iequals(listed, token))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    int Version() const { return version_; }
+
+    HttpMessage Release() &&
+    {
+        Message.Body = std::move(body_).Join();
+        return std::move(Message);
+    }
+
+private:
+    void on_request_impl(http::verb, boost::beast::string_view method, boost::beast::string_view target, int version,
+                         boost::system::error_code& error) override
+    {
+        error = {};
+        Message.Method = Bytes(method);
+        Message.Url = QUrl::fromEncoded(Bytes(target));
+        version_ = version;
+    }
+
+    void on_response_impl(int, boost::beast::string_view, int, boost::system::error_code& error) override
+    {
+        error = http::error::bad_method;
+    }
+
+    void on_field_impl(http::field, boost::beast::string_view name, boost::beast::string_view value,
+                       boost::system::error_code& error) override
+    {
+        error = std::ssize(Message.Headers) < MaxFields ? boost::system::error_code() : http::error::header_limit;
+        if (!error)
+            Message.Headers.emplace_back(Bytes(name), Bytes(value));
+    }
+
+    void on_header_impl(boost::system::error_code& error) override { error = {}; }
+
+    void on_body_init_impl(const boost::optional<std::uint64_t>& length, boost::system::error_code& error) override
+    {
+        error = {};
+        if (length)
+            body_.Expect(static_cast<qint64>(*length));
+    }
+
+    std::size_t on_body_impl(boost::beast::string_view body, boost::system::error_code& error) override
+    {
+        error = {};
+        body_.Append(body.data(), static_cast<qsizetype>(body.size()));
+        return body.size();
+    }
+
+    void on_chunk_header_impl(std::uint64_t, boost::beast::string_view, boost::system::error_code& error) override
+    {
+        error = {};
+    }
+
+    std::size_t on_chunk_body_impl(std::uint64_t, boost::beast::string_view body,
+                                   boost::system::error_code& error) override
+    {
+        return on_body_impl(body, error);
+    }
+
+    void on_finish_impl(boost::system::error_code& error) override { error = {}; }
+
+    Pieces body_;
+    int version_ = 11;
+};
 
 HttpConnection::HttpConnection(QSslSocket* socket, const HttpService& service, RequestBudget& budget)
     : QObject(socket), socket_(socket), service_(service), budget_(budget)
@@ -141,22 +188,32 @@ HttpConnection::~HttpConnection()
     budget_.Leave(*this);
 }
 
-bool HttpConnection::HasBytesWaiting() const
+bool HttpConnection::IsArriving() const
 {
-    if (socket_->bytesAvailable() > 0 || socket_->encryptedBytesAvailable() > 0)
-        return true;
-    int waiting = 0;
-    return ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+    int unread = 0;
+    if (ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &unread) != 0)
+        unread = 0;
+    // Read bytes of a head that is not complete are held, not arriving; those after a complete head are its body's.
+    const qint64 waiting =
+        (headDone_ ? pending_.size() : 0) + socket_->bytesAvailable() + socket_->encryptedBytesAvailable() + unread;
+    // Of a declared body, what has not been read is known. A head is arriving when more than a trickle of it is.
+    const qint64 rest = !headDone_                       ? ArrivingHeadBytes
+                        : !parser_ || parser_->chunked() ? ArrivingBytes
+                                                         : granted_ + unreadShare_ + pending_.size();
+    return waiting > 0 && waiting >= std::min(ArrivingBytes, rest);
 }
 
 void HttpConnection::GiveWay()
 {
+    // None of its bytes wait unread, so closing at once cannot reset the connection before the answer is read.
     Refuse(503, "The server is busy.", true);
+    Close();
 }
 
 void HttpConnection::GoOn()
 {
     (waitingLarge_ ? unreadShare_ : granted_) += std::exchange(waitingFor_, 0);
+    ReadAtTheSizeOfTheShare();
     state_ = State::Reading;
     // The time that it waited was the server's.
     timer_.start(service_.idleTimeout);
@@ -174,7 +231,8 @@ void HttpConnection::Pump()
     while (state_ == State::Reading) {
         if (!Parse())
             return;
-        const qint64 piece = std::min<qint64>(socket_->bytesAvailable(), PieceBytes);
+        const qint64 piece =
+            std::min<qint64>(socket_->bytesAvailable(), std::max<qint64>(PieceBytes, granted_ + unreadShare_));
         if (piece == 0)
             return;
         // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
@@ -239,8 +297,7 @@ bool HttpConnection::Parse()
 bool HttpConnection::OnHead()
 {
     headDone_ = true;
-    if (parser_->get().find(http::field::upgrade) != parser_->get().end() &&
-        HasToken(parser_->get(), http::field::upgrade, "websocket"))
+    if (parser_->HasToken("Upgrade", "websocket"))
         return Upgrade();
     if (parser_->chunked())
         parser_->body_limit(MaxUnsizedBodyBytes);
@@ -254,15 +311,9 @@ bool HttpConnection::OnHead()
 bool HttpConnection::Complete()
 {
     const bool keepAlive = parser_->keep_alive();
-    http::request<PiecesBody> request = parser_->release();
+    HttpMessage message = std::move(*parser_).Release();
     parser_.reset();
     headDone_ = false;
-    HttpMessage message{.Method = Bytes(request.method_string()),
-                        .Url = QUrl::fromEncoded(Bytes(request.target())),
-                        .Body = std::move(request.body()).Join()};
-    for (const auto& field : request)
-        message.Headers.emplace_back(Bytes(field.name_string()), Bytes(field.value()));
-    request = {};
 
     const bool headOnly = message.Method == "HEAD";
     const Reply reply = service_.onRequest(RoutePath(message.Url), message);
@@ -271,6 +322,7 @@ bool HttpConnection::Complete()
     requestBytes_ = 0;
     unreadShare_ = 0;
     budget_.Settle(*this, pending_.size() + granted_);
+    ReadAtTheSizeOfTheShare();
     Answer(reply, keepAlive, headOnly);
     if (!keepAlive) {
         Close();
@@ -282,19 +334,19 @@ bool HttpConnection::Complete()
 
 bool HttpConnection::Upgrade()
 {
-    const http::request<PiecesBody>& head = parser_->get();
-    const QString path = RoutePath(QUrl::fromEncoded(Bytes(head.target())));
+    const HttpMessage& head = parser_->Message;
+    const QString path = RoutePath(head.Url);
     if (!service_.hasSocket(path)) {
         Refuse(404, "There is no such path.");
         return false;
     }
-    const QByteArray key = Bytes(head[http::field::sec_websocket_key]).trimmed();
+    const QByteArray key = head.Header("Sec-WebSocket-Key").trimmed();
     const bool keyWellFormed =
         QByteArray::fromBase64Encoding(key, QByteArray::AbortOnBase64DecodingErrors).decoded.size() == 16;
-    const bool versionKnown = Bytes(head[http::field::sec_websocket_version]).trimmed() == "13";
+    const bool versionKnown = head.Header("Sec-WebSocket-Version").trimmed() == "13";
     // An upgrade has no body, and the client waits for its answer before it sends a frame.
-    const bool wellFormed = head.method() == http::verb::get && head.version() == 11 &&
-                            HasToken(head, http::field::connection, "upgrade") && keyWellFormed && versionKnown &&
+    const bool wellFormed = head.Method == "GET" && parser_->Version() == 11 &&
+                            parser_->HasToken("Connection", "upgrade") && keyWellFormed && versionKnown &&
                             !parser_->chunked() && parser_->content_length().value_or(0) == 0 && pending_.isEmpty() &&
                             socket_->bytesAvailable() == 0;
     if (!wellFormed) {
@@ -326,8 +378,10 @@ bool HttpConnection::Upgrade()
 
 bool HttpConnection::Take(qint64 bytes, bool large)
 {
-    if (budget_.Take(*this, bytes, large)) {
+    // Only a request that is arriving may make others give way: one that trickles or sends nothing waits its turn.
+    if (budget_.Take(*this, bytes, large, IsArriving())) {
         (large ? unreadShare_ : granted_) += bytes;
+        ReadAtTheSizeOfTheShare();
         return true;
     }
     state_ = State::Waiting;
@@ -336,6 +390,14 @@ bool HttpConnection::Take(qint64 bytes, bool large)
     budget_.Wait(*this, bytes, large);
     timer_.start(MaxWait);
     return false;
+}
+
+void HttpConnection::ReadAtTheSizeOfTheShare()
+{
+    // What the socket holds beyond a piece is within a large body's share, so one that has been let in arrives as fast
+    // as it is sent, however busy the server is with other connections. Small ones keep to a piece: the TLS layer keeps
+    // a buffer of the largest that it has read for as long as the connection lasts.
+    socket_->setReadBufferSize(std::clamp<qint64>(unreadShare_, PieceBytes, MaxReadBytes));
 }
 
 void HttpConnection::Answer(const Reply& reply, bool keepAlive, bool headOnly,

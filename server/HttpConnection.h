@@ -36,6 +36,13 @@ public:
     static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
     /// What is read of a connection at a time, and what its socket holds for it beyond that.
     static constexpr qsizetype PieceBytes = 16'384;
+    /// What the socket may hold of a large body that has been let in.
+    static constexpr qsizetype MaxReadBytes = 1 << 20;
+    /// What must wait to be read of a request, unless that is all of the rest of it, for it to be arriving rather
+    /// than trickling.
+    static constexpr qint64 ArrivingBytes = 1024;
+    /// The same of a head, which is often shorter.
+    static constexpr qint64 ArrivingHeadBytes = 64;
     /// How long a request may wait for room, after which it is answered 503.
     static constexpr std::chrono::seconds MaxWait{30};
     /// Asked to come back after this long when the server has no room.
@@ -49,7 +56,7 @@ private:
     class Parser;
     enum class State { Reading, Waiting, Closing };
 
-    bool HasBytesWaiting() const override;
+    bool IsArriving() const override;
     void GiveWay() override;
     void GoOn() override;
 
@@ -61,6 +68,7 @@ private:
     bool Upgrade();
     /// Takes the bytes of a piece about to be read, or of a large request's share; waits when they do not fit.
     bool Take(qint64 bytes, bool large);
+    void ReadAtTheSizeOfTheShare();
     void Answer(const Reply& reply, bool keepAlive, bool headOnly = false,
                 const std::vector<std::pair<QByteArray, QByteArray>>& extra = {});
     /// Answers with an error and closes, discarding whatever else arrives.

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace corvana::server {
@@ -36,6 +37,9 @@ QSslConfiguration LoadTls(const QString& folder)
     tls.setEllipticCurves({QSslEllipticCurve::fromShortName("X25519"), QSslEllipticCurve::fromShortName("prime256v1")});
     return tls;
 }
+
+/// The first byte of a TLS client hello.
+constexpr char TlsHandshakeRecord = 0x16;
 
 /// As many connections as the system lets the server open files, but for those that it keeps for itself.
 int MaxConnections()
@@ -74,6 +78,20 @@ public:
         connect(socket, &QAbstractSocket::errorOccurred, this, [socket] {
             socket->abort();
             socket->deleteLater();
+        });
+        // The TLS layer is set up only once a client hello begins, since setting it up costs far more than a
+        // connection that says nothing, or something else.
+        connect(socket, &QIODevice::readyRead, this, [socket] {
+            char first = 0;
+            if (socket->isEncrypted() || socket->mode() != QSslSocket::UnencryptedMode)
+                return;
+            if (socket->peek(&first, 1) != 1)
+                return;
+            if (first != TlsHandshakeRecord) {
+                socket->abort();
+                return;
+            }
+            socket->startServerEncryption();
         });
         connect(socket, &QSslSocket::encrypted, this, [this, socket] {
             socket->disconnect(this);
@@ -125,6 +143,12 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
         server_.reset();
         throw std::runtime_error(QString("Cannot listen on port %1: %2.").arg(port).arg(reason).toStdString());
     }
+    // New connections take the system's buffer for what arrives from here, before their handshake, when the client
+    // learns how much it may send ahead. The TLS layer keeps a buffer of the largest piece that it has read for as
+    // long as the connection lasts.
+    const int receiveBufferBytes = ReceiveBufferBytes;
+    setsockopt(static_cast<int>(server_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes,
+               sizeof receiveBufferBytes);
     // A socket is counted from its upgrade until it has gone, wherever it lives meanwhile.
     auto onSocket = std::move(service.onSocket);
     service.onSocket = [this, onSocket = std::move(onSocket)](const QString& path, QSslSocket* socket) {
@@ -153,7 +177,6 @@ void HttpsListener::Accept(qintptr descriptor)
     socket->setSslConfiguration(tls_);
     socket->setReadBufferSize(HttpConnection::PieceBytes);
     new Handshake(socket, *this);
-    socket->startServerEncryption();
     AcceptWhileThereIsRoom();
 }
 

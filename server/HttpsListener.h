@@ -20,6 +20,8 @@ public:
     static constexpr int ListenBacklog = 1000;
     /// A connection whose handshake takes longer is closed.
     static constexpr std::chrono::seconds HandshakeTime{5};
+    /// What each connection's system buffer holds of what arrives; the system doubles it for its own bookkeeping.
+    static constexpr int ReceiveBufferBytes = 8192;
     /// Descriptors that are kept for the store and the files of the server.
     static constexpr int KeptDescriptors = 64;
 

@@ -35,7 +35,7 @@ bool RequestBudget::MayGiveWay(const Holder& holder, Clock::time_point now) cons
 {
     if (holder.large_ && now - holder.lastByte_ < LargeStallsAfter)
         return false;
-    return !holder.HasBytesWaiting();
+    return !holder.IsArriving();
 }
 
 bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large, bool makeRoom)
@@ -116,9 +116,10 @@ void RequestBudget::TrimSoon()
 
 void RequestBudget::Given()
 {
-    // Not at once: the one who gave may be in the middle of its own reading.
-    if (!waiting_.empty())
-        retrying_.start(0);
+    // Not at once, since the one who gave may be in the middle of its own reading, and not for every request that is
+    // answered, since trying costs a look at each that waits.
+    if (!waiting_.empty() && (!retrying_.isActive() || retrying_.remainingTimeAsDuration() > RetrySoon))
+        retrying_.start(RetrySoon);
     TrimSoon();
 }
 
@@ -126,26 +127,25 @@ void RequestBudget::Retry()
 {
     // Those whose bytes are arriving come before those that have stalled, which must not keep them out; each in the
     // order in which they came.
-    std::vector<Holder*> order;
-    for (Holder* holder : waiting_) {
-        if (holder->HasBytesWaiting())
-            order.push_back(holder);
-    }
-    for (Holder* holder : waiting_) {
-        if (!holder->HasBytesWaiting())
-            order.push_back(holder);
-    }
+    std::vector<Holder*> arriving;
+    std::vector<Holder*> stalled;
+    for (Holder* holder : waiting_)
+        (holder->IsArriving() ? arriving : stalled).push_back(holder);
     bool blocked[2] = {false, false};
-    for (Holder* holder : order) {
-        // Letting one in may have made another give way, and a later one may not pass an earlier one of its kind.
-        if (!holder->waiting_ || blocked[holder->wantsLarge_])
-            continue;
-        if (!Take(*holder, holder->wanted_, holder->wantsLarge_, holder->HasBytesWaiting())) {
-            blocked[holder->wantsLarge_] = true;
-            continue;
+    for (const auto& [holders, makeRoom] : {std::pair{&arriving, true}, {&stalled, false}}) {
+        for (Holder* holder : *holders) {
+            if (blocked[0] && blocked[1])
+                break;
+            // Letting one in may have made another give way, and a later one may not pass an earlier one of its kind.
+            if (!holder->waiting_ || blocked[holder->wantsLarge_])
+                continue;
+            if (!Take(*holder, holder->wanted_, holder->wantsLarge_, makeRoom)) {
+                blocked[holder->wantsLarge_] = true;
+                continue;
+            }
+            Forget(waiting_, holder->waiting_);
+            holder->GoOn();
         }
-        Forget(waiting_, holder->waiting_);
-        holder->GoOn();
     }
     if (!waiting_.empty())
         retrying_.start(RetryEvery);

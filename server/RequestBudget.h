@@ -30,6 +30,8 @@ public:
     static constexpr std::chrono::milliseconds LargeStallsAfter{1000};
     /// How often those that wait try again, as requests that arrive now may have stalled by then.
     static constexpr std::chrono::milliseconds RetryEvery{250};
+    /// How soon they try after room has been given back.
+    static constexpr std::chrono::milliseconds RetrySoon{10};
 
     static bool IsSmall(qint64 requestBytes) { return requestBytes <= SmallRequestBytes; }
 
@@ -45,8 +47,9 @@ public:
         bool IsWaiting() const { return waiting_.has_value(); }
 
     protected:
-        /// Whether bytes of the request wait to be read: then it has not stalled, however long ago its last byte came.
-        virtual bool HasBytesWaiting() const = 0;
+        /// Whether more than a trickle of the request waits to be read: then it has not stalled, however long ago its
+        /// last byte came.
+        virtual bool IsArriving() const = 0;
         /// The budget has taken its share back: the request is answered 503 and its connection goes. Must not call
         /// back into the budget but to leave it.
         virtual void GiveWay() = 0;

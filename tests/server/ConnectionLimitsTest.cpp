@@ -544,6 +544,9 @@ TEST_F(ConnectionLimits, AnswersAHeadBeyondItsLimitAtOnce)
     QByteArray smallHeaders;
     while (smallHeaders.size() < 100'000)
         smallHeaders += "X-" + QByteArray::number(smallHeaders.size()) + ": a\r\n";
+    QByteArray fields;
+    for (int i = 0; i < 98; ++i)
+        fields += "X-" + QByteArray::number(i) + ": a\r\n";
     // Just within the limit, blank line included.
     const QByteArray filled = check + "X-Filler: ";
     const QByteArray largest = filled + QByteArray(65'536 - filled.size() - 4, 'a') + "\r\n\r\n";
@@ -556,6 +559,8 @@ TEST_F(ConnectionLimits, AnswersAHeadBeyondItsLimitAtOnce)
         {"a target of 8 MB", {}, "GET /v1/Check.php?q=" + QByteArray(8'000'000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
         {"a header of 1 MB", {}, check + "X-Filler: " + QByteArray(1'000'000, 'a') + "\r\n\r\n", "431"},
         {"many small headers", {}, check + smallHeaders + "\r\n", "431"},
+        {"a hundred header fields", {}, check + fields + "X-Last: a\r\n\r\n", "200"},
+        {"more than a hundred header fields", {}, check + fields + "X-Last: a\r\nX-More: a\r\n\r\n", "431"},
         {"a head that does not end", {}, check + smallHeaders, "431"},
         {"a kept connection's second head", check + "\r\n", check + "X-Filler: " + QByteArray(1'000'000, 'a'), "431"},
         {"a head of exactly the limit", {}, largest, "200"},
