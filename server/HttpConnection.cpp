@@ -1,5 +1,7 @@
 #include "server/HttpConnection.h"
 
+#include "server/HttpsListener.h"
+
 #include <QCryptographicHash>
 
 #ifndef Q_MOC_RUN
@@ -10,6 +12,7 @@
 #endif
 
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 namespace corvana::server {
 
@@ -243,7 +246,7 @@ void HttpConnection::Pump()
         granted_ -= fromGranted;
         unreadShare_ -= std::min(piece - fromGranted, unreadShare_);
         pending_ += socket_->read(piece);
-        budget_.Heard(*this);
+        budget_.Heard(*this, piece);
     }
 }
 
@@ -378,8 +381,7 @@ bool HttpConnection::Upgrade()
 
 bool HttpConnection::Take(qint64 bytes, bool large)
 {
-    // Only a request that is arriving may make others give way: one that trickles or sends nothing waits its turn.
-    if (budget_.Take(*this, bytes, large, IsArriving())) {
+    if (budget_.Take(*this, bytes, large)) {
         (large ? unreadShare_ : granted_) += bytes;
         ReadAtTheSizeOfTheShare();
         return true;
@@ -397,7 +399,13 @@ void HttpConnection::ReadAtTheSizeOfTheShare()
     // What the socket holds beyond a piece is within a large body's share, so one that has been let in arrives as fast
     // as it is sent, however busy the server is with other connections. Small ones keep to a piece: the TLS layer keeps
     // a buffer of the largest that it has read for as long as the connection lasts.
-    socket_->setReadBufferSize(std::clamp<qint64>(unreadShare_, PieceBytes, MaxReadBytes));
+    const qint64 reading = std::clamp<qint64>(unreadShare_, PieceBytes, MaxReadBytes);
+    if (reading == socket_->readBufferSize())
+        return;
+    socket_->setReadBufferSize(reading);
+    // The system's buffer, kept small for connections that wait, grows with it.
+    const int systemBytes = reading > PieceBytes ? static_cast<int>(reading) : HttpsListener::ReceiveBufferBytes;
+    setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBytes, sizeof systemBytes);
 }
 
 void HttpConnection::Answer(const Reply& reply, bool keepAlive, bool headOnly,

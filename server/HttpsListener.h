@@ -17,7 +17,7 @@ public:
     /// Beyond this many connections in their handshake, new ones wait in the system's queue.
     static constexpr int MaxHandshakes = 1000;
     /// What the system's queue of new connections holds beyond those.
-    static constexpr int ListenBacklog = 1000;
+    static constexpr int ListenBacklog = 4000;
     /// A connection whose handshake takes longer is closed.
     static constexpr std::chrono::seconds HandshakeTime{5};
     /// What each connection's system buffer holds of what arrives; the system doubles it for its own bookkeeping.
@@ -38,9 +38,6 @@ public:
 
     /// Gives the port. Throws std::runtime_error with a sentence for the person who started the server.
     quint16 Open(quint16 port, const QString& tlsFolder);
-
-    int OpenConnections() const { return connections_; }
-    int OpenSockets() const { return sockets_; }
 
 private:
     class Server;

@@ -33,15 +33,16 @@ RequestBudget::RequestBudget()
 
 bool RequestBudget::MayGiveWay(const Holder& holder, Clock::time_point now) const
 {
-    if (holder.large_ && now - holder.lastByte_ < LargeStallsAfter)
+    if (holder.large_ && now - holder.lastProgress_ < LargeStallsAfter)
         return false;
     return !holder.IsArriving();
 }
 
-bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large, bool makeRoom)
+bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
 {
     const qint64 floor = large ? KeptForSmallBytes : 0;
-    if (free_ - bytes < floor && !makeRoom)
+    // Only a request that is arriving makes others give way: one that trickles or sends nothing waits its turn.
+    if (free_ - bytes < floor && !holder.IsArriving())
         return false;
     if (free_ - bytes < floor) {
         // Chosen first and let go after, since letting go changes the list.
@@ -66,7 +67,9 @@ bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large, bool makeRoom
     free_ -= bytes;
     holder.charged_ += bytes;
     holder.large_ = holder.large_ || large;
-    Heard(holder);
+    // A request that begins, or whose large share is let in, has just gone forward.
+    if (large || !holder.held_)
+        Heard(holder, ProgressBytes);
     return true;
 }
 
@@ -80,9 +83,13 @@ void RequestBudget::Settle(Holder& holder, qint64 keep)
     Given();
 }
 
-void RequestBudget::Heard(Holder& holder)
+void RequestBudget::Heard(Holder& holder, qint64 bytes)
 {
-    holder.lastByte_ = Clock::now();
+    holder.unheard_ += bytes;
+    if (holder.unheard_ < ProgressBytes && holder.held_)
+        return;
+    holder.unheard_ = 0;
+    holder.lastProgress_ = Clock::now();
     if (holder.held_)
         held_.splice(held_.end(), held_, *holder.held_);
     else if (holder.charged_ > 0)
@@ -110,8 +117,9 @@ void RequestBudget::Leave(Holder& holder)
 
 void RequestBudget::TrimSoon()
 {
-    if (!trimming_.isActive())
-        trimming_.start(std::chrono::seconds(1));
+    // Once things have been quiet for a moment: under load, what is handed back would at once be taken again, each page
+    // at the cost of a fault.
+    trimming_.start(std::chrono::seconds(1));
 }
 
 void RequestBudget::Given()
@@ -132,14 +140,14 @@ void RequestBudget::Retry()
     for (Holder* holder : waiting_)
         (holder->IsArriving() ? arriving : stalled).push_back(holder);
     bool blocked[2] = {false, false};
-    for (const auto& [holders, makeRoom] : {std::pair{&arriving, true}, {&stalled, false}}) {
+    for (const std::vector<Holder*>* holders : {&arriving, &stalled}) {
         for (Holder* holder : *holders) {
             if (blocked[0] && blocked[1])
                 break;
             // Letting one in may have made another give way, and a later one may not pass an earlier one of its kind.
             if (!holder->waiting_ || blocked[holder->wantsLarge_])
                 continue;
-            if (!Take(*holder, holder->wanted_, holder->wantsLarge_, makeRoom)) {
+            if (!Take(*holder, holder->wanted_, holder->wantsLarge_)) {
                 blocked[holder->wantsLarge_] = true;
                 continue;
             }

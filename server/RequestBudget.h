@@ -15,8 +15,8 @@ namespace corvana::server {
 /// declares the length of its body takes its whole share as soon as its head is complete, so that one that does not
 /// fit is not read at all, and one that has been let in never waits again; a large one never takes the room that is
 /// kept for small ones. When a request does not fit, requests that have stalled give way, the one that has gone longest
-/// without a byte first; when even that would not make room, the request waits unread. Those that wait with bytes
-/// arriving are let in before those that have stalled, and only they make others give way.
+/// without going forward (a KiB) first; when even that would not make room, the request waits unread. Those that wait
+/// with bytes arriving are let in before those that have stalled, and only they make others give way.
 class RequestBudget {
 public:
     /// Head and body together. A save is at most 50 KiB.
@@ -25,11 +25,13 @@ public:
     static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
     /// Besides that, four of the largest bodies at once.
     static constexpr qint64 TotalBytes = 48 << 20;
-    /// A large request that has been let in is cut off only once it has gone this long without a byte, so that
+    /// A large request that has been let in is cut off only once it has gone this long without going forward, so that
     /// uploads that pause between their pieces do not cut each other off in turn.
     static constexpr std::chrono::milliseconds LargeStallsAfter{1000};
     /// How often those that wait try again, as requests that arrive now may have stalled by then.
     static constexpr std::chrono::milliseconds RetryEvery{250};
+    /// What a request must receive to go forward: one that trickles a byte at a time stands still.
+    static constexpr qint64 ProgressBytes = 1024;
     /// How soon they try after room has been given back.
     static constexpr std::chrono::milliseconds RetrySoon{10};
 
@@ -42,9 +44,6 @@ public:
         Holder(const Holder&) = delete;
         Holder& operator=(const Holder&) = delete;
         virtual ~Holder() = default;
-
-        qint64 Charged() const { return charged_; }
-        bool IsWaiting() const { return waiting_.has_value(); }
 
     protected:
         /// Whether more than a trickle of the request waits to be read: then it has not stalled, however long ago its
@@ -60,7 +59,9 @@ public:
         friend class RequestBudget;
         qint64 charged_ = 0;
         bool large_ = false;
-        std::chrono::steady_clock::time_point lastByte_;
+        std::chrono::steady_clock::time_point lastProgress_;
+        /// Bytes that have arrived since its last step forward.
+        qint64 unheard_ = 0;
         std::optional<std::list<Holder*>::iterator> held_;
         std::optional<std::list<Holder*>::iterator> waiting_;
         qint64 wanted_ = 0;
@@ -69,21 +70,21 @@ public:
 
     RequestBudget();
 
-    /// Takes `bytes` more for the holder, a large request's share when `large` is true. When they do not fit, and
-    /// `makeRoom` is true, stalled requests give way if that makes room. False when they do not fit.
-    bool Take(Holder& holder, qint64 bytes, bool large, bool makeRoom = true);
+    /// Takes `bytes` more for the holder, a large request's share when `large` is true. When they do not fit and the
+    /// holder is arriving, stalled requests give way if that makes room. False when they do not fit.
+    bool Take(Holder& holder, qint64 bytes, bool large);
     /// The holder's request has been answered: it keeps `keep` bytes, which already belong to its next request.
     void Settle(Holder& holder, qint64 keep);
-    /// A byte of the holder's request has arrived.
-    void Heard(Holder& holder);
+    /// Bytes of the holder's request have arrived. It has gone forward once they make a step.
+    void Heard(Holder& holder, qint64 bytes);
     /// The holder waits, unread, until `bytes` fit.
     void Wait(Holder& holder, qint64 bytes, bool large);
     /// Gives back all that the holder has and forgets it.
     void Leave(Holder& holder);
 
-    qint64 Free() const { return free_; }
-    /// Hands freed memory back to the system a moment from now: requests and connections come and go in pieces of
-    /// many sizes, and the gaps that they leave between longer-lived blocks would otherwise stay with the server.
+    /// Hands freed memory back to the system once a moment has passed without requests or connections going: requests
+    /// and connections come and go in pieces of many sizes, and the gaps that they leave between longer-lived blocks
+    /// would otherwise stay with the server.
     void TrimSoon();
 
 private:
@@ -92,7 +93,7 @@ private:
     void Retry();
 
     qint64 free_ = TotalBytes;
-    /// Those that hold bytes, the one that has gone longest without a byte first.
+    /// Those that hold bytes, the one that has gone longest without going forward first.
     std::list<Holder*> held_;
     /// Those that wait, the first to come first.
     std::list<Holder*> waiting_;

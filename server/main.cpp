@@ -49,6 +49,9 @@ int main(int argc, char* argv[])
 {
     const int stopSignals = WatchStopSignals();
     OpenAsManyFilesAsAllowed();
+    // GLib's event loop keeps the server's sockets in lists that it walks for each one added or removed: with thousands
+    // of connections, that took a fifth of the server's time. Qt's own loop keeps them in a table.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
 
     const QString defaultPort = QString::number(QUrl(QString("//") + BuildSettings::ServerHost).port(443));

@@ -748,6 +748,13 @@ TEST_F(ConnectionLimits, AnswersAgainAfterThousandsOfHandshakesThatDie)
         EXPECT_TRUE(QTest::qWaitFor([&] { return check.IsFinished(); }, 30'000)) << int(how) << " " << count;
         EXPECT_TRUE(check.IsFinished() && check.Value().Ok()) << int(how) << " " << count;
     }
+
+    // A connection that begins with something other than a client hello is not one of the game's.
+    QTcpSocket plain;
+    plain.connectToHost("localhost", server->Port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain.state() == QAbstractSocket::ConnectedState; }));
+    plain.write("GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plain.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 // A request that waits for room is not cut off by the time that it waits: once let in it has time of its own.
