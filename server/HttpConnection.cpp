@@ -169,7 +169,8 @@ private:
 };
 
 HttpConnection::HttpConnection(QSslSocket* socket, const HttpService& service, RequestBudget& budget)
-    : QObject(socket), socket_(socket), service_(service), budget_(budget)
+    : QObject(socket), socket_(socket), service_(service), budget_(budget),
+      systemBufferBytes_(HttpsListener::ReceiveBufferBytes)
 {
     // The socket reads no more of the system's buffers than a piece beyond what has been taken from it, so that one
     // that waits, or arrives faster than it is read, costs the server little.
@@ -403,9 +404,13 @@ void HttpConnection::ReadAtTheSizeOfTheShare()
     if (reading == socket_->readBufferSize())
         return;
     socket_->setReadBufferSize(reading);
-    // The system's buffer, kept small for connections that wait, grows with it.
-    const int systemBytes = reading > PieceBytes ? static_cast<int>(reading) : HttpsListener::ReceiveBufferBytes;
-    setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBytes, sizeof systemBytes);
+    // The system's buffer, kept small for connections that wait, grows with it, and is never made smaller again:
+    // shrinking it under a connection closes the window that the client sends into, which then waits for seconds.
+    if (reading > systemBufferBytes_) {
+        systemBufferBytes_ = static_cast<int>(reading);
+        setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBufferBytes_,
+                   sizeof systemBufferBytes_);
+    }
 }
 
 void HttpConnection::Answer(const Reply& reply, bool keepAlive, bool headOnly,

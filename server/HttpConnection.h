@@ -98,6 +98,8 @@ private:
     /// Whether it has said goodbye, and is let go at once the next time.
     bool closing_ = false;
     State state_ = State::Reading;
+    /// What the connection's system buffer for what arrives has been asked to hold.
+    int systemBufferBytes_ = 0;
     QTimer timer_;
 };
 

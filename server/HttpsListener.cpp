@@ -83,7 +83,7 @@ public:
         // connection that says nothing, or something else.
         connect(socket, &QIODevice::readyRead, this, [socket] {
             char first = 0;
-            if (socket->isEncrypted() || socket->mode() != QSslSocket::UnencryptedMode)
+            if (socket->mode() != QSslSocket::UnencryptedMode)
                 return;
             if (socket->peek(&first, 1) != 1)
                 return;
