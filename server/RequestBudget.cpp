@@ -117,9 +117,8 @@ void RequestBudget::Leave(Holder& holder)
 
 void RequestBudget::TrimSoon()
 {
-    // Once things have been quiet for a moment: under load, what is handed back would at once be taken again, each page
-    // at the cost of a fault.
-    trimming_.start(std::chrono::seconds(1));
+    if (!trimming_.isActive())
+        trimming_.start(std::chrono::seconds(1));
 }
 
 void RequestBudget::Given()

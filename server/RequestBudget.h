@@ -82,7 +82,7 @@ public:
     /// Gives back all that the holder has and forgets it.
     void Leave(Holder& holder);
 
-    /// Hands freed memory back to the system once a moment has passed without requests or connections going: requests
+    /// Hands freed memory back to the system a moment from now: requests
     /// and connections come and go in pieces of many sizes, and the gaps that they leave between longer-lived blocks
     /// would otherwise stay with the server.
     void TrimSoon();
