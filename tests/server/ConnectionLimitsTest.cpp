@@ -222,10 +222,16 @@ protected:
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
         ASSERT_GE(files.rlim_cur, rlim_t(3 * count)) << "The system allows too few open files.";
 
+        ASSERT_NO_FATAL_FAILURE(RestartWith({.IdleTimeout = std::chrono::minutes(2)}));
+    }
+
+    /// Starts the server again with other limits, over the same data.
+    void RestartWith(ServerOptions options)
+    {
         server.reset();
-        server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
-                                     .Now = [this] { return now; },
-                                     .IdleTimeout = std::chrono::minutes(2)});
+        options.DataFolder = folder.filePath("server");
+        options.Now = [this] { return now; };
+        server.emplace(std::move(options));
         ASSERT_TRUE(server->Listen());
     }
 
@@ -760,11 +766,7 @@ TEST_F(ConnectionLimits, AnswersAgainAfterThousandsOfHandshakesThatDie)
 // A request that waits for room is not cut off by the time that it waits: once let in it has time of its own.
 TEST_F(ConnectionLimits, ARequestThatWaitsForRoomHasTimeOfItsOwnOnceLetIn)
 {
-    server.reset();
-    server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
-                                 .Now = [this] { return now; },
-                                 .IdleTimeout = std::chrono::milliseconds(3000)});
-    ASSERT_TRUE(server->Listen());
+    ASSERT_NO_FATAL_FAILURE(RestartWith({.IdleTimeout = std::chrono::milliseconds(3000)}));
     constexpr qint64 Body = 8'388'608;
     const QByteArray large =
         "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(Body) +
@@ -895,10 +897,7 @@ TEST_F(ConnectionLimits, FramesRequestsAsTheStandardDoes)
 // An upgrade is checked as the standard has it before a socket opens, and sockets have a limit of their own.
 TEST_F(ConnectionLimits, AnswersEveryUpgradeThatASocketCannotFollow)
 {
-    server.reset();
-    server.emplace(
-        ServerOptions{.DataFolder = folder.filePath("server"), .Now = [this] { return now; }, .MaxSockets = 2});
-    ASSERT_TRUE(server->Listen());
+    ASSERT_NO_FATAL_FAILURE(RestartWith({.MaxSockets = 2}));
     const QByteArray line = "GET /ws/ HTTP/1.1\r\n";
     const QByteArray host = "Host: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n";
     const QByteArray key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
@@ -968,11 +967,7 @@ TEST_F(ConnectionLimits, SocketsFollowTheStandardOfTheirFrames)
 
 TEST_F(ConnectionLimits, ClosesAConnectionThatCompletesNoRequestButKeepsAChatSocket)
 {
-    server.reset();
-    server.emplace(ServerOptions{.DataFolder = folder.filePath("server"),
-                                 .Now = [this] { return now; },
-                                 .IdleTimeout = std::chrono::milliseconds(1000)});
-    ASSERT_TRUE(server->Listen());
+    ASSERT_NO_FATAL_FAILURE(RestartWith({.IdleTimeout = std::chrono::milliseconds(1000)}));
     const auto chat = JoinChat(Ann);
 
     RawClient idle(server->Port());
