@@ -102,7 +102,10 @@ click_down_the_screen() {
     return 1
 }
 
+# The log of each earlier start is kept beside the current one, numbered, for a failure to show.
 start_game() {
+    starts=$((${starts:-0} + 1))
+    [[ ! -s $work/game.log ]] || mv "$work/game.log" "$work/game.$starts.log"
     : >"$work/game.log"
     "$bin/corvana" >>"$work/game.log" 2>&1 &
     game=$!
