@@ -178,7 +178,7 @@ protected:
         // Little waits on the client's side, since client and server share this process's memory.
         constexpr qint64 Pending = 256 << 10;
         const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
-        const std::vector<std::unique_ptr<RawClient>> streams = RawClient::Many(server->Port(), count);
+        const std::vector<std::unique_ptr<RawClient>> streams = OpenInGroups(count);
         std::vector<qint64> sent(count, 0);
         for (int i = 0; i < count; ++i) {
             streams[i]->socket.write("POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\n"
@@ -278,13 +278,12 @@ protected:
         EXPECT_TRUE(stored && stored->Bytes("main") == Envelope());
     }
 
-    /// Holds bodies of the given lengths one byte short on a thousand connections, which open again when the server
-    /// lets them go, and saves for Ann beside them five times.
-    void SaveBesideHeldBodies(const std::function<qint64(std::size_t)>& lengthOf)
+    /// Holds bodies of the given lengths one byte short on `count` connections, which open again when the server lets
+    /// them go, and saves for Ann beside them five times.
+    void SaveBesideHeldBodies(int count, const std::function<qint64(std::size_t)>& lengthOf)
     {
-        constexpr int Held = 1000;
-        ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
-        std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
+        ASSERT_NO_FATAL_FAILURE(RestartForConnections(count));
+        std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(count);
         QTest::qWait(500);
 
         // Each sends all but the last byte, and opens again when the server lets it go.
@@ -485,7 +484,7 @@ TEST_F(ConnectionLimits, LargeBodiesBeyondTheBudgetWaitTheirTurnAndLetEveryGameS
         EXPECT_TRUE(declared[i]->received.isEmpty() && declared[i]->IsOpen()) << i;
     }
 
-    const std::vector<std::unique_ptr<RawClient>> games = RawClient::Many(server->Port(), 200);
+    const std::vector<std::unique_ptr<RawClient>> games = OpenInGroups(200);
     for (int i = 0; i < 200; ++i) {
         const QByteArray form =
             "userID=" + QByteArray::number(i).rightJustified(16, 'G') + "&saveData=" + QByteArray(51'200, 'x');
@@ -494,7 +493,8 @@ TEST_F(ConnectionLimits, LargeBodiesBeyondTheBudgetWaitTheirTurnAndLetEveryGameS
             "\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n" + form);
     }
     for (std::size_t i = 0; i < games.size(); ++i)
-        EXPECT_TRUE(games[i]->ReadUntil(HasStatus, 30'000).startsWith("HTTP/1.1 200")) << i;
+        EXPECT_TRUE(games[i]->ReadUntil(HasStatus, 30'000).startsWith("HTTP/1.1 200"))
+            << i << ": " << games[i]->received.left(200).toStdString();
 
     // Each body is taken in turn, as those before it are done.
     for (const auto& client : declared)
@@ -608,21 +608,24 @@ TEST_F(ConnectionLimits, AnswersOthersBesideLongTargets)
 // holds is measured by the benchmark, since here the clients' memory is the server's too.
 TEST_F(ConnectionLimits, BodiesThatStallShortOfTheirEndGiveWayToAGameThatSaves)
 {
-    // Three in five declare a save's length, the others nearly the most of a small request.
-    SaveBesideHeldBodies([](std::size_t i) { return i % 5 < 3 ? 51'200 : 122'880; });
+    // Three in five declare a save's length, the others nearly the most of a small request: 700 of them hold more
+    // than the budget. Every one more than fits opens again as fast as the server lets it go, and all of them share
+    // this process with the server, so that more would only slow the test; the benchmark floods with a thousand.
+    SaveBesideHeldBodies(700, [](std::size_t i) { return i % 5 < 3 ? 51'200 : 122'880; });
 }
 
 // Just under the line of small requests fewer fit, and they give way in quicker turn, while a save that waits between
 // its pieces for the server to read them goes longer without a byte than some that have stalled. It has not stalled.
 TEST_F(ConnectionLimits, BodiesJustUnderTheLineOfSmallRequestsGiveWayToASaveWhileTheyOpenAgain)
 {
-    constexpr int Held = 1000;
+    // Enough to hold more than the budget: each one more than fits opens again as fast as the server lets it go.
+    constexpr int Held = 450;
     ASSERT_NO_FATAL_FAILURE(RestartForConnections(4 * Held));
     const HeldElsewhere held(server->Port(), Held, [](int) { return 130'900; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.LetGo() > Held; }, 60'000)) << "the bodies never filled the budget";
     for (int save = 0; save < 10; ++save) {
         QTest::qWait(1000);
-        // Its thousand clients share this process with the server, and the machine with the rest of the tests: the
+        // Its clients share this process with the server, and the machine with the rest of the tests: the
         // benchmark gives how long a save takes beside them.
         SaveFromElsewhere(10'000);
     }
