@@ -1,4 +1,9 @@
+#include "core/state/GameData.h"
+#include "persistence/cloud/SecureDataCompressor.h"
 #include "persistence/save/GameSaveManager.h"
+#include "persistence/save/LoadGame.h"
+#include "platform/BuildSettings.h"
+#include "platform/Lifecycle.h"
 #include "platform/Pictures.h"
 #include "platform/Settings.h"
 #include "server/LocalServer.h"
@@ -66,6 +71,37 @@ TEST_F(RankingTest, ValuesAreUploadedUntilConfirmedAndOnlyWhenChanged)
     Script(SetRanking, 200, " Success\n");
     EXPECT_EQ(uploadsOfASave(), 1U);
     EXPECT_EQ(uploadsOfASave(), 0U);
+}
+
+TEST_F(RankingTest, ASaveRanksTheKillsThatItHoldsNotThoseMadeWhileItIsUploaded)
+{
+    Start();
+    const QString account = GameData.userID;
+    const auto killWithOneTap = [this] {
+        const Decimal damage = std::exchange(GameData.Damage, GameData.currentMonsterHP);
+        Tap("monster");
+        GameData.Damage = damage;
+    };
+    killWithOneTap();
+    // Once the kill's pause is over, a tap brings the next monster.
+    Pass(2);
+    Tap("monster");
+    const qint64 saved = GameData.GlobalMonsterKills;
+
+    // The window still takes taps while the final save is written out and uploaded, and that save has none of them.
+    Lifecycle::RequestQuit();
+    killWithOneTap();
+    ASSERT_GT(GameData.GlobalMonsterKills, saved);
+    Quit();
+
+    const QByteArray envelope =
+        Server().GetStore().First("SELECT main FROM saves WHERE userID = ?", account).value().Bytes("main");
+    const SaveData save =
+        LoadGame::DeserializeSave(SecureDataCompressor::DecryptAndDecompress(envelope, BuildSettings::CloudPassword))
+            .value();
+    EXPECT_EQ(save.GlobalMonsterKills, saved);
+    EXPECT_EQ(Server().GetStore().Number("SELECT kills FROM rankings WHERE userID = ?", account), saved);
+    EXPECT_EQ(Settings::GetString("Kills"), QString::number(saved));
 }
 
 TEST_F(RankingTest, PagesFollowTheScrollAndRowsOpenCards)

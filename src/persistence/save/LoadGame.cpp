@@ -40,6 +40,9 @@ Task<bool> LoadGame::SaveGameFile()
     }
 
     SaveData save = CreateSaveDataSnapshot();
+    // The ranking goes out once the upload has ended, with the values of this copy: what is won meanwhile belongs to
+    // the next save, and is gone if the game ends with this one.
+    const RankingSender::Values ranked = RankingSender::Current();
     const QString account = save.AccountId;
     const Task<Written> writing = Elsewhere::Run([save = std::move(save), base = serverCopies] {
         Written written{SerializeSaveData(save)};
@@ -64,7 +67,7 @@ Task<bool> LoadGame::SaveGameFile()
         if (serverCopies.size() > UnconfirmedUploadsKept + 1)
             serverCopies.removeAt(1);
     }
-    co_await RankingSender::Instance->TrySendRankingData();
+    co_await RankingSender::Instance->TrySendRankingData(ranked);
     co_return outcome == SaveDataResult::ResultEnum::OK || written.snapshotWarning.isEmpty();
 }
 

@@ -34,11 +34,15 @@ std::optional<Decimal> TryParseStoredDecimal(const QString& text)
 
 } // namespace
 
-Task<> RankingSender::TrySendRankingData()
+RankingSender::Values RankingSender::Current()
+{
+    return {GameData.LordPower, CurrencyManager::Instance->Points(), GameData.GlobalMonsterKills};
+}
+
+Task<> RankingSender::TrySendRankingData(Values values)
 {
     if (GameData.userID.isEmpty())
         co_return;
-    const Values values{GameData.LordPower, CurrencyManager::Instance->Points(), GameData.GlobalMonsterKills};
     if (!HasRankingChanged(values))
         co_return;
     const bool confirmed = co_await SendDataAsync(GameData.userID, values);

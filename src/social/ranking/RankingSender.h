@@ -17,8 +17,10 @@ public:
         Decimal kills;
     };
 
-    /// A failure is only logged: the next save tries again.
-    Task<> TrySendRankingData();
+    /// The values as they stand; a save takes them together with its copy of the state.
+    static Values Current();
+    /// Publishes a save's values. A failure is only logged: the next save tries again.
+    Task<> TrySendRankingData(Values values);
 
     static QString BuildEncodedData(const QString& userID, const Values& values);
 
