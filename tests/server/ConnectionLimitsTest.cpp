@@ -766,6 +766,40 @@ TEST_F(ConnectionLimits, AnswersAgainAfterThousandsOfHandshakesThatDie)
     EXPECT_TRUE(QTest::qWaitFor([&] { return plain.state() == QAbstractSocket::UnconnectedState; }));
 }
 
+// Client hellos are answered in turn, and one that stops halfway waits for its client without holding up the others:
+// a game's request is answered while a hundred of them are still open, before their time runs out.
+TEST_F(ConnectionLimits, HellosThatStopHalfwayHoldNoHandshakeUp)
+{
+    static const char halfHello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server->Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> halfway;
+    for (int i = 0; i < 100; ++i) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(descriptor, halfHello, sizeof halfHello - 1, MSG_NOSIGNAL), qsizetype(sizeof halfHello - 1));
+        halfway.push_back(descriptor);
+    }
+    const auto stillOpen = [&] {
+        return std::ranges::count_if(halfway, [](int descriptor) {
+            char byte = 0;
+            return recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        });
+    };
+    QTest::qWait(200);
+    ASSERT_EQ(stillOpen(), 100);
+
+    Task<HttpReply> check = Http::Send(Get("v1/Check.php"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return check.IsFinished(); }, 30'000));
+    EXPECT_TRUE(check.Value().Ok());
+    EXPECT_EQ(stillOpen(), 100) << "the request waited until the handshakes that stopped were closed";
+    for (const int descriptor : halfway)
+        close(descriptor);
+}
+
 // A request that waits for room is not cut off by the time that it waits: once let in it has time of its own.
 TEST_F(ConnectionLimits, ARequestThatWaitsForRoomHasTimeOfItsOwnOnceLetIn)
 {
