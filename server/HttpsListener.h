@@ -21,7 +21,7 @@ public:
     static constexpr int MaxHandshakes = 1000;
     /// Client hellos answered before the server turns to its other connections again; the others wait their turn,
     /// unread, in the order in which they began.
-    static constexpr int HellosAtATime = 32;
+    static constexpr int HellosAtATime = 8;
     /// What the system's queue of new connections holds beyond those.
     static constexpr int ListenBacklog = 4000;
     /// A connection whose handshake takes longer is closed.
