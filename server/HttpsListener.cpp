@@ -81,9 +81,9 @@ public:
         });
         // The TLS layer is set up only once a client hello begins, since setting it up costs far more than a
         // connection that says nothing, or something else.
-        connect(socket, &QIODevice::readyRead, this, [this, socket] {
+        connect(socket, &QIODevice::readyRead, this, [socket] {
             char first = 0;
-            if (socket->mode() != QSslSocket::UnencryptedMode || hello_)
+            if (socket->mode() != QSslSocket::UnencryptedMode)
                 return;
             if (socket->peek(&first, 1) != 1)
                 return;
@@ -91,10 +91,7 @@ public:
                 socket->abort();
                 return;
             }
-            hello_ = true;
-            listener_.hellos_.emplace_back(this);
-            if (!listener_.hellosTurn_.isActive())
-                listener_.hellosTurn_.start();
+            socket->startServerEncryption();
         });
         connect(socket, &QSslSocket::encrypted, this, [this, socket] {
             socket->disconnect(this);
@@ -105,9 +102,6 @@ public:
     }
 
     ~Handshake() override { End(); }
-
-    /// Its turn has come: the client hello is read and answered, as far as it has arrived.
-    void Encrypt() { static_cast<QSslSocket*>(parent())->startServerEncryption(); }
 
 private:
     void End()
@@ -121,18 +115,11 @@ private:
 
     HttpsListener& listener_;
     QTimer timer_;
-    bool hello_ = false;
     bool ended_ = false;
 };
 
 HttpsListener::HttpsListener()
 {
-    // Answering a hello costs the most of a handshake, and a connection takes several steps through its own: were all
-    // hellos answered as they came, each step of the others would wait for all of them. In turns, a handshake that has
-    // begun goes on between them.
-    hellosTurn_.setSingleShot(true);
-    hellosTurn_.setInterval(0);
-    hellosTurn_.callOnTimeout([this] { AnswerHellos(); });
     service.hasRoomForSocket = [this] { return sockets_ < maxSockets; };
 }
 
@@ -191,21 +178,6 @@ void HttpsListener::Accept(qintptr descriptor)
     socket->setReadBufferSize(HttpConnection::PieceBytes);
     new Handshake(socket, *this);
     AcceptWhileThereIsRoom();
-}
-
-void HttpsListener::AnswerHellos()
-{
-    for (int answered = 0; answered < HellosAtATime && !hellos_.empty();) {
-        const QPointer<Handshake> next = hellos_.front();
-        hellos_.pop_front();
-        // One whose connection has gone meanwhile has left a gap.
-        if (next) {
-            next->Encrypt();
-            ++answered;
-        }
-    }
-    if (!hellos_.empty())
-        hellosTurn_.start();
 }
 
 void HttpsListener::AcceptWhileThereIsRoom()

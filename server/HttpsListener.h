@@ -3,12 +3,9 @@
 #include "server/HttpConnection.h"
 #include "server/RequestBudget.h"
 
-#include <QPointer>
 #include <QSslConfiguration>
-#include <QTimer>
 
 #include <chrono>
-#include <deque>
 #include <memory>
 
 namespace corvana::server {
@@ -19,9 +16,6 @@ class HttpsListener {
 public:
     /// Beyond this many connections in their handshake, new ones wait in the system's queue.
     static constexpr int MaxHandshakes = 1000;
-    /// Client hellos answered before the server turns to its other connections again; the others wait their turn,
-    /// unread, in the order in which they began.
-    static constexpr int HellosAtATime = 8;
     /// What the system's queue of new connections holds beyond those.
     static constexpr int ListenBacklog = 4000;
     /// A connection whose handshake takes longer is closed.
@@ -51,15 +45,10 @@ private:
 
     void Accept(qintptr descriptor);
     void AcceptWhileThereIsRoom();
-    /// Answers the next client hellos in turn.
-    void AnswerHellos();
 
     QSslConfiguration tls_;
     RequestBudget budget_;
     int handshakes_ = 0;
-    /// Handshakes whose client hello has begun, the first to begin first.
-    std::deque<QPointer<Handshake>> hellos_;
-    QTimer hellosTurn_;
     int connections_ = 0;
     int sockets_ = 0;
     int maxConnections_ = 0;
