@@ -715,15 +715,22 @@ TEST_F(ConnectionLimits, TakesABugReportWithAPictureOfTheLargestSide)
 /// How a client may give up a connection before its handshake is done.
 enum class CutOff { AfterHalfAHello, WithAReset, AtOnce };
 
-/// Opens `count` TCP connections to the port at once, without waiting for any of them, and cuts each off.
-void CutOffHandshakes(quint16 port, int count, CutOff how)
+/// The first bytes of a TLS client hello, which then never ends.
+constexpr char HalfHello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
+
+sockaddr_in Loopback(quint16 port)
 {
-    // The first bytes of a TLS client hello, which then never ends.
-    static const char halfHello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+/// Opens `count` TCP connections to the port at once, without waiting for any of them, and cuts each off.
+void CutOffHandshakes(quint16 port, int count, CutOff how)
+{
+    const sockaddr_in address = Loopback(port);
     std::vector<int> opened;
     for (int i = 0; i < count; ++i) {
         const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
@@ -735,7 +742,7 @@ void CutOffHandshakes(quint16 port, int count, CutOff how)
     QTest::qWait(50);
     for (const int descriptor : opened) {
         if (how == CutOff::AfterHalfAHello)
-            (void)send(descriptor, halfHello, sizeof halfHello - 1, MSG_NOSIGNAL);
+            (void)send(descriptor, HalfHello, sizeof HalfHello - 1, MSG_NOSIGNAL);
         if (how == CutOff::WithAReset) {
             const linger reset{.l_onoff = 1, .l_linger = 0};
             setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
@@ -770,17 +777,13 @@ TEST_F(ConnectionLimits, AnswersAgainAfterThousandsOfHandshakesThatDie)
 // a game's request is answered while a hundred of them are still open, before their time runs out.
 TEST_F(ConnectionLimits, HellosThatStopHalfwayHoldNoHandshakeUp)
 {
-    static const char halfHello[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(server->Port());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in address = Loopback(server->Port());
     std::vector<int> halfway;
     for (int i = 0; i < 100; ++i) {
         const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
         ASSERT_GE(descriptor, 0);
         ASSERT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(send(descriptor, halfHello, sizeof halfHello - 1, MSG_NOSIGNAL), qsizetype(sizeof halfHello - 1));
+        ASSERT_EQ(send(descriptor, HalfHello, sizeof HalfHello - 1, MSG_NOSIGNAL), qsizetype(sizeof HalfHello - 1));
         halfway.push_back(descriptor);
     }
     const auto stillOpen = [&] {
