@@ -1,6 +1,7 @@
 #include "server/HttpConnection.h"
 
 #include "server/HttpsListener.h"
+#include "server/TlsSocket.h"
 
 #include <QCryptographicHash>
 
@@ -11,7 +12,6 @@
 #include <boost/beast/http/status.hpp>
 #endif
 
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace corvana::server {
@@ -168,20 +168,17 @@ private:
     int version_ = 11;
 };
 
-HttpConnection::HttpConnection(QSslSocket* socket, const HttpService& service, RequestBudget& budget)
+HttpConnection::HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget)
     : QObject(socket), socket_(socket), service_(service), budget_(budget),
       systemBufferBytes_(HttpsListener::ReceiveBufferBytes)
 {
-    // The socket reads no more of the system's buffers than a piece beyond what has been taken from it, so that one
-    // that waits, or arrives faster than it is read, costs the server little.
-    socket_->setReadBufferSize(PieceBytes);
     timer_.setSingleShot(true);
     timer_.callOnTimeout(this, [this] { TimedOut(); });
     timer_.start(service_.idleTimeout);
-    connect(socket_, &QIODevice::readyRead, this, [this] { Pump(); });
-    connect(socket_, &QAbstractSocket::disconnected, this, [this] { Lost(); });
-    // A client that ends its TLS session leaves the connection open beneath it: that is an error here too.
-    connect(socket_, &QAbstractSocket::errorOccurred, this, [this] { Lost(); });
+    // What has not been read waits in the system's buffer, so one that waits, or arrives faster than it is read, costs
+    // the server little.
+    socket_->onReadyRead = [this] { Pump(); };
+    socket_->onGone = [this] { Lost(); };
     // What arrived with the end of the handshake came before anybody listened.
     QMetaObject::invokeMethod(
         this, [this] { Pump(); }, Qt::QueuedConnection);
@@ -194,12 +191,8 @@ HttpConnection::~HttpConnection()
 
 bool HttpConnection::IsArriving() const
 {
-    int unread = 0;
-    if (ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &unread) != 0)
-        unread = 0;
     // Read bytes of a head that is not complete are held, not arriving; those after a complete head are its body's.
-    const qint64 waiting =
-        (headDone_ ? pending_.size() : 0) + socket_->bytesAvailable() + socket_->encryptedBytesAvailable() + unread;
+    const qint64 waiting = (headDone_ ? pending_.size() : 0) + socket_->BytesAvailable();
     // Of a declared body, what has not been read is known. A head is arriving when more than a trickle of it is.
     const qint64 rest = !headDone_                       ? ArrivingHeadBytes
                         : !parser_ || parser_->chunked() ? ArrivingBytes
@@ -217,7 +210,7 @@ void HttpConnection::GiveWay()
 void HttpConnection::GoOn()
 {
     (waitingLarge_ ? unreadShare_ : granted_) += std::exchange(waitingFor_, 0);
-    ReadAtTheSizeOfTheShare();
+    GrowTheSystemBufferToTheShare();
     state_ = State::Reading;
     // The time that it waited was the server's.
     timer_.start(service_.idleTimeout);
@@ -235,19 +228,24 @@ void HttpConnection::Pump()
     while (state_ == State::Reading) {
         if (!Parse())
             return;
+        // What waits is counted with the TLS layer's own bytes, so a little more than the piece may be taken for it.
         const qint64 piece =
-            std::min<qint64>(socket_->bytesAvailable(), std::max<qint64>(PieceBytes, granted_ + unreadShare_));
+            std::min<qint64>(socket_->BytesAvailable(), std::max<qint64>(PieceBytes, granted_ + unreadShare_));
         if (piece == 0)
             return;
         // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
         const qint64 missing = piece - std::min(piece, granted_ + unreadShare_);
         if (missing > 0 && !Take(missing, false))
             return;
-        const qint64 fromGranted = std::min(piece, granted_);
+        const QByteArray bytes = socket_->Read(piece);
+        if (bytes.isEmpty())
+            return;
+        const qint64 read = bytes.size();
+        const qint64 fromGranted = std::min(read, granted_);
         granted_ -= fromGranted;
-        unreadShare_ -= std::min(piece - fromGranted, unreadShare_);
-        pending_ += socket_->read(piece);
-        budget_.Heard(*this, piece);
+        unreadShare_ -= std::min(read - fromGranted, unreadShare_);
+        pending_ += bytes;
+        budget_.Heard(*this, read);
     }
 }
 
@@ -326,7 +324,7 @@ bool HttpConnection::Complete()
     requestBytes_ = 0;
     unreadShare_ = 0;
     budget_.Settle(*this, pending_.size() + granted_);
-    ReadAtTheSizeOfTheShare();
+    GrowTheSystemBufferToTheShare();
     Answer(reply, keepAlive, headOnly);
     if (!keepAlive) {
         Close();
@@ -352,7 +350,7 @@ bool HttpConnection::Upgrade()
     const bool wellFormed = head.Method == "GET" && parser_->Version() == 11 &&
                             parser_->HasToken("Connection", "upgrade") && keyWellFormed && versionKnown &&
                             !parser_->chunked() && parser_->content_length().value_or(0) == 0 && pending_.isEmpty() &&
-                            socket_->bytesAvailable() == 0;
+                            socket_->BytesAvailable() == 0;
     if (!wellFormed) {
         Refuse(400, "The WebSocket upgrade is malformed.", false, {{"Sec-WebSocket-Version", "13"}});
         return false;
@@ -363,7 +361,7 @@ bool HttpConnection::Upgrade()
     }
     const QByteArray accept =
         QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
-    socket_->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    socket_->Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                    "Sec-WebSocket-Accept: " +
                    accept + "\r\n\r\n");
 
@@ -371,9 +369,9 @@ bool HttpConnection::Upgrade()
     budget_.Leave(*this);
     state_ = State::Closing;
     timer_.stop();
-    socket_->disconnect(this);
-    socket_->setReadBufferSize(0);
-    QSslSocket* socket = std::exchange(socket_, nullptr);
+    socket_->onReadyRead = nullptr;
+    socket_->onGone = nullptr;
+    TlsSocket* socket = std::exchange(socket_, nullptr);
     setParent(nullptr);
     deleteLater();
     service_.onSocket(path, socket);
@@ -384,7 +382,7 @@ bool HttpConnection::Take(qint64 bytes, bool large)
 {
     if (budget_.Take(*this, bytes, large)) {
         (large ? unreadShare_ : granted_) += bytes;
-        ReadAtTheSizeOfTheShare();
+        GrowTheSystemBufferToTheShare();
         return true;
     }
     state_ = State::Waiting;
@@ -395,21 +393,16 @@ bool HttpConnection::Take(qint64 bytes, bool large)
     return false;
 }
 
-void HttpConnection::ReadAtTheSizeOfTheShare()
+void HttpConnection::GrowTheSystemBufferToTheShare()
 {
-    // What the socket holds beyond a piece is within a large body's share, so one that has been let in arrives as fast
-    // as it is sent, however busy the server is with other connections. Small ones keep to a piece: the TLS layer keeps
-    // a buffer of the largest that it has read for as long as the connection lasts.
+    // The system's buffer holds up to a large body's share, so one that has been let in arrives as fast as it is sent,
+    // however busy the server is with other connections; it is kept small for connections that wait, and is never
+    // made smaller again: shrinking it under a connection closes the window that the client sends into, which then
+    // waits for seconds.
     const qint64 reading = std::clamp<qint64>(unreadShare_, PieceBytes, MaxReadBytes);
-    if (reading == socket_->readBufferSize())
-        return;
-    socket_->setReadBufferSize(reading);
-    // The system's buffer, kept small for connections that wait, grows with it, and is never made smaller again:
-    // shrinking it under a connection closes the window that the client sends into, which then waits for seconds.
     if (reading > systemBufferBytes_) {
         systemBufferBytes_ = static_cast<int>(reading);
-        setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBufferBytes_,
-                   sizeof systemBufferBytes_);
+        setsockopt(socket_->Descriptor(), SOL_SOCKET, SO_RCVBUF, &systemBufferBytes_, sizeof systemBufferBytes_);
     }
 }
 
@@ -429,7 +422,7 @@ void HttpConnection::Answer(const Reply& reply, bool keepAlive, bool headOnly,
     out += "\r\n";
     if (!headOnly)
         out += reply.Body;
-    socket_->write(out);
+    socket_->Write(out);
 }
 
 void HttpConnection::Refuse(int code, const QString& reason, bool retryLater,
@@ -452,11 +445,11 @@ void HttpConnection::Refuse(int code, const QString& reason, bool retryLater,
 void HttpConnection::Close()
 {
     if (state_ == State::Closing && closing_)
-        return socket_->abort();
+        return Lost();
     state_ = State::Closing;
     closing_ = true;
     budget_.Leave(*this);
-    socket_->disconnectFromHost();
+    socket_->DisconnectFromHost();
     timer_.start(Parting);
 }
 
@@ -475,15 +468,16 @@ void HttpConnection::Lost()
 {
     budget_.Leave(*this);
     state_ = State::Closing;
-    socket_->disconnect(this);
-    socket_->abort();
+    timer_.stop();
+    socket_->onReadyRead = nullptr;
+    socket_->onGone = nullptr;
+    socket_->Abort();
     socket_->deleteLater();
 }
 
 void HttpConnection::Discard()
 {
-    if (socket_->isOpen())
-        socket_->skip(socket_->bytesAvailable());
+    socket_->Skip();
 }
 
 } // namespace corvana::server

@@ -5,7 +5,6 @@
 #include "server/RequestBudget.h"
 
 #include <QObject>
-#include <QSslSocket>
 #include <QTimer>
 
 #include <chrono>
@@ -13,6 +12,8 @@
 #include <memory>
 
 namespace corvana::server {
+
+class TlsSocket;
 
 /// What every connection of one listener answers to, and the limits that it keeps.
 struct HttpService {
@@ -23,7 +24,7 @@ struct HttpService {
     /// Whether another WebSocket may open now.
     std::function<bool()> hasRoomForSocket;
     /// Takes the connection, whose upgrade has been answered.
-    std::function<void(const QString& path, QSslSocket*)> onSocket;
+    std::function<void(const QString& path, TlsSocket*)> onSocket;
 };
 
 /// One client's connection, once its handshake is done: it reads each request itself, as its bytes arrive, within
@@ -34,9 +35,9 @@ public:
     static constexpr qsizetype MaxHeadBytes = 65'536;
     /// A body whose length is not declared, which the game never sends.
     static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
-    /// What is read of a connection at a time, and what its socket holds for it beyond that.
+    /// What is read of a connection at a time.
     static constexpr qsizetype PieceBytes = 16'384;
-    /// What the socket may hold of a large body that has been let in.
+    /// What the system's buffer may hold of a large body that has been let in.
     static constexpr qsizetype MaxReadBytes = 1 << 20;
     /// What must wait to be read of a request, unless that is all of the rest of it, for it to be arriving rather
     /// than trickling.
@@ -49,7 +50,7 @@ public:
     static constexpr int RetryAfterSeconds = 2;
 
     /// Becomes the socket's child.
-    HttpConnection(QSslSocket* socket, const HttpService& service, RequestBudget& budget);
+    HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget);
     ~HttpConnection() override;
 
 private:
@@ -68,7 +69,7 @@ private:
     bool Upgrade();
     /// Takes the bytes of a piece about to be read, or of a large request's share; waits when they do not fit.
     bool Take(qint64 bytes, bool large);
-    void ReadAtTheSizeOfTheShare();
+    void GrowTheSystemBufferToTheShare();
     void Answer(const Reply& reply, bool keepAlive, bool headOnly = false,
                 const std::vector<std::pair<QByteArray, QByteArray>>& extra = {});
     /// Answers with an error and closes, discarding whatever else arrives.
@@ -80,7 +81,7 @@ private:
     void Lost();
     void Discard();
 
-    QSslSocket* socket_;
+    TlsSocket* socket_;
     const HttpService& service_;
     RequestBudget& budget_;
     std::unique_ptr<Parser> parser_;

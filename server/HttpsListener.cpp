@@ -1,45 +1,15 @@
 #include "server/HttpsListener.h"
 
-#include <QFile>
-#include <QSslCertificate>
-#include <QSslEllipticCurve>
-#include <QSslKey>
-#include <QSslSocket>
+#include "server/TlsSocket.h"
+
 #include <QTcpServer>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace corvana::server {
 
 namespace {
-
-QByteArray ReadPem(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QSslConfiguration LoadTls(const QString& folder)
-{
-    const QSslCertificate certificate(ReadPem(folder + "/cert.pem"));
-    const QSslKey key(ReadPem(folder + "/key.pem"), certificate.publicKey().algorithm());
-    if (certificate.isNull() || key.isNull())
-        throw std::runtime_error("There is no usable cert.pem and key.pem in " + folder.toStdString() + ".");
-
-    QSslConfiguration tls;
-    tls.setLocalCertificate(certificate);
-    tls.setPrivateKey(key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // Games have no certificate of their own.
-    // Left to itself, the server agrees its keys on P-384, which has no fast implementation here: a handshake then
-    // cost several times as much, and clients that open connection after connection kept saves waiting for seconds.
-    tls.setEllipticCurves({QSslEllipticCurve::fromShortName("X25519"), QSslEllipticCurve::fromShortName("prime256v1")});
-    return tls;
-}
-
-/// The first byte of a TLS client hello.
-constexpr char TlsHandshakeRecord = 0x16;
 
 /// As many connections as the system lets the server open files, but for those that it keeps for itself.
 int MaxConnections()
@@ -68,37 +38,20 @@ private:
 /// happens when it takes too long.
 class HttpsListener::Handshake : public QObject {
 public:
-    Handshake(QSslSocket* socket, HttpsListener& listener) : QObject(socket), listener_(listener)
+    Handshake(TlsSocket* socket, HttpsListener& listener) : QObject(socket), listener_(listener)
     {
         ++listener_.handshakes_;
         timer_.setSingleShot(true);
-        timer_.callOnTimeout(this, [socket] { socket->abort(); });
+        timer_.callOnTimeout(this, [socket] { socket->deleteLater(); });
         timer_.start(HandshakeTime);
-        connect(socket, &QAbstractSocket::disconnected, this, [socket] { socket->deleteLater(); });
-        connect(socket, &QAbstractSocket::errorOccurred, this, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        // The TLS layer is set up only once a client hello begins, since setting it up costs far more than a
-        // connection that says nothing, or something else.
-        connect(socket, &QIODevice::readyRead, this, [socket] {
-            char first = 0;
-            if (socket->mode() != QSslSocket::UnencryptedMode)
-                return;
-            if (socket->peek(&first, 1) != 1)
-                return;
-            if (first != TlsHandshakeRecord) {
-                socket->abort();
-                return;
-            }
-            socket->startServerEncryption();
-        });
-        connect(socket, &QSslSocket::encrypted, this, [this, socket] {
-            socket->disconnect(this);
+        socket->onGone = [socket] { socket->deleteLater(); };
+        socket->onEncrypted = [this, socket] {
+            socket->onGone = nullptr;
+            socket->onEncrypted = nullptr;
             End();
             new HttpConnection(socket, listener_.service, listener_.budget_);
             deleteLater();
-        });
+        };
     }
 
     ~Handshake() override { End(); }
@@ -131,7 +84,7 @@ HttpsListener::~HttpsListener()
 
 quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 {
-    tls_ = LoadTls(tlsFolder);
+    tls_ = std::make_unique<TlsContext>(tlsFolder);
     maxConnections_ = MaxConnections();
     server_ = std::make_unique<Server>(*this);
     // The system's queue of new connections is short unless it is asked for: a full one drops what arrives, and the
@@ -144,14 +97,13 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
         throw std::runtime_error(QString("Cannot listen on port %1: %2.").arg(port).arg(reason).toStdString());
     }
     // New connections take the system's buffer for what arrives from here, before their handshake, when the client
-    // learns how much it may send ahead. The TLS layer keeps a buffer of the largest piece that it has read for as
-    // long as the connection lasts.
+    // learns how much it may send ahead.
     const int receiveBufferBytes = ReceiveBufferBytes;
     setsockopt(static_cast<int>(server_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes,
                sizeof receiveBufferBytes);
     // A socket is counted from its upgrade until it has gone, wherever it lives meanwhile.
     auto onSocket = std::move(service.onSocket);
-    service.onSocket = [this, onSocket = std::move(onSocket)](const QString& path, QSslSocket* socket) {
+    service.onSocket = [this, onSocket = std::move(onSocket)](const QString& path, TlsSocket* socket) {
         ++sockets_;
         QObject::connect(socket, &QObject::destroyed, server_.get(), [this] { --sockets_; });
         onSocket(path, socket);
@@ -161,12 +113,7 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 
 void HttpsListener::Accept(qintptr descriptor)
 {
-    auto* socket = new QSslSocket(server_.get());
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        close(static_cast<int>(descriptor));
-        return;
-    }
+    auto* socket = new TlsSocket(static_cast<int>(descriptor), *tls_, server_.get());
     ++connections_;
     QObject::connect(socket, &QObject::destroyed, server_.get(), [this] {
         --connections_;
@@ -174,8 +121,6 @@ void HttpsListener::Accept(qintptr descriptor)
         budget_.TrimSoon();
         AcceptWhileThereIsRoom();
     });
-    socket->setSslConfiguration(tls_);
-    socket->setReadBufferSize(HttpConnection::PieceBytes);
     new Handshake(socket, *this);
     AcceptWhileThereIsRoom();
 }

@@ -3,8 +3,6 @@
 #include "server/HttpConnection.h"
 #include "server/RequestBudget.h"
 
-#include <QSslConfiguration>
-
 #include <chrono>
 #include <memory>
 
@@ -12,6 +10,8 @@ namespace corvana::server {
 
 /// The server's one port: it speaks TLS on the loopback address, counts the connections and handshakes under way
 /// itself, and hands each connection whose handshake is done to an HttpConnection.
+class TlsContext;
+
 class HttpsListener {
 public:
     /// Beyond this many connections in their handshake, new ones wait in the system's queue.
@@ -46,7 +46,7 @@ private:
     void Accept(qintptr descriptor);
     void AcceptWhileThereIsRoom();
 
-    QSslConfiguration tls_;
+    std::unique_ptr<TlsContext> tls_;
     RequestBudget budget_;
     int handshakes_ = 0;
     int connections_ = 0;

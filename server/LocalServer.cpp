@@ -63,7 +63,7 @@ bool LocalServer::Listen()
     service.idleTimeout = options_.IdleTimeout;
     service.onRequest = std::bind_front(&LocalServer::Answer, this);
     service.hasSocket = [this](const QString& path) { return sockets_.contains(path); };
-    service.onSocket = [this](const QString& path, QSslSocket* connection) { Socket(path).Accept(connection); };
+    service.onSocket = [this](const QString& path, TlsSocket* connection) { Socket(path).Accept(connection); };
     try {
         port_ = listener_->Open(options_.Port, options_.TlsFolder);
         return true;

@@ -21,7 +21,7 @@ SocketChannel::~SocketChannel()
     }
 }
 
-void SocketChannel::Accept(QTcpSocket* upgraded)
+void SocketChannel::Accept(TlsSocket* upgraded)
 {
     Connection* connection = connections_.emplace_back(std::make_unique<Connection>()).get();
     connection->Socket = new WebSocketPeer(upgraded, this);

@@ -9,11 +9,10 @@
 #include <memory>
 #include <vector>
 
-class QTcpSocket;
-
 namespace corvana::server {
 
 class Store;
+class TlsSocket;
 class WebSocketPeer;
 
 /// The open WebSockets of one path. What is sent leaves only after the current transaction has been committed.
@@ -38,7 +37,7 @@ public:
     std::function<void(Connection&, const Request& frame)> onFrame;
 
     /// Takes a connection whose upgrade has been answered.
-    void Accept(QTcpSocket* upgraded);
+    void Accept(TlsSocket* upgraded);
 
     /// These throw a Refusal for a frame above the size limit.
     void Send(const Connection& connection, const Json& frame);

@@ -1,6 +1,7 @@
 #include "server/WebSocketPeer.h"
 
-#include <QSslSocket>
+#include "server/TlsSocket.h"
+
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -54,23 +55,20 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes)
 
 } // namespace
 
-WebSocketPeer::WebSocketPeer(QTcpSocket* connection, QObject* parent) : QObject(parent), connection_(connection)
+WebSocketPeer::WebSocketPeer(TlsSocket* connection, QObject* parent) : QObject(parent), connection_(connection)
 {
     connection->setParent(this);
     closeWait_.setSingleShot(true);
     closeWait_.setInterval(CloseWait);
     connect(&closeWait_, &QTimer::timeout, this, [this] { Release(); });
-    connect(connection, &QTcpSocket::readyRead, this, [this] { ReadAvailable(); });
-    // A client that has gone sends no close frame: its connection ends, is reset, or its TLS layer says goodbye, which
-    // the TLS socket reports as an error and leaves the connection open.
-    connect(connection, &QTcpSocket::readChannelFinished, this, [this] { Lost(); });
-    connect(connection, &QTcpSocket::disconnected, this, [this] { Lost(); });
-    connect(connection, &QTcpSocket::errorOccurred, this, [this] { Lost(); });
+    connection->onReadyRead = [this] { ReadAvailable(); };
+    // A client that has gone sends no close frame: its connection ends, is reset, or its TLS layer says goodbye.
+    connection->onGone = [this] { Lost(); };
     // Frames may have come with the upgrade, and the connection may have ended, before anyone listened.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (connection_ && connection_->state() == QAbstractSocket::ConnectedState)
+            if (connection_ && connection_->IsOpen())
                 ReadAvailable();
             else
                 Lost();
@@ -80,8 +78,10 @@ WebSocketPeer::WebSocketPeer(QTcpSocket* connection, QObject* parent) : QObject(
 
 WebSocketPeer::~WebSocketPeer()
 {
-    if (connection_)
-        connection_->disconnect(this);
+    if (connection_) {
+        connection_->onReadyRead = nullptr;
+        connection_->onGone = nullptr;
+    }
 }
 
 void WebSocketPeer::SendText(const QString& text)
@@ -120,8 +120,7 @@ qint64 WebSocketPeer::Unsent() const
 {
     if (!connection_)
         return 0;
-    const auto* tls = qobject_cast<const QSslSocket*>(connection_.data());
-    return connection_->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    return connection_->BytesToWrite();
 }
 
 void WebSocketPeer::SetMaxMessageBytes(qsizetype bytes)
@@ -134,7 +133,7 @@ void WebSocketPeer::SetOutgoingFrameSize(qsizetype bytes)
     outgoingFrameSize_ = bytes;
 }
 
-QTcpSocket* WebSocketPeer::Connection() const
+TlsSocket* WebSocketPeer::Connection() const
 {
     return connection_;
 }
@@ -145,10 +144,13 @@ void WebSocketPeer::ReadAvailable()
     if (reading_)
         return;
     reading_ = true;
-    while (connection_ && state_ != State::Gone && connection_->isReadable() && connection_->bytesAvailable() > 0) {
+    while (connection_ && state_ != State::Gone) {
         // Never more than a frame's header and the largest message wait here, whatever the client sends.
         const qsizetype room = std::max(MaxHeaderBytes + maxMessageBytes_ - input_.size(), MaxHeaderBytes);
-        input_ += connection_->read(std::min<qint64>(room, connection_->bytesAvailable()));
+        const QByteArray bytes = connection_->Read(room);
+        if (bytes.isEmpty())
+            break;
+        input_ += bytes;
         // What is kept is the part of a frame still to be completed, not the room that the bytes before it took.
         const qsizetype used = Parse(input_.constData(), input_.size());
         if (used >= input_.size())
@@ -323,7 +325,7 @@ void WebSocketPeer::SendFrame(int opcode, QByteArrayView payload, bool final)
     }
     frame += payload;
     if (connection_)
-        connection_->write(frame);
+        connection_->Write(frame);
 }
 
 void WebSocketPeer::SendClose(quint16 code)
@@ -339,7 +341,7 @@ void WebSocketPeer::Shut()
     input_.clear();
     closeWait_.start();
     // Sends what is left, the close among it, and then ends the connection; it may end at once.
-    connection_->disconnectFromHost();
+    connection_->DisconnectFromHost();
 }
 
 void WebSocketPeer::Lost()
@@ -358,8 +360,9 @@ void WebSocketPeer::Release()
     input_ = {};
     message_ = {};
     if (connection_) {
-        connection_->disconnect(this);
-        connection_->abort();
+        connection_->onReadyRead = nullptr;
+        connection_->onGone = nullptr;
+        connection_->Abort();
         connection_->deleteLater();
         connection_ = nullptr;
     }

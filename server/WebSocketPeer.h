@@ -3,18 +3,19 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <functional>
 
 namespace corvana::server {
 
+class TlsSocket;
+
 /// One player's WebSocket, on a connection whose upgrade the server has answered: frames as a server speaks them.
 class WebSocketPeer : public QObject {
 public:
     /// Takes the connection, which has been answered 101 and holds no unread byte of the upgrade; it becomes a child.
-    explicit WebSocketPeer(QTcpSocket* connection, QObject* parent = nullptr);
+    explicit WebSocketPeer(TlsSocket* connection, QObject* parent = nullptr);
     ~WebSocketPeer() override;
 
     /// A whole text message, its fragments joined.
@@ -27,14 +28,14 @@ public:
     void Close(quint16 code = 1000);
     /// Lets the connection go at once.
     void Abort();
-    /// What has been sent and not yet handed to the system, encrypted or not.
+    /// What has been sent and not yet handed to the system.
     qint64 Unsent() const;
     /// A longer message, or a frame of it, closes the socket with 1009. Default 262,144 bytes.
     void SetMaxMessageBytes(qsizetype bytes);
     /// Splits each message sent into frames of at most this many bytes; by default a message is one frame.
     void SetOutgoingFrameSize(qsizetype bytes);
     /// Null once the connection has been let go.
-    QTcpSocket* Connection() const;
+    TlsSocket* Connection() const;
 
 private:
     enum class State {
@@ -72,7 +73,7 @@ private:
     void Lost();
     void Release();
 
-    QPointer<QTcpSocket> connection_;
+    QPointer<TlsSocket> connection_;
     State state_ = State::Open;
     qsizetype maxMessageBytes_ = 262'144;
     qsizetype outgoingFrameSize_ = 0;

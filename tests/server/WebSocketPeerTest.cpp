@@ -1,12 +1,10 @@
 #include "server/WebSocketPeer.h"
+#include "server/TlsSocket.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTest>
@@ -14,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <optional>
 #include <sys/socket.h>
 
@@ -114,7 +113,7 @@ quint16 CodeOf(const Frame& close)
 struct Link {
     std::unique_ptr<QTcpSocket> client;
     std::unique_ptr<WebSocketPeer> peer;
-    QPointer<QTcpSocket> connection;
+    QPointer<TlsSocket> connection;
     QStringList texts;
     int gone = 0;
     QByteArray input;
@@ -152,11 +151,62 @@ struct Link {
     }
 };
 
-/// Makes a peer of the next connection that the server takes.
-void Accept(Link& link, QTcpServer& server)
+QString TlsFolder()
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 10'000));
-    link.connection = server.nextPendingConnection();
+    return QCoreApplication::applicationDirPath() + "/../tls";
+}
+
+/// A loopback listener that speaks TLS as the server does, with the build's certificate.
+class TlsListener : public QTcpServer {
+public:
+    TlsListener() : context_(TlsFolder()) { listen(QHostAddress::LocalHost); }
+
+    /// The next connection whose handshake is done, or null.
+    TlsSocket* Next()
+    {
+        const bool ready = QTest::qWaitFor([&] { return !ready_.empty(); }, 10'000);
+        return ready ? ready_.front() : nullptr;
+    }
+
+    /// Takes it from the listener.
+    TlsSocket* Take()
+    {
+        TlsSocket* socket = Next();
+        if (socket)
+            ready_.pop_front();
+        return socket;
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new TlsSocket(int(descriptor), context_, this);
+        socket->onEncrypted = [this, socket] { ready_.push_back(socket); };
+    }
+
+private:
+    TlsContext context_;
+    std::deque<TlsSocket*> ready_;
+};
+
+/// A client that trusts the build's certificate, connecting to the port.
+std::unique_ptr<QSslSocket> Connect(quint16 port, qint64 readBuffer = 0)
+{
+    auto client = std::make_unique<QSslSocket>();
+    client->setReadBufferSize(readBuffer);
+    QSslConfiguration config = client->sslConfiguration();
+    config.setCaCertificates(QSslCertificate::fromPath(TlsFolder() + "/cert.pem"));
+    client->setSslConfiguration(config);
+    client->connectToHostEncrypted("127.0.0.1", port, "localhost");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client->isEncrypted(); }, 10'000)) << client->errorString().toStdString();
+    return client;
+}
+
+/// Makes a peer of the next connection that the server takes.
+void Accept(Link& link, TlsListener& server)
+{
+    link.connection = server.Take();
+    ASSERT_TRUE(link.connection);
     link.peer = std::make_unique<WebSocketPeer>(link.connection);
     link.peer->onText = [&link](const QString& text) { link.texts << text; };
     // As the channel will, the owner forgets the peer as soon as it has gone.
@@ -169,18 +219,15 @@ void Accept(Link& link, QTcpServer& server)
 /// A loopback listener whose connections become peers.
 class WebSocketPeerTest : public testing::Test {
 protected:
-    WebSocketPeerTest() { listener.listen(QHostAddress::LocalHost); }
-
-    std::unique_ptr<Link> Open()
+    std::unique_ptr<Link> Open(qint64 clientReadBuffer = 0)
     {
         auto link = std::make_unique<Link>();
-        link->client = std::make_unique<QTcpSocket>();
-        link->client->connectToHost(QHostAddress::LocalHost, listener.serverPort());
+        link->client = Connect(listener.serverPort(), clientReadBuffer);
         Accept(*link, listener);
         return link;
     }
 
-    QTcpServer listener;
+    TlsListener listener;
 };
 
 TEST_F(WebSocketPeerTest, JoinsFragmentsIntoWholeMessagesAndAnswersPingsBetweenThem)
@@ -391,18 +438,16 @@ TEST_F(WebSocketPeerTest, ReadsWhatTheConnectionHeldBeforeItBecameAPeer)
     for (const bool left : {false, true}) {
         SCOPED_TRACE(left);
         Link link;
-        link.client = std::make_unique<QTcpSocket>();
-        link.client->connectToHost(QHostAddress::LocalHost, listener.serverPort());
-        ASSERT_TRUE(link.client->waitForConnected(10'000));
+        link.client = Connect(listener.serverPort());
         link.Write(Bytes(Frame{.Payload = "early"}));
         if (left)
             link.client->disconnectFromHost();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 10'000));
-        QTcpSocket* connection = listener.nextPendingConnection();
+        TlsSocket* connection = listener.Take();
+        ASSERT_TRUE(connection);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return connection->bytesAvailable() > 0 &&
-                       (!left || connection->state() == QAbstractSocket::UnconnectedState);
+                return connection->BytesAvailable() > 0 &&
+                       (!left || link.client->state() == QAbstractSocket::UnconnectedState);
             },
             10'000));
         link.connection = connection;
@@ -418,22 +463,12 @@ TEST_F(WebSocketPeerTest, ReadsWhatTheConnectionHeldBeforeItBecameAPeer)
     }
 }
 
-/// Peers over TLS with the build's certificate. The client reaches the server through a relay that keeps the
-/// server's end open when the client's ends, as a client does that says goodbye to TLS and leaves its connection.
+/// Peers whose client reaches the server through a relay that keeps the server's end open when the client's ends, as
+/// a client does that says goodbye to TLS and leaves its connection.
 class WebSocketPeerTlsTest : public testing::Test {
 protected:
     WebSocketPeerTlsTest()
     {
-        const QString tls = QCoreApplication::applicationDirPath() + "/../tls/";
-        QFile key(tls + "key.pem");
-        key.open(QIODevice::ReadOnly);
-        certificate = QSslCertificate::fromPath(tls + "cert.pem").value(0);
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setLocalCertificate(certificate);
-        config.setPrivateKey(QSslKey(&key, certificate.publicKey().algorithm()));
-        listener.setSslConfiguration(config);
-        listener.listen(QHostAddress::LocalHost);
-
         relay.listen(QHostAddress::LocalHost);
         QObject::connect(&relay, &QTcpServer::newConnection, &relay, [this] {
             QTcpSocket* outer = relay.nextPendingConnection();
@@ -443,26 +478,15 @@ protected:
         });
     }
 
-    std::unique_ptr<Link> Open(qint64 clientReadBuffer = 0)
+    std::unique_ptr<Link> Open()
     {
         auto link = std::make_unique<Link>();
-        auto* client = new QSslSocket;
-        link->client.reset(client);
-        client->setReadBufferSize(clientReadBuffer);
-        QSslConfiguration config = client->sslConfiguration();
-        config.setCaCertificates({certificate});
-        client->setSslConfiguration(config);
-        client->connectToHostEncrypted("127.0.0.1", relay.serverPort(), "localhost");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return client->isEncrypted(); }, 10'000))
-            << client->errorString().toStdString();
+        link->client = Connect(relay.serverPort());
         Accept(*link, listener);
-        auto* connection = qobject_cast<QSslSocket*>(link->connection.data());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return connection->isEncrypted(); }, 10'000));
         return link;
     }
 
-    QSslCertificate certificate;
-    QSslServer listener;
+    TlsListener listener;
     QTcpServer relay;
     QTcpSocket inner;
 };
@@ -477,7 +501,7 @@ TEST_F(WebSocketPeerTlsTest, LetsGoOfAClientThatEndsOnlyItsTlsSession)
     EXPECT_EQ(link->texts, QStringList{"bye"});
 }
 
-TEST_F(WebSocketPeerTlsTest, UnsentCountsWhatWaitsEncrypted)
+TEST_F(WebSocketPeerTest, UnsentCountsWhatTheSystemHasNotTaken)
 {
     // The client reads nothing more than a little, so that most of what is sent stays with the server.
     auto link = Open(16 * 1024);
@@ -485,8 +509,9 @@ TEST_F(WebSocketPeerTlsTest, UnsentCountsWhatWaitsEncrypted)
     for (int i = 0; i < 32; ++i)
         link->peer->SendText(megabyte);
     EXPECT_GE(link->peer->Unsent(), 32 << 20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->connection->bytesToWrite() == 0; }, 10'000));
-    // The system holds a few megabytes at most; the rest is still the server's, now encrypted.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->peer->Unsent() < 32 << 20; }, 10'000));
+    QTest::qWait(200);
+    // The system holds a few megabytes at most; the rest is still the server's.
     EXPECT_GT(link->peer->Unsent(), 16 << 20);
 }
 

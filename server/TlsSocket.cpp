@@ -1,0 +1,289 @@
+#include "server/TlsSocket.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace corvana::server {
+
+namespace {
+
+/// The first byte of a TLS client hello.
+constexpr char HandshakeRecord = 0x16;
+/// What is decrypted at a time.
+constexpr int ChunkBytes = 16'384;
+
+} // namespace
+
+TlsContext::TlsContext(const QString& folder)
+{
+    // The TLS layer writes to connections whose client may have gone, which would end the server with a signal.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, nullptr);
+
+    context_ = SSL_CTX_new(TLS_server_method());
+    const QByteArray certificate = QFile::encodeName(folder + "/cert.pem");
+    const QByteArray key = QFile::encodeName(folder + "/key.pem");
+    const bool loaded = context_ && SSL_CTX_use_certificate_chain_file(context_, certificate.constData()) == 1 &&
+                        SSL_CTX_use_PrivateKey_file(context_, key.constData(), SSL_FILETYPE_PEM) == 1 &&
+                        SSL_CTX_check_private_key(context_) == 1;
+    ERR_clear_error();
+    if (!loaded) {
+        SSL_CTX_free(context_);
+        throw std::runtime_error("There is no usable cert.pem and key.pem in " + folder.toStdString() + ".");
+    }
+    SSL_CTX_set_min_proto_version(context_, TLS1_2_VERSION);
+    // Left to itself, the server agrees its keys on P-384, which has no fast implementation here: a handshake then
+    // cost several times as much, and clients that open connection after connection kept saves waiting for seconds.
+    SSL_CTX_set1_groups_list(context_, "X25519:P-256");
+    // Sessions to resume are kept by the clients, in the tickets that the server sends them, not by the server for
+    // clients that may never come back. The ticket also answers the end of the client's handshake at once: a client's
+    // system holds its first request back until that has been acknowledged, which the server's system, with nothing to
+    // send, does only 40 ms later.
+    SSL_CTX_set_session_cache_mode(context_, SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_num_tickets(context_, 1);
+    SSL_CTX_set_options(context_, SSL_OP_NO_RENEGOTIATION);
+    // A quiet connection gives its buffers back.
+    SSL_CTX_set_mode(context_,
+                     SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
+}
+
+TlsContext::~TlsContext()
+{
+    SSL_CTX_free(context_);
+}
+
+TlsSocket::TlsSocket(int descriptor, const TlsContext& context, QObject* parent)
+    : QObject(parent), descriptor_(descriptor), context_(context.Handle()),
+      reading_(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)),
+      writing_(new QSocketNotifier(descriptor, QSocketNotifier::Write, this))
+{
+    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
+    writing_->setEnabled(false);
+    connect(reading_, &QSocketNotifier::activated, this, [this] { Readable(); });
+    connect(writing_, &QSocketNotifier::activated, this, [this] { Writable(); });
+}
+
+TlsSocket::~TlsSocket()
+{
+    End(false);
+}
+
+qint64 TlsSocket::BytesAvailable() const
+{
+    if (state_ != State::Encrypted)
+        return 0;
+    int unread = 0;
+    if (ioctl(descriptor_, FIONREAD, &unread) != 0)
+        unread = 0;
+    const qint64 available = SSL_pending(ssl_) + unread;
+    // Finding nothing is as good as a read that found nothing.
+    if (available == 0)
+        reading_->setEnabled(true);
+    return available;
+}
+
+QByteArray TlsSocket::Read(qint64 most)
+{
+    QByteArray bytes;
+    if (state_ != State::Encrypted || most <= 0)
+        return bytes;
+    bytes.reserve(std::min(most, BytesAvailable()));
+    char chunk[ChunkBytes];
+    while (state_ == State::Encrypted && bytes.size() < most) {
+        ERR_clear_error();
+        const int read = SSL_read(ssl_, chunk, static_cast<int>(std::min<qint64>(ChunkBytes, most - bytes.size())));
+        if (read <= 0) {
+            readWaitsForWrite_ = SSL_get_error(ssl_, read) == SSL_ERROR_WANT_WRITE;
+            Await(read);
+            break;
+        }
+        bytes.append(chunk, read);
+    }
+    return bytes;
+}
+
+void TlsSocket::Skip()
+{
+    for (qint64 left = BytesAvailable(); left > 0;) {
+        const qint64 read = Read(std::min<qint64>(left, ChunkBytes)).size();
+        if (read == 0)
+            break;
+        left -= read;
+    }
+}
+
+void TlsSocket::Write(QByteArrayView bytes)
+{
+    if (state_ != State::Encrypted || closing_ || bytes.isEmpty())
+        return;
+    out_.append(bytes);
+    if (std::exchange(flushing_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            flushing_ = false;
+            Flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void TlsSocket::DisconnectFromHost()
+{
+    if (state_ == State::Closed || std::exchange(closing_, true))
+        return;
+    if (state_ != State::Encrypted)
+        return End(true);
+    if (!flushing_)
+        Flush();
+}
+
+void TlsSocket::Abort()
+{
+    End(false);
+}
+
+void TlsSocket::Readable()
+{
+    // Told again only once what there is has been read.
+    reading_->setEnabled(false);
+    switch (state_) {
+    case State::Hello:
+        return BeginHandshake();
+    case State::Handshake:
+        return Handshake();
+    case State::Encrypted:
+        if (onReadyRead)
+            onReadyRead();
+        return;
+    case State::Closed:
+        return;
+    }
+}
+
+void TlsSocket::Writable()
+{
+    writing_->setEnabled(false);
+    if (state_ == State::Handshake)
+        return Handshake();
+    if (state_ != State::Encrypted)
+        return;
+    Flush();
+    if (std::exchange(readWaitsForWrite_, false) && state_ == State::Encrypted && onReadyRead)
+        onReadyRead();
+}
+
+void TlsSocket::BeginHandshake()
+{
+    // The TLS layer is set up only once a client hello begins: a connection that says nothing, or something else,
+    // costs the server no more than its descriptor.
+    char first = 0;
+    const ssize_t peeked = recv(descriptor_, &first, 1, MSG_PEEK);
+    if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+        reading_->setEnabled(true);
+        return;
+    }
+    if (peeked != 1 || first != HandshakeRecord)
+        return End(true);
+    ssl_ = SSL_new(context_);
+    if (!ssl_ || SSL_set_fd(ssl_, descriptor_) != 1)
+        return End(true);
+    SSL_set_accept_state(ssl_);
+    state_ = State::Handshake;
+    Handshake();
+}
+
+void TlsSocket::Handshake()
+{
+    ERR_clear_error();
+    const int result = SSL_do_handshake(ssl_);
+    if (result != 1) {
+        Await(result);
+        return;
+    }
+    state_ = State::Encrypted;
+    // What the client sent after its last handshake message waits in the system's buffer.
+    reading_->setEnabled(true);
+    if (onEncrypted)
+        onEncrypted();
+}
+
+void TlsSocket::Flush()
+{
+    while (state_ == State::Encrypted && sent_ < out_.size()) {
+        ERR_clear_error();
+        const int written = SSL_write(ssl_, out_.constData() + sent_,
+                                      static_cast<int>(std::min<qsizetype>(out_.size() - sent_, 1 << 30)));
+        if (written <= 0) {
+            Await(written);
+            return;
+        }
+        sent_ += written;
+    }
+    out_ = QByteArray();
+    sent_ = 0;
+    if (closing_ && state_ == State::Encrypted) {
+        // The goodbye is sent if the system takes it now; a client that does not read it loses nothing.
+        ERR_clear_error();
+        SSL_shutdown(ssl_);
+        End(true);
+    }
+}
+
+void TlsSocket::Await(int result)
+{
+    switch (SSL_get_error(ssl_, result)) {
+    case SSL_ERROR_WANT_READ:
+        if (reading_)
+            reading_->setEnabled(true);
+        return;
+    case SSL_ERROR_WANT_WRITE:
+        if (writing_)
+            writing_->setEnabled(true);
+        return;
+    default:
+        // The client has ended its session or its connection, or broken the protocol.
+        ERR_clear_error();
+        End(true);
+    }
+}
+
+void TlsSocket::End(bool tell)
+{
+    if (state_ == State::Closed)
+        return;
+    state_ = State::Closed;
+    // Their descriptor's number is another connection's once it has been closed.
+    delete std::exchange(reading_, nullptr);
+    delete std::exchange(writing_, nullptr);
+    out_ = QByteArray();
+    sent_ = 0;
+    if (ssl_) {
+        SSL_free(std::exchange(ssl_, nullptr));
+        ERR_clear_error();
+    }
+    ::close(std::exchange(descriptor_, -1));
+    if (!tell)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const auto gone = onGone)
+                gone();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace corvana::server

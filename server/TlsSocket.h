@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QSocketNotifier;
+struct ssl_ctx_st;
+struct ssl_st;
+
+namespace corvana::server {
+
+/// The server's certificate and TLS settings, made once and shared by every connection: made for each connection
+/// instead, they cost more than the rest of its handshake together.
+class TlsContext {
+public:
+    /// Reads cert.pem and key.pem of the folder. Throws std::runtime_error with a sentence for the person who started
+    /// the server.
+    explicit TlsContext(const QString& folder);
+    ~TlsContext();
+    TlsContext(const TlsContext&) = delete;
+    TlsContext& operator=(const TlsContext&) = delete;
+
+    ssl_ctx_st* Handle() const { return context_; }
+
+private:
+    ssl_ctx_st* context_ = nullptr;
+};
+
+/// One accepted connection that speaks TLS, from its client hello on. It reads from the system only what it is asked
+/// for, so what has not been asked for waits in the system's buffer, and it keeps no buffer of its own while the
+/// connection is quiet.
+class TlsSocket : public QObject {
+public:
+    /// Takes the descriptor of a connection that has just been accepted. The handshake begins with the first byte of a
+    /// client hello; anything else closes the connection.
+    TlsSocket(int descriptor, const TlsContext& context, QObject* parent = nullptr);
+    ~TlsSocket() override;
+    TlsSocket(const TlsSocket&) = delete;
+    TlsSocket& operator=(const TlsSocket&) = delete;
+
+    /// Once, when the handshake is done.
+    std::function<void()> onEncrypted;
+    /// More may be read. It is not said again until a read, or BytesAvailable, has found nothing more.
+    std::function<void()> onReadyRead;
+    /// Once, a moment after the connection has ended, failed, or been closed by DisconnectFromHost; not after Abort.
+    std::function<void()> onGone;
+
+    bool IsEncrypted() const { return state_ == State::Encrypted; }
+    /// False once the connection has ended or been closed.
+    bool IsOpen() const { return state_ != State::Closed; }
+    int Descriptor() const { return descriptor_; }
+
+    /// What waits to be read, decrypted and not: at least as much as a read would give now. When it is nothing,
+    /// onReadyRead is said again once something arrives.
+    qint64 BytesAvailable() const;
+    /// At most `most` bytes, as many as there are now.
+    QByteArray Read(qint64 most);
+    /// Drops what there is to read now.
+    void Skip();
+    /// Sent a moment from now, with whatever else is written meanwhile.
+    void Write(QByteArrayView bytes);
+    /// Written and not yet handed to the system.
+    qint64 BytesToWrite() const { return out_.size() - sent_; }
+    /// Sends what has been written, says goodbye, and closes.
+    void DisconnectFromHost();
+    /// Closes at once.
+    void Abort();
+
+private:
+    enum class State { Hello, Handshake, Encrypted, Closed };
+
+    void Readable();
+    void Writable();
+    void BeginHandshake();
+    void Handshake();
+    void Flush();
+    /// Waits for what an operation of the TLS layer that did not go through needs, or ends a connection that failed.
+    void Await(int result);
+    /// Closes the connection and, unless it was let go on purpose, says so.
+    void End(bool tell);
+
+    int descriptor_;
+    ssl_st* ssl_ = nullptr;
+    ssl_ctx_st* context_;
+    State state_ = State::Hello;
+    QSocketNotifier* reading_;
+    QSocketNotifier* writing_;
+    QByteArray out_;
+    /// Of out_, what has been handed to the system.
+    qsizetype sent_ = 0;
+    bool flushing_ = false;
+    bool closing_ = false;
+    /// A read that found the TLS layer waiting to write.
+    bool readWaitsForWrite_ = false;
+};
+
+} // namespace corvana::server
