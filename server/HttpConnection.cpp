@@ -232,7 +232,7 @@ void HttpConnection::Pump()
         const qint64 piece =
             std::min<qint64>(socket_->BytesAvailable(), std::max<qint64>(PieceBytes, granted_ + unreadShare_));
         if (piece == 0)
-            return;
+            return socket_->Listen();
         // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
         const qint64 missing = piece - std::min(piece, granted_ + unreadShare_);
         if (missing > 0 && !Take(missing, false))

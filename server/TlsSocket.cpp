@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -70,6 +72,10 @@ TlsSocket::TlsSocket(int descriptor, const TlsContext& context, QObject* parent)
       writing_(new QSocketNotifier(descriptor, QSocketNotifier::Write, this))
 {
     fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
+    // What is written goes out at once: it is gathered into one piece first. Otherwise an answer that follows the
+    // session ticket would wait until the client has acknowledged the ticket, which it may do only 40 ms later.
+    const int noDelay = 1;
+    setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     writing_->setEnabled(false);
     connect(reading_, &QSocketNotifier::activated, this, [this] { Readable(); });
     connect(writing_, &QSocketNotifier::activated, this, [this] { Writable(); });
@@ -87,11 +93,19 @@ qint64 TlsSocket::BytesAvailable() const
     int unread = 0;
     if (ioctl(descriptor_, FIONREAD, &unread) != 0)
         unread = 0;
-    const qint64 available = SSL_pending(ssl_) + unread;
-    // Finding nothing is as good as a read that found nothing.
-    if (available == 0)
-        reading_->setEnabled(true);
-    return available;
+    return SSL_pending(ssl_) + unread;
+}
+
+void TlsSocket::Listen()
+{
+    if (state_ != State::Encrypted)
+        return;
+    // An end of the connection is readable too, and would be told of again and again.
+    char next = 0;
+    const ssize_t peeked = recv(descriptor_, &next, 1, MSG_PEEK);
+    if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        return End(true);
+    reading_->setEnabled(true);
 }
 
 QByteArray TlsSocket::Read(qint64 most)
@@ -116,12 +130,14 @@ QByteArray TlsSocket::Read(qint64 most)
 
 void TlsSocket::Skip()
 {
+    // What arrives meanwhile is dropped the next time, so that a client that floods holds up nobody else.
     for (qint64 left = BytesAvailable(); left > 0;) {
         const qint64 read = Read(std::min<qint64>(left, ChunkBytes)).size();
         if (read == 0)
-            break;
+            return;
         left -= read;
     }
+    Listen();
 }
 
 void TlsSocket::Write(QByteArrayView bytes)
@@ -265,9 +281,11 @@ void TlsSocket::End(bool tell)
     if (state_ == State::Closed)
         return;
     state_ = State::Closed;
-    // Their descriptor's number is another connection's once it has been closed.
-    delete std::exchange(reading_, nullptr);
-    delete std::exchange(writing_, nullptr);
+    // Their descriptor's number is another connection's once it has been closed. One of them may be telling of it now.
+    for (QSocketNotifier* notifier : {std::exchange(reading_, nullptr), std::exchange(writing_, nullptr)}) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
     out_ = QByteArray();
     sent_ = 0;
     if (ssl_) {

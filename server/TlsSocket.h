@@ -43,7 +43,7 @@ public:
 
     /// Once, when the handshake is done.
     std::function<void()> onEncrypted;
-    /// More may be read. It is not said again until a read, or BytesAvailable, has found nothing more.
+    /// More may be read. It is not said again until a read has found nothing more, or Listen is called.
     std::function<void()> onReadyRead;
     /// Once, a moment after the connection has ended, failed, or been closed by DisconnectFromHost; not after Abort.
     std::function<void()> onGone;
@@ -53,12 +53,14 @@ public:
     bool IsOpen() const { return state_ != State::Closed; }
     int Descriptor() const { return descriptor_; }
 
-    /// What waits to be read, decrypted and not: at least as much as a read would give now. When it is nothing,
-    /// onReadyRead is said again once something arrives.
+    /// What waits to be read, decrypted and not: at least as much as a read would give now.
     qint64 BytesAvailable() const;
     /// At most `most` bytes, as many as there are now.
     QByteArray Read(qint64 most);
-    /// Drops what there is to read now.
+    /// Nothing more is asked for now: onReadyRead says when something arrives, and onGone when the connection has
+    /// ended.
+    void Listen();
+    /// Drops what there is to read now, and listens.
     void Skip();
     /// Sent a moment from now, with whatever else is written meanwhile.
     void Write(QByteArrayView bytes);

@@ -773,6 +773,25 @@ TEST_F(ConnectionLimits, AnswersAgainAfterThousandsOfHandshakesThatDie)
     EXPECT_TRUE(QTest::qWaitFor([&] { return plain.state() == QAbstractSocket::UnconnectedState; }));
 }
 
+// A client that goes with only the end of its connection, and no goodbye of its TLS session, is let go at once, whether
+// it was idle, had been answered, or was halfway through a request.
+TEST_F(ConnectionLimits, LetsGoAtOnceOfAClientThatEndsItsConnection)
+{
+    const QByteArray check = "GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    for (const QByteArray& sent : {QByteArray(), check, check.left(20)}) {
+        RawClient client(server->Port());
+        client.socket.write(sent);
+        if (sent == check) {
+            EXPECT_TRUE(client.ReadUntil(HasStatus).startsWith("HTTP/1.1 200"));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.socket.encryptedBytesToWrite() == 0; }));
+        QTest::qWait(100);
+        ::shutdown(int(client.socket.socketDescriptor()), SHUT_WR);
+        // Well within the 30 s for which an idle connection is kept.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !client.IsOpen(); }, 10'000)) << sent.toStdString();
+    }
+}
+
 // Client hellos are answered in turn, and one that stops halfway waits for its client without holding up the others:
 // a game's request is answered while a hundred of them are still open, before their time runs out.
 TEST_F(ConnectionLimits, HellosThatStopHalfwayHoldNoHandshakeUp)
