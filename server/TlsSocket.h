@@ -48,7 +48,6 @@ public:
     /// Once, a moment after the connection has ended, failed, or been closed by DisconnectFromHost; not after Abort.
     std::function<void()> onGone;
 
-    bool IsEncrypted() const { return state_ == State::Encrypted; }
     /// False once the connection has ended or been closed.
     bool IsOpen() const { return state_ != State::Closed; }
     int Descriptor() const { return descriptor_; }

@@ -161,19 +161,13 @@ class TlsListener : public QTcpServer {
 public:
     TlsListener() : context_(TlsFolder()) { listen(QHostAddress::LocalHost); }
 
-    /// The next connection whose handshake is done, or null.
-    TlsSocket* Next()
-    {
-        const bool ready = QTest::qWaitFor([&] { return !ready_.empty(); }, 10'000);
-        return ready ? ready_.front() : nullptr;
-    }
-
-    /// Takes it from the listener.
+    /// Takes the next connection whose handshake is done, or null.
     TlsSocket* Take()
     {
-        TlsSocket* socket = Next();
-        if (socket)
-            ready_.pop_front();
+        if (!QTest::qWaitFor([&] { return !ready_.empty(); }, 10'000))
+            return nullptr;
+        TlsSocket* socket = ready_.front();
+        ready_.pop_front();
         return socket;
     }
 
@@ -463,6 +457,20 @@ TEST_F(WebSocketPeerTest, ReadsWhatTheConnectionHeldBeforeItBecameAPeer)
     }
 }
 
+TEST_F(WebSocketPeerTest, UnsentCountsWhatTheSystemHasNotTaken)
+{
+    // The client reads nothing more than a little, so that most of what is sent stays with the server.
+    auto link = Open(16 * 1024);
+    const QString megabyte(1 << 20, 'x');
+    for (int i = 0; i < 32; ++i)
+        link->peer->SendText(megabyte);
+    EXPECT_GE(link->peer->Unsent(), 32 << 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->peer->Unsent() < 32 << 20; }, 10'000));
+    QTest::qWait(200);
+    // The system holds a few megabytes at most; the rest is still the server's.
+    EXPECT_GT(link->peer->Unsent(), 16 << 20);
+}
+
 /// Peers whose client reaches the server through a relay that keeps the server's end open when the client's ends, as
 /// a client does that says goodbye to TLS and leaves its connection.
 class WebSocketPeerTlsTest : public testing::Test {
@@ -499,20 +507,6 @@ TEST_F(WebSocketPeerTlsTest, LetsGoOfAClientThatEndsOnlyItsTlsSession)
     link->client->disconnectFromHost();
     EXPECT_TRUE(link->HasGone());
     EXPECT_EQ(link->texts, QStringList{"bye"});
-}
-
-TEST_F(WebSocketPeerTest, UnsentCountsWhatTheSystemHasNotTaken)
-{
-    // The client reads nothing more than a little, so that most of what is sent stays with the server.
-    auto link = Open(16 * 1024);
-    const QString megabyte(1 << 20, 'x');
-    for (int i = 0; i < 32; ++i)
-        link->peer->SendText(megabyte);
-    EXPECT_GE(link->peer->Unsent(), 32 << 20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->peer->Unsent() < 32 << 20; }, 10'000));
-    QTest::qWait(200);
-    // The system holds a few megabytes at most; the rest is still the server's.
-    EXPECT_GT(link->peer->Unsent(), 16 << 20);
 }
 
 } // namespace
