@@ -178,10 +178,10 @@ HttpConnection::HttpConnection(TlsSocket* socket, const HttpService& service, Re
     // What has not been read waits in the system's buffer, so one that waits, or arrives faster than it is read, costs
     // the server little.
     socket_->onReadyRead = [this] { Pump(); };
+    socket_->onWritten = [this] { Written(); };
     socket_->onGone = [this] { Lost(); };
     // What arrived with the end of the handshake came before anybody listened.
-    QMetaObject::invokeMethod(
-        this, [this] { Pump(); }, Qt::QueuedConnection);
+    PumpSoon();
 }
 
 HttpConnection::~HttpConnection()
@@ -214,42 +214,70 @@ void HttpConnection::GoOn()
     state_ = State::Reading;
     // The time that it waited was the server's.
     timer_.start(service_.idleTimeout);
-    QMetaObject::invokeMethod(
-        this, [this] { Pump(); }, Qt::QueuedConnection);
+    PumpSoon();
 }
 
 void HttpConnection::Pump()
 {
-    // Handed on to a WebSocket, or a call that was queued before the connection closed.
-    if (!socket_)
+    pumpQueued_ = false;
+    // Handed on to a WebSocket, or a call that was queued before the connection closed or was let go.
+    if (!socket_ || !socket_->IsOpen())
         return;
     if (state_ == State::Closing)
         return Discard();
-    while (state_ == State::Reading) {
-        if (!Parse())
-            return;
-        // What waits is counted with the TLS layer's own bytes, so a little more than the piece may be taken for it.
-        const qint64 piece =
-            std::min<qint64>(socket_->BytesAvailable(), std::max<qint64>(PieceBytes, granted_ + unreadShare_));
-        if (piece == 0)
-            return socket_->Listen();
-        // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
-        const qint64 missing = piece - std::min(piece, granted_ + unreadShare_);
-        if (missing > 0 && !Take(missing, false))
-            return;
-        const QByteArray bytes = socket_->Read(piece);
-        if (bytes.isEmpty())
-            return;
-        const qint64 read = bytes.size();
-        const qint64 fromGranted = std::min(read, granted_);
-        granted_ -= fromGranted;
-        unreadShare_ -= std::min(read - fromGranted, unreadShare_);
-        pending_ += bytes;
-        budget_.Heard(*this, read);
-    }
+    // The next request is read once the answers before it have gone: told when they do.
+    if (state_ != State::Reading || socket_->BytesToWrite() > MaxUnsentWhileReading)
+        return;
+    // One request is answered, and one piece read, in a turn of the loop, so that no connection keeps the others, new
+    // connections or the signal to stop waiting, however much it sends at once.
+    const Parsed parsed = Parse();
+    if (parsed == Parsed::Answered)
+        return PumpSoon();
+    if (parsed == Parsed::Stopped)
+        return;
+    // What waits is counted with the TLS layer's own bytes, so a little more than the piece may be taken for it.
+    const qint64 piece =
+        std::min<qint64>({socket_->BytesAvailable(), std::max<qint64>(PieceBytes, granted_ + unreadShare_), TurnBytes});
+    if (piece == 0)
+        return socket_->Listen();
+    // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
+    const qint64 missing = piece - std::min(piece, granted_ + unreadShare_);
+    if (missing > 0 && !Take(missing, false))
+        return;
+    const QByteArray bytes = socket_->Read(piece);
+    if (bytes.isEmpty())
+        return;
+    const qint64 read = bytes.size();
+    const qint64 fromGranted = std::min(read, granted_);
+    granted_ -= fromGranted;
+    unreadShare_ -= std::min(read - fromGranted, unreadShare_);
+    pending_ += bytes;
+    budget_.Heard(*this, read);
+    // A read that found all there was has asked to be told of more; one that filled its piece may have left some.
+    if (Parse() == Parsed::Answered || read == piece)
+        PumpSoon();
 }
 
-bool HttpConnection::Parse()
+void HttpConnection::PumpSoon()
+{
+    if (std::exchange(pumpQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { Pump(); }, Qt::QueuedConnection);
+}
+
+void HttpConnection::Written()
+{
+    if (state_ != State::Reading)
+        return;
+    // The wait for the next request begins once the last answer has been handed over, however long it took.
+    if (socket_->BytesToWrite() == 0 && requestBytes_ == 0 && pending_.isEmpty())
+        timer_.start(service_.idleTimeout);
+    if (socket_->BytesToWrite() <= MaxUnsentWhileReading)
+        PumpSoon();
+}
+
+HttpConnection::Parsed HttpConnection::Parse()
 {
     while (state_ == State::Reading) {
         if (!parser_) {
@@ -258,7 +286,7 @@ bool HttpConnection::Parse()
             parser_->body_limit(service_.maxBodyBytes);
         }
         if (pending_.isEmpty() && !parser_->is_done())
-            return true;
+            return Parsed::NeedsMore;
         boost::system::error_code error;
         const std::size_t used = parser_->put(boost::asio::const_buffer(pending_.constData(), pending_.size()), error);
         pending_.remove(0, static_cast<qsizetype>(used));
@@ -273,27 +301,25 @@ bool HttpConnection::Parse()
                 (parser_->is_header_done() && requestBytes_ > MaxHeadBytes)) {
                 Refuse(lineDone ? 431 : 414,
                        lineDone ? "The request's headers are too large." : "The request's target is too long.");
-                return false;
+                return Parsed::Stopped;
             }
         }
         if (error == http::error::body_limit) {
             Refuse(413, "The request is too large.");
-            return false;
+            return Parsed::Stopped;
         }
         if (error && error != http::error::need_more) {
             Refuse(400, "The request is malformed.");
-            return false;
+            return Parsed::Stopped;
         }
         if (!headDone_ && parser_->is_header_done() && !OnHead())
-            return false;
-        if (parser_->is_done()) {
-            if (!Complete())
-                return false;
-        } else if (error == http::error::need_more) {
-            return true;
-        }
+            return Parsed::Stopped;
+        if (parser_->is_done())
+            return Complete() ? Parsed::Answered : Parsed::Stopped;
+        if (error == http::error::need_more)
+            return Parsed::NeedsMore;
     }
-    return false;
+    return Parsed::Stopped;
 }
 
 bool HttpConnection::OnHead()
@@ -370,6 +396,7 @@ bool HttpConnection::Upgrade()
     state_ = State::Closing;
     timer_.stop();
     socket_->onReadyRead = nullptr;
+    socket_->onWritten = nullptr;
     socket_->onGone = nullptr;
     TlsSocket* socket = std::exchange(socket_, nullptr);
     setParent(nullptr);
@@ -420,9 +447,10 @@ void HttpConnection::Answer(const Reply& reply, bool keepAlive, bool headOnly,
     if (!keepAlive)
         out += "Connection: close\r\n";
     out += "\r\n";
+    socket_->Write(QByteArrayView(out));
+    // A large body goes out as it is, shared with whoever else is sent it.
     if (!headOnly)
-        out += reply.Body;
-    socket_->Write(out);
+        socket_->Write(reply.Body);
 }
 
 void HttpConnection::Refuse(int code, const QString& reason, bool retryLater,
@@ -457,6 +485,9 @@ void HttpConnection::TimedOut()
 {
     if (state_ == State::Closing)
         return Close();
+    // An answer is still going out: the budget of unsent bytes lets the connection go if its client stops taking it.
+    if (state_ == State::Reading && socket_->BytesToWrite() > 0)
+        return timer_.start(service_.idleTimeout);
     if (state_ == State::Waiting)
         return Refuse(503, "The server is busy.", true);
     if (requestBytes_ > 0 || !pending_.isEmpty())
@@ -470,6 +501,7 @@ void HttpConnection::Lost()
     state_ = State::Closing;
     timer_.stop();
     socket_->onReadyRead = nullptr;
+    socket_->onWritten = nullptr;
     socket_->onGone = nullptr;
     socket_->Abort();
     socket_->deleteLater();

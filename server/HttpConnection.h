@@ -37,6 +37,11 @@ public:
     static constexpr qsizetype MaxUnsizedBodyBytes = 65'536;
     /// What is read of a connection at a time.
     static constexpr qsizetype PieceBytes = 16'384;
+    /// What is read of a connection in one turn of the server's loop, at most: the others have theirs in between.
+    static constexpr qsizetype TurnBytes = 262'144;
+    /// What may wait unsent of a connection's answers while it reads its next request: a client that does not read its
+    /// answers is not read either, and what it sends meanwhile waits in the system.
+    static constexpr qint64 MaxUnsentWhileReading = 65'536;
     /// What the system's buffer may hold of a large body that has been let in.
     static constexpr qsizetype MaxReadBytes = 1 << 20;
     /// What must wait to be read of a request, unless that is all of the rest of it, for it to be arriving rather
@@ -56,14 +61,19 @@ public:
 private:
     class Parser;
     enum class State { Reading, Waiting, Closing };
+    /// What parsing what has been read came to.
+    enum class Parsed { Stopped, Answered, NeedsMore };
 
     bool IsArriving() const override;
     void GiveWay() override;
     void GoOn() override;
 
     void Pump();
-    /// Parses what has been read; false when the connection stops reading for now or for good.
-    bool Parse();
+    /// Pumps in the next turn of the loop, once.
+    void PumpSoon();
+    /// Answers at most one request of what has been read.
+    Parsed Parse();
+    void Written();
     bool OnHead();
     bool Complete();
     bool Upgrade();
@@ -98,6 +108,7 @@ private:
     bool headDone_ = false;
     /// Whether it has said goodbye, and is let go at once the next time.
     bool closing_ = false;
+    bool pumpQueued_ = false;
     State state_ = State::Reading;
     /// What the connection's system buffer for what arrives has been asked to hold.
     int systemBufferBytes_ = 0;

@@ -113,7 +113,7 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 
 void HttpsListener::Accept(qintptr descriptor)
 {
-    auto* socket = new TlsSocket(static_cast<int>(descriptor), *tls_, server_.get());
+    auto* socket = new TlsSocket(static_cast<int>(descriptor), *tls_, unsent_, server_.get());
     ++connections_;
     QObject::connect(socket, &QObject::destroyed, server_.get(), [this] {
         --connections_;

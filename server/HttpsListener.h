@@ -2,6 +2,7 @@
 
 #include "server/HttpConnection.h"
 #include "server/RequestBudget.h"
+#include "server/UnsentBudget.h"
 
 #include <chrono>
 #include <memory>
@@ -48,6 +49,7 @@ private:
 
     std::unique_ptr<TlsContext> tls_;
     RequestBudget budget_;
+    UnsentBudget unsent_;
     int handshakes_ = 0;
     int connections_ = 0;
     int sockets_ = 0;

@@ -26,6 +26,7 @@ void SocketChannel::Accept(TlsSocket* upgraded)
     Connection* connection = connections_.emplace_back(std::make_unique<Connection>()).get();
     connection->Socket = new WebSocketPeer(upgraded, this);
     connection->Socket->SetMaxMessageBytes(MaxMessageBytes);
+    connection->Socket->SetMaxUnsentBytes(MaxUnsentBytes);
     connection->Socket->onGone = [this, connection] { Forget(connection); };
     connection->Socket->onText = [this, connection](const QString& text) {
         if (onFrame)
@@ -75,10 +76,6 @@ void SocketChannel::SendWhere(const Json& frame, const std::function<bool(const 
             if (!receiver)
                 continue;
             receiver->SendText(text);
-            if (receiver->Unsent() > MaxUnsentBytes) {
-                Log::Warning("A socket whose client did not read its messages was closed.");
-                receiver->Abort();
-            }
         }
     });
 }

@@ -66,10 +66,10 @@ TlsContext::~TlsContext()
     SSL_CTX_free(context_);
 }
 
-TlsSocket::TlsSocket(int descriptor, const TlsContext& context, QObject* parent)
+TlsSocket::TlsSocket(int descriptor, const TlsContext& context, UnsentBudget& unsent, QObject* parent)
     : QObject(parent), descriptor_(descriptor), context_(context.Handle()),
       reading_(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)),
-      writing_(new QSocketNotifier(descriptor, QSocketNotifier::Write, this))
+      writing_(new QSocketNotifier(descriptor, QSocketNotifier::Write, this)), unsentBudget_(unsent)
 {
     fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
     // What is written goes out at once: it is gathered into one piece first. Otherwise an answer that follows the
@@ -144,7 +144,30 @@ void TlsSocket::Write(QByteArrayView bytes)
 {
     if (state_ != State::Encrypted || closing_ || bytes.isEmpty())
         return;
-    out_.append(bytes);
+    // Small pieces are gathered into one, which goes out in as few records as it can.
+    if (out_.empty() || out_.back().Shared)
+        out_.emplace_back();
+    out_.back().Bytes.append(bytes);
+    unsent_ += bytes.size();
+    FlushSoon();
+    // May let go of this connection, so it comes last.
+    unsentBudget_.Add(*this, bytes.size());
+}
+
+void TlsSocket::Write(const QByteArray& bytes)
+{
+    if (bytes.size() < UnsentBudget::SharedBytes)
+        return Write(QByteArrayView(bytes));
+    if (state_ != State::Encrypted || closing_)
+        return;
+    out_.push_back({.Bytes = bytes, .Shared = true});
+    unsent_ += bytes.size();
+    FlushSoon();
+    unsentBudget_.AddShared(*this, bytes);
+}
+
+void TlsSocket::FlushSoon()
+{
     if (std::exchange(flushing_, true))
         return;
     QMetaObject::invokeMethod(
@@ -169,6 +192,11 @@ void TlsSocket::DisconnectFromHost()
 void TlsSocket::Abort()
 {
     End(false);
+}
+
+void TlsSocket::LetGo()
+{
+    End(true);
 }
 
 void TlsSocket::Readable()
@@ -238,24 +266,44 @@ void TlsSocket::Handshake()
 
 void TlsSocket::Flush()
 {
-    while (state_ == State::Encrypted && sent_ < out_.size()) {
+    bool taken = false;
+    std::size_t done = 0;
+    while (state_ == State::Encrypted && done < out_.size()) {
+        const Piece& piece = out_[done];
         ERR_clear_error();
-        const int written = SSL_write(ssl_, out_.constData() + sent_,
-                                      static_cast<int>(std::min<qsizetype>(out_.size() - sent_, 1 << 30)));
+        // A write that must be tried again is tried with the same bytes, or more of them, which the layer allows.
+        const int written = SSL_write(ssl_, piece.Bytes.constData() + sent_,
+                                      static_cast<int>(std::min<qsizetype>(piece.Bytes.size() - sent_, 1 << 30)));
         if (written <= 0) {
             Await(written);
-            return;
+            break;
         }
+        taken = true;
         sent_ += written;
+        unsent_ -= written;
+        unsentBudget_.Taken(*this, piece.Shared ? 0 : written);
+        if (sent_ < piece.Bytes.size())
+            continue;
+        if (piece.Shared)
+            unsentBudget_.TakenShared(*this, piece.Bytes);
+        sent_ = 0;
+        ++done;
     }
-    out_ = QByteArray();
-    sent_ = 0;
-    if (closing_ && state_ == State::Encrypted) {
-        // The goodbye is sent if the system takes it now; a client that does not read it loses nothing.
-        ERR_clear_error();
-        SSL_shutdown(ssl_);
-        End(true);
+    if (state_ != State::Encrypted)
+        return;
+    out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(done));
+    // A quiet connection keeps no buffer.
+    if (out_.empty())
+        out_ = {};
+    if (!out_.empty() || !closing_) {
+        if (taken && onWritten)
+            onWritten();
+        return;
     }
+    // The goodbye is sent if the system takes it now; a client that does not read it loses nothing.
+    ERR_clear_error();
+    SSL_shutdown(ssl_);
+    End(true);
 }
 
 void TlsSocket::Await(int result)
@@ -286,8 +334,14 @@ void TlsSocket::End(bool tell)
         notifier->setEnabled(false);
         notifier->deleteLater();
     }
-    out_ = QByteArray();
+    for (const Piece& piece : out_) {
+        if (piece.Shared)
+            unsentBudget_.TakenShared(*this, piece.Bytes);
+    }
+    out_ = {};
     sent_ = 0;
+    unsent_ = 0;
+    unsentBudget_.Leave(*this);
     if (ssl_) {
         SSL_free(std::exchange(ssl_, nullptr));
         ERR_clear_error();

@@ -4,7 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include "server/UnsentBudget.h"
+
 #include <functional>
+#include <vector>
 
 class QSocketNotifier;
 struct ssl_ctx_st;
@@ -32,11 +35,14 @@ private:
 /// One accepted connection that speaks TLS, from its client hello on. It reads from the system only what it is asked
 /// for, so what has not been asked for waits in the system's buffer, and it keeps no buffer of its own while the
 /// connection is quiet.
-class TlsSocket : public QObject {
+///
+/// What waits to be sent is kept within the budget of unsent bytes, which may let the connection go: as if it had
+/// ended, onGone is told.
+class TlsSocket : public QObject, private UnsentBudget::Holder {
 public:
     /// Takes the descriptor of a connection that has just been accepted. The handshake begins with the first byte of a
     /// client hello; anything else closes the connection.
-    TlsSocket(int descriptor, const TlsContext& context, QObject* parent = nullptr);
+    TlsSocket(int descriptor, const TlsContext& context, UnsentBudget& unsent, QObject* parent = nullptr);
     ~TlsSocket() override;
     TlsSocket(const TlsSocket&) = delete;
     TlsSocket& operator=(const TlsSocket&) = delete;
@@ -45,8 +51,11 @@ public:
     std::function<void()> onEncrypted;
     /// More may be read. It is not said again until a read has found nothing more, or Listen is called.
     std::function<void()> onReadyRead;
-    /// Once, a moment after the connection has ended, failed, or been closed by DisconnectFromHost; not after Abort.
+    /// Once, a moment after the connection has ended, failed, been let go by the budget of unsent bytes, or been closed
+    /// by DisconnectFromHost; not after Abort.
     std::function<void()> onGone;
+    /// The system has taken some of what was written; BytesToWrite says how much is left.
+    std::function<void()> onWritten;
 
     /// False once the connection has ended or been closed.
     bool IsOpen() const { return state_ != State::Closed; }
@@ -63,8 +72,10 @@ public:
     void Skip();
     /// Sent a moment from now, with whatever else is written meanwhile.
     void Write(QByteArrayView bytes);
+    /// The same; bytes of a large piece are not copied, and are counted once however many connections send them.
+    void Write(const QByteArray& bytes);
     /// Written and not yet handed to the system.
-    qint64 BytesToWrite() const { return out_.size() - sent_; }
+    qint64 BytesToWrite() const { return unsent_; }
     /// Sends what has been written, says goodbye, and closes.
     void DisconnectFromHost();
     /// Closes at once.
@@ -73,10 +84,18 @@ public:
 private:
     enum class State { Hello, Handshake, Encrypted, Closed };
 
+    /// Bytes to send, the connection's own or shared with others.
+    struct Piece {
+        QByteArray Bytes;
+        bool Shared = false;
+    };
+
+    void LetGo() override;
     void Readable();
     void Writable();
     void BeginHandshake();
     void Handshake();
+    void FlushSoon();
     void Flush();
     /// Waits for what an operation of the TLS layer that did not go through needs, or ends a connection that failed.
     void Await(int result);
@@ -89,9 +108,11 @@ private:
     State state_ = State::Hello;
     QSocketNotifier* reading_;
     QSocketNotifier* writing_;
-    QByteArray out_;
-    /// Of out_, what has been handed to the system.
+    UnsentBudget& unsentBudget_;
+    std::vector<Piece> out_;
+    /// Of the first piece, what has been handed to the system.
     qsizetype sent_ = 0;
+    qint64 unsent_ = 0;
     bool flushing_ = false;
     bool closing_ = false;
     /// A read that found the TLS layer waiting to write.

@@ -1,5 +1,6 @@
 #include "server/WebSocketPeer.h"
 
+#include "base/Log.h"
 #include "server/TlsSocket.h"
 
 #include <QStringDecoder>
@@ -28,6 +29,9 @@ constexpr qsizetype MaxHeaderBytes = 14;
 constexpr qsizetype MaxControlPayload = 125;
 /// How long a client has to answer the server's close before its connection is cut.
 constexpr std::chrono::milliseconds CloseWait{2000};
+/// What may wait unsent while the client's frames are read: one that does not read what it is sent, pongs among it,
+/// is not read either, and what it sends meanwhile waits in the system.
+constexpr qint64 MaxUnsentWhileReading = 65'536;
 
 constexpr quint16 NormalClosure = 1000;
 constexpr quint16 ProtocolError = 1002;
@@ -62,6 +66,10 @@ WebSocketPeer::WebSocketPeer(TlsSocket* connection, QObject* parent) : QObject(p
     closeWait_.setInterval(CloseWait);
     connect(&closeWait_, &QTimer::timeout, this, [this] { Release(); });
     connection->onReadyRead = [this] { ReadAvailable(); };
+    connection->onWritten = [this] {
+        if (connection_ && connection_->BytesToWrite() <= MaxUnsentWhileReading)
+            ReadSoon();
+    };
     // A client that has gone sends no close frame: its connection ends, is reset, or its TLS layer says goodbye.
     connection->onGone = [this] { Lost(); };
     // Frames may have come with the upgrade, and the connection may have ended, before anyone listened.
@@ -80,6 +88,7 @@ WebSocketPeer::~WebSocketPeer()
 {
     if (connection_) {
         connection_->onReadyRead = nullptr;
+        connection_->onWritten = nullptr;
         connection_->onGone = nullptr;
     }
 }
@@ -104,6 +113,9 @@ void WebSocketPeer::Close(quint16 code)
     if (state_ != State::Open)
         return;
     SendClose(code);
+    // Sending may have let the connection go.
+    if (state_ == State::Gone)
+        return;
     state_ = State::Closing;
     message_.clear();
     fragmented_ = false;
@@ -128,6 +140,11 @@ void WebSocketPeer::SetMaxMessageBytes(qsizetype bytes)
     maxMessageBytes_ = bytes;
 }
 
+void WebSocketPeer::SetMaxUnsentBytes(qint64 bytes)
+{
+    maxUnsentBytes_ = bytes;
+}
+
 void WebSocketPeer::SetOutgoingFrameSize(qsizetype bytes)
 {
     outgoingFrameSize_ = bytes;
@@ -140,16 +157,18 @@ TlsSocket* WebSocketPeer::Connection() const
 
 void WebSocketPeer::ReadAvailable()
 {
+    readQueued_ = false;
     // A message handler may close the socket, and the end of the connection reads what came before it.
-    if (reading_)
+    if (reading_ || !connection_ || state_ == State::Gone)
+        return;
+    // Told again once enough of what waits has gone.
+    if (connection_->BytesToWrite() > MaxUnsentWhileReading)
         return;
     reading_ = true;
-    while (connection_ && state_ != State::Gone) {
-        // Never more than a frame's header and the largest message wait here, whatever the client sends.
-        const qsizetype room = std::max(MaxHeaderBytes + maxMessageBytes_ - input_.size(), MaxHeaderBytes);
-        const QByteArray bytes = connection_->Read(room);
-        if (bytes.isEmpty())
-            break;
+    // Never more than a frame's header and the largest message wait here, whatever the client sends.
+    const qsizetype room = std::max(MaxHeaderBytes + maxMessageBytes_ - input_.size(), MaxHeaderBytes);
+    const QByteArray bytes = connection_->Read(room);
+    if (!bytes.isEmpty()) {
         input_ += bytes;
         // What is kept is the part of a frame still to be completed, not the room that the bytes before it took.
         const qsizetype used = Parse(input_.constData(), input_.size());
@@ -159,6 +178,18 @@ void WebSocketPeer::ReadAvailable()
             input_ = input_.sliced(used);
     }
     reading_ = false;
+    // A read that found all there was has asked to be told of more; one that filled its room may have left some, which
+    // waits for the next turn of the loop, so that a client that floods keeps nobody else waiting.
+    if (bytes.size() == room)
+        ReadSoon();
+}
+
+void WebSocketPeer::ReadSoon()
+{
+    if (std::exchange(readQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { ReadAvailable(); }, Qt::QueuedConnection);
 }
 
 qsizetype WebSocketPeer::Parse(const char* data, qsizetype size)
@@ -324,8 +355,13 @@ void WebSocketPeer::SendFrame(int opcode, QByteArrayView payload, bool final)
         qToBigEndian<quint64>(quint64(payload.size()), frame.data() + 2);
     }
     frame += payload;
-    if (connection_)
-        connection_->Write(frame);
+    if (!connection_)
+        return;
+    connection_->Write(frame);
+    if (maxUnsentBytes_ > 0 && connection_->BytesToWrite() > maxUnsentBytes_) {
+        Log::Warning("A socket whose client did not read its messages was closed.");
+        Release();
+    }
 }
 
 void WebSocketPeer::SendClose(quint16 code)
@@ -337,6 +373,8 @@ void WebSocketPeer::SendClose(quint16 code)
 
 void WebSocketPeer::Shut()
 {
+    if (state_ == State::Gone)
+        return;
     state_ = State::Ending;
     input_.clear();
     closeWait_.start();
@@ -361,6 +399,7 @@ void WebSocketPeer::Release()
     message_ = {};
     if (connection_) {
         connection_->onReadyRead = nullptr;
+        connection_->onWritten = nullptr;
         connection_->onGone = nullptr;
         connection_->Abort();
         connection_->deleteLater();

@@ -32,6 +32,9 @@ public:
     qint64 Unsent() const;
     /// A longer message, or a frame of it, closes the socket with 1009. Default 262,144 bytes.
     void SetMaxMessageBytes(qsizetype bytes);
+    /// When more than this waits unsent, whatever was sent, the client does not read: the socket is let go. By default
+    /// there is no such limit but the server's budget of unsent bytes.
+    void SetMaxUnsentBytes(qint64 bytes);
     /// Splits each message sent into frames of at most this many bytes; by default a message is one frame.
     void SetOutgoingFrameSize(qsizetype bytes);
     /// Null once the connection has been let go.
@@ -57,7 +60,9 @@ private:
         qsizetype Size = 0;
     };
 
+    /// Reads and handles a piece of what has arrived, and the rest in later turns of the loop.
     void ReadAvailable();
+    void ReadSoon();
     /// Handles the frames that are whole, and gives the bytes that it has used.
     qsizetype Parse(const char* data, qsizetype size);
     /// Zero when the bytes do not yet hold the whole header.
@@ -76,6 +81,7 @@ private:
     QPointer<TlsSocket> connection_;
     State state_ = State::Open;
     qsizetype maxMessageBytes_ = 262'144;
+    qint64 maxUnsentBytes_ = 0;
     qsizetype outgoingFrameSize_ = 0;
     /// Bytes that have arrived and do not yet make a whole frame.
     QByteArray input_;
@@ -85,6 +91,7 @@ private:
     /// Payload still to arrive of a frame that is being dropped unread, while the server waits for a close.
     quint64 skipping_ = 0;
     bool reading_ = false;
+    bool readQueued_ = false;
     QTimer closeWait_;
 };
 

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <future>
@@ -156,6 +157,72 @@ private:
     QThread threads_[4];
     QObject holders_[4];
     std::atomic<int> letGo_ = 0;
+};
+
+/// A client on a thread of its own, as another program's would be, that writes requests for the version on one
+/// connection without pause, as many as the system takes, reads every answer, and counts them.
+class Pipeliner {
+public:
+    Pipeliner(quint16 port, int requests) : requests_(requests)
+    {
+        worker_.moveToThread(&thread_);
+        feeding_.moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(&worker_, [this, port] { Start(port); });
+    }
+
+    ~Pipeliner()
+    {
+        QMetaObject::invokeMethod(
+            &worker_,
+            [this] {
+                feeding_.stop();
+                socket_.reset();
+            },
+            Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+    int Answered() const { return answered_; }
+    int Requests() const { return requests_; }
+
+private:
+    void Start(quint16 port)
+    {
+        socket_ = std::make_unique<QSslSocket>();
+        socket_->setPeerVerifyMode(QSslSocket::VerifyNone);
+        QObject::connect(socket_.get(), &QSslSocket::encrypted, &worker_, [this] { Feed(); });
+        QObject::connect(socket_.get(), &QSslSocket::bytesWritten, &worker_, [this] { Feed(); });
+        // The socket does not always say that it has written what it was given while it is being given more.
+        feeding_.callOnTimeout(&worker_, [this] { Feed(); });
+        feeding_.start(1);
+        QObject::connect(socket_.get(), &QSslSocket::readyRead, &worker_, [this] {
+            received_ += socket_->readAll();
+            for (qsizetype at = received_.indexOf("HTTP/1.1 "); at >= 0; at = received_.indexOf("HTTP/1.1 ", at + 1))
+                ++answered_;
+            received_ = received_.right(8);
+        });
+        socket_->connectToHostEncrypted("localhost", port);
+    }
+
+    void Feed()
+    {
+        static const QByteArray request = "GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        while (written_ < requests_ && socket_->bytesToWrite() + socket_->encryptedBytesToWrite() < 65'536) {
+            socket_->write(request);
+            ++written_;
+        }
+    }
+
+    const int requests_;
+    std::atomic<int> written_ = 0;
+    std::atomic<int> answered_ = 0;
+    QByteArray received_;
+    QObject worker_;
+    QThread thread_;
+    std::unique_ptr<QSslSocket> socket_;
+    QTimer feeding_;
 };
 
 class ConnectionLimits : public ServerFixture {
@@ -1064,6 +1131,64 @@ TEST_F(ConnectionLimits, DropsAChatSocketThatDoesNotReadItsMessages)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !server->Chat().IsOnline(Bob); }, 5000));
     EXPECT_TRUE(HasReceived(*reading, Messages));
     EXPECT_TRUE(server->Chat().IsOnline(Ann));
+}
+
+// A client that reads none of its answers is not read either, so however many requests it sends at once, what waits for
+// it stays small and others are answered.
+TEST_F(ConnectionLimits, AClientThatReadsNoneOfItsAnswersIsNotReadEither)
+{
+    QFile package(folder.filePath("server/event.zip"));
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write(QByteArray(4 << 20, 'z'));
+    package.close();
+
+    const qint64 before = MemoryKb("VmRSS");
+    RawClient hoarder(server->Port(), 4096);
+    constexpr int Requests = 100;
+    for (int i = 0; i < Requests; ++i)
+        hoarder.socket.write("GET /v1/Event/Get.php HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    qint64 peak = 0;
+    for (int check = 0; check < 20; ++check) {
+        EXPECT_TRUE(Send(Get("v1/Check.php")).Ok());
+        QTest::qWait(50);
+        peak = std::max(peak, MemoryKb("VmRSS") - before);
+    }
+    // Each answer is 4 MiB: all of them would be 400.
+    EXPECT_LT(peak, 64 << 10) << "KiB";
+    EXPECT_TRUE(hoarder.IsOpen());
+}
+
+// However many requests a connection sends without pause, it is answered one at a time between the others' turns.
+TEST_F(ConnectionLimits, AClientThatPipelinesWithoutPauseKeepsNobodyElseWaiting)
+{
+    Pipeliner pipeliner(server->Port(), 100'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pipeliner.Answered() > 0; }, 30'000));
+    // Another program's game asks, each time on a new connection, while this thread serves.
+    auto game = std::async(std::launch::async, [&, port = server->Port()] {
+        for (int request = 0; request < 5; ++request) {
+            QSslSocket socket;
+            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+            socket.connectToHostEncrypted("localhost", port);
+            socket.write("GET /v1/Check.php HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            QByteArray answer;
+            while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(60'000))
+                answer += socket.readAll();
+            EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.toStdString();
+        }
+        return pipeliner.Answered();
+    });
+    // The server has a turn of its loop for each of the pipelined requests, which waiting with pauses between the turns
+    // would make last minutes.
+    const auto serveUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 300'000)
+            QTest::qWait(50);
+        return done();
+    };
+    ASSERT_TRUE(serveUntil([&] { return game.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_LT(game.get(), pipeliner.Requests());
+    EXPECT_TRUE(serveUntil([&] { return pipeliner.Answered() == pipeliner.Requests(); }));
 }
 
 } // namespace

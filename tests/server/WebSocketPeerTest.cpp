@@ -174,7 +174,9 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override
     {
-        auto* socket = new TlsSocket(int(descriptor), context_, this);
+        // The budget outlives every listener, since peers may keep their connections longer.
+        static UnsentBudget unsent;
+        auto* socket = new TlsSocket(int(descriptor), context_, unsent, this);
         socket->onEncrypted = [this, socket] { ready_.push_back(socket); };
     }
 
@@ -469,6 +471,25 @@ TEST_F(WebSocketPeerTest, UnsentCountsWhatTheSystemHasNotTaken)
     QTest::qWait(200);
     // The system holds a few megabytes at most; the rest is still the server's.
     EXPECT_GT(link->peer->Unsent(), 16 << 20);
+}
+
+// A client that sends pings without pause and reads none of the pongs is not read either: what waits for it stays
+// small, and what it sends waits with its own system.
+TEST_F(WebSocketPeerTest, AClientThatReadsNoneOfItsPongsIsNotReadEither)
+{
+    auto link = Open(16 * 1024);
+    const QByteArray ping = Bytes(Frame{.Opcode = Ping, .Payload = QByteArray(125, 'p')});
+    QByteArray pings;
+    for (int i = 0; i < (32 << 20) / ping.size(); ++i)
+        pings += ping;
+    link->client->write(pings);
+    auto& client = static_cast<QSslSocket&>(*link->client);
+    const auto unwritten = [&] { return client.bytesToWrite() + client.encryptedBytesToWrite(); };
+    // Long enough for the server to have read it all, as it did.
+    (void)QTest::qWaitFor([&] { return link->peer->Unsent() > 8 << 20 || unwritten() == 0; }, 5000);
+    EXPECT_LT(link->peer->Unsent(), 1 << 20);
+    EXPECT_GT(unwritten(), 0);
+    EXPECT_EQ(link->gone, 0);
 }
 
 /// Peers whose client reaches the server through a relay that keeps the server's end open when the client's ends, as
