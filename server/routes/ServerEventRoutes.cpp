@@ -1,9 +1,8 @@
+#include "server/EventPackage.h"
 #include "server/LocalServer.h"
 #include "server/routes/Routes.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QTimer>
 
 #include <chrono>
@@ -76,22 +75,12 @@ void AddBossSocket(LocalServer& server)
     };
 }
 
-Reply EventPackage(const LocalServer& server)
-{
-    QFile file(QDir(server.DataFolder()).filePath("event.zip"));
-    Require(file.open(QIODevice::ReadOnly), "There is no event.", 404);
-    Reply reply = Reply::Bytes(file.readAll(), "application/zip");
-    // A game downloads the package again only when its name has changed.
-    const QByteArray digest = QCryptographicHash::hash(reply.Body, QCryptographicHash::Sha256).toHex().first(16);
-    reply.Headers.emplace_back("Content-Disposition", "attachment; filename=\"event-" + digest + ".zip\"");
-    return reply;
-}
-
 } // namespace
 
 void AddServerEventRoutes(LocalServer& server)
 {
-    server.Get("v1/Event/Get.php", [&server](const Request&) { return EventPackage(server); });
+    const auto package = std::make_shared<EventPackage>(QDir(server.DataFolder()).filePath("event.zip"));
+    server.Get("v1/Event/Get.php", [package](const Request&) { return package->Current(); });
     AddBossSocket(server);
 }
 
