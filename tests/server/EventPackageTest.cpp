@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "platform/Storage.h"
+#include "server/EventPackage.h"
 
 #include <QFile>
 
@@ -51,6 +52,25 @@ TEST_F(EventPackageRoute, NamesThePackageAfterItsBytesAndNoticesEachChangeAndRem
 
     ASSERT_TRUE(QFile::remove(Package()));
     expectNone();
+}
+
+TEST(EventPackage, EveryAnswerSharesOneReadingOfTheFileUntilItChanges)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("event.zip");
+    EventPackage package(file);
+    Storage::Write(file, QByteArray(1 << 20, 'x'));
+
+    const Reply first = package.Current();
+    const Reply second = package.Current();
+    EXPECT_EQ(first.Body.size(), 1 << 20);
+    EXPECT_TRUE(second.Body.isSharedWith(first.Body));
+    EXPECT_EQ(second.Headers, first.Headers);
+
+    Storage::Write(file, QByteArray(1 << 20, 'y'));
+    const Reply changed = package.Current();
+    EXPECT_EQ(changed.Body, QByteArray(1 << 20, 'y'));
+    EXPECT_TRUE(package.Current().Body.isSharedWith(changed.Body));
 }
 
 } // namespace
