@@ -1,9 +1,12 @@
+#include "server/EventPackage.h"
 #include "server/LocalServer.h"
 #include "server/routes/Routes.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
 
 namespace corvana::server {
 
@@ -13,6 +16,8 @@ constexpr int BossUpdateFrame = 1;
 constexpr int BossClickFrame = 2;
 /// Far more than ten fingers can do between two reports.
 constexpr int MaxReportedDamage = 1000;
+/// A game reports its hits at most this often, and keeps only the last health that it was sent.
+constexpr std::chrono::milliseconds BossTick{100};
 
 /// Puts a new boss in the place of one whose time is up. A beaten boss stays down until then.
 void RenewBoss(LocalServer& server)
@@ -41,36 +46,41 @@ void AddBossSocket(LocalServer& server)
         id INTEGER PRIMARY KEY, health INTEGER NOT NULL, endsAt INTEGER NOT NULL))");
 
     SocketChannel& fighters = server.Socket("ev/");
+    // A game keeps only the last health that it was sent, so each fighter is sent it at most once a tick, with the
+    // latest: after every hit, 500 fighters who report ten times a second would each be sent 5,000 frames a second.
+    // The tick runs only while hits come, and its frame is sent outside any transaction, so it leaves at once.
+    auto* tick = new QTimer(&fighters);
+    tick->setSingleShot(true);
+    tick->setTimerType(Qt::PreciseTimer);
+    tick->setInterval(BossTick);
+    const auto latest = std::make_shared<Json>();
+    tick->callOnTimeout([&fighters, latest] { fighters.SendToAll(*latest); });
+
     fighters.onOpen = [&server, &fighters](SocketChannel::Connection& fighter) {
         RenewBoss(server);
         fighters.Send(fighter, BossUpdate(server));
     };
-    fighters.onFrame = [&server, &fighters](SocketChannel::Connection& fighter, const Request& frame) {
+    fighters.onFrame = [&server, tick, latest](SocketChannel::Connection& fighter, const Request& frame) {
         Require(frame.Int("type") == BossClickFrame, "Only hits are taken.");
         fighter.UserId = frame.UserId();
         RenewBoss(server);
         server.GetStore().Execute("UPDATE eventBoss SET health = MAX(0, health - ?)",
                                   frame.Int("damage", 1, MaxReportedDamage));
-        fighters.SendToAll(BossUpdate(server));
+        // A hit that is undone is never sent.
+        server.GetStore().AfterCommit([tick, latest, update = BossUpdate(server)] {
+            *latest = update;
+            if (!tick->isActive())
+                tick->start();
+        });
     };
-}
-
-Reply EventPackage(const LocalServer& server)
-{
-    QFile file(QDir(server.DataFolder()).filePath("event.zip"));
-    Require(file.open(QIODevice::ReadOnly), "There is no event.", 404);
-    Reply reply = Reply::Bytes(file.readAll(), "application/zip");
-    // A game downloads the package again only when its name has changed.
-    const QByteArray digest = QCryptographicHash::hash(reply.Body, QCryptographicHash::Sha256).toHex().first(16);
-    reply.Headers.emplace_back("Content-Disposition", "attachment; filename=\"event-" + digest + ".zip\"");
-    return reply;
 }
 
 } // namespace
 
 void AddServerEventRoutes(LocalServer& server)
 {
-    server.Get("v1/Event/Get.php", [&server](const Request&) { return EventPackage(server); });
+    const auto package = std::make_shared<EventPackage>(QDir(server.DataFolder()).filePath("event.zip"));
+    server.Get("v1/Event/Get.php", [package](const Request&) { return package->Current(); });
     AddBossSocket(server);
 }
 
