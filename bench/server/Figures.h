@@ -27,8 +27,16 @@ Call FirstProfile(const QString& player, const QString& name);
 /// A bug report in the game's form, with a picture of `pictureBytes`.
 Call BugReport(qsizetype pictureBytes);
 
+/// The head of a request that declares a body of `length` bytes, and that body.
+QByteArray WithBody(const QByteArray& path, qsizetype length);
+qsizetype HeadBytes(const QByteArray& request);
+
 /// Says so on the error output when the server has died.
 void Warn(const ServerProcess& server, const char* during);
+/// Counts on the error output the calls that failed, by their status, as in "3 of 40 saves were not taken (3
+/// unanswered)".
+void Tell(const Beside& calls, const char* what, const char* how);
+double Max(const std::vector<double>& ms);
 
 /// The server's peaks over what it held at the start, watched every 10 ms on a thread of its own until the end: of
 /// resident memory as the kernel keeps it and as seen now and then, in case the server dies with it, and of the
