@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 /// What the figures share: the game's own requests, and what the bench watches of the server.
@@ -70,6 +71,10 @@ struct HostileOptions {
     double MixScale = 0.25;
     Seconds MixDuration{20};
     Seconds ChurnDuration{20};
+    /// How long each attack lasts, when not as long as its own default.
+    std::optional<Seconds> AttackDuration;
+
+    Seconds Attack(Seconds usual) const { return AttackDuration.value_or(usual); }
 };
 
 void MeasureBugReports();
@@ -77,5 +82,13 @@ void MeasureCutHandshakes(int count, bool reset);
 void MeasureMix(const HostileOptions& options);
 void MeasureSilentBugReports();
 void MeasureChatChurn(const HostileOptions& options);
+void MeasureUnreadAnswers(const HostileOptions& options);
+void MeasurePipeline(const HostileOptions& options);
+void MeasureTinyRecords(const HostileOptions& options);
+void MeasureHalfHellos(const HostileOptions& options);
+void MeasureKeptDescriptors(const HostileOptions& options);
+void MeasurePongs(const HostileOptions& options);
+void MeasureBoss(const HostileOptions& options);
+void MeasureTricklingBodies(const HostileOptions& options);
 
 } // namespace corvana::serverbench
