@@ -9,6 +9,7 @@
 #include <atomic>
 #include <iostream>
 #include <mutex>
+#include <numeric>
 
 #include <openssl/ssl.h>
 
@@ -83,6 +84,18 @@ Awaitable<void> Send(Network& network, const Crowd& crowd, const std::string& re
     trickle->connection->Tcp().socket().close(ignored);
 }
 
+/// The same straight over TCP, without TLS: only the bytes that are sent at once.
+Awaitable<void> SendRaw(Network& network, const Crowd& crowd, const std::string& request)
+{
+    beast::tcp_stream stream(co_await asio::this_coro::executor);
+    stream.expires_after(OpenLimit);
+    co_await stream.async_connect(network.Endpoint(), use_awaitable);
+    stream.expires_never();
+    co_await asio::async_write(stream, asio::buffer(request.data(), std::size_t(crowd.AtOnce)), use_awaitable);
+    char received[512];
+    co_await stream.async_read_some(asio::buffer(received), use_awaitable);
+}
+
 Awaitable<void> Chat(Network& network, const std::string& frame)
 {
     websocket::stream<beast::ssl_stream<beast::tcp_stream>> socket(co_await asio::this_coro::executor, network.Tls());
@@ -111,6 +124,8 @@ Awaitable<void> Crowding(Network& network, const Crowd& crowd, const std::string
         try {
             if (crowd.Chat)
                 co_await Chat(network, request);
+            else if (crowd.Raw)
+                co_await SendRaw(network, crowd, request);
             else
                 co_await Send(network, crowd, request);
         } catch (const std::exception&) {
@@ -139,27 +154,11 @@ void Count(Beside& beside, std::future<Timed>& call, Clock::time_point deadline,
 {
     const Timed timed = Waited(call, deadline) ? call.get() : Timed{0, Ms(limit)};
     beside.Ms.push_back(timed.ms);
+    beside.Statuses.push_back(timed.status);
     if (timed.status != 200) {
         ++beside.Failed;
         ++beside.FailedWith[timed.status];
     }
-}
-
-/// What a game's first message to the server looks like, made once.
-std::string ClientHello()
-{
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    SSL* tls = SSL_new(context);
-    BIO* in = BIO_new(BIO_s_mem());
-    BIO* out = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls, in, out);
-    SSL_set_tlsext_host_name(tls, "localhost");
-    SSL_connect(tls);
-    std::string hello(std::size_t(BIO_pending(out)), '\0');
-    BIO_read(out, hello.data(), int(hello.size()));
-    SSL_free(tls);
-    SSL_CTX_free(context);
-    return hello;
 }
 
 Awaitable<bool> Cut(Network& network, const std::string& hello, bool reset)
@@ -193,6 +192,24 @@ Awaitable<void> TryAnswer(Network& network, Call call, Seconds limit, Clock::tim
 
 } // namespace
 
+std::string ClientHello(bool padded)
+{
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* tls = SSL_new(context);
+    if (padded)
+        SSL_set_options(tls, SSL_OP_TLSEXT_PADDING);
+    BIO* in = BIO_new(BIO_s_mem());
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls, in, out);
+    SSL_set_tlsext_host_name(tls, "localhost");
+    SSL_connect(tls);
+    std::string hello(std::size_t(BIO_pending(out)), '\0');
+    BIO_read(out, hello.data(), int(hello.size()));
+    SSL_free(tls);
+    SSL_CTX_free(context);
+    return hello;
+}
+
 Besides ErrandsBesideCrowds(const Address& address, const std::vector<Crowd>& crowds,
                             const std::vector<Errand>& errands, Seconds duration)
 {
@@ -225,12 +242,16 @@ Besides ErrandsBesideCrowds(const Address& address, const std::vector<Crowd>& cr
         std::future<Timed> call;
     };
     std::vector<Made> made;
+    // In steps that every errand's period is a whole number of.
+    milliseconds step = duration;
+    for (const Errand& errand : errands)
+        step = milliseconds(std::gcd(step.count(), errand.Every.count()));
     const Clock::time_point start = Clock::now();
-    for (Seconds second{1}; second <= duration; ++second) {
-        std::this_thread::sleep_until(start + second);
+    for (milliseconds at = step; at <= duration; at += step) {
+        std::this_thread::sleep_until(start + at);
         for (std::size_t errand = 0; errand < errands.size(); ++errand) {
             const Errand& what = errands[errand];
-            if (second.count() % what.Every.count() == 0)
+            if (at.count() % what.Every.count() == 0)
                 made.push_back({errand, Clock::now() + what.Limit + Seconds(1),
                                 network.Spawn(TimedCall(network, what.What, what.Limit))});
         }

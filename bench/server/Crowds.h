@@ -17,12 +17,15 @@ struct Crowd {
     /// Each client opens a chat socket on `/ws/` instead, sends `Request` as one text frame, and goes with a TLS close
     /// but no WebSocket close.
     bool Chat = false;
+    /// Each client speaks no TLS but sends `AtOnce` bytes of `Request` straight over TCP, such as the start of a client
+    /// hello, and waits for the server to answer or close.
+    bool Raw = false;
 };
 
 /// A call made beside crowds, every `Every` on a new connection, without waiting for the one before.
 struct Errand {
     Call What;
-    Seconds Every{1};
+    std::chrono::milliseconds Every{1000};
     Seconds Limit{30};
 };
 
@@ -37,6 +40,10 @@ struct Besides {
 /// been answered or its limit has passed.
 Besides ErrandsBesideCrowds(const Address& address, const std::vector<Crowd>& crowds,
                             const std::vector<Errand>& errands, Seconds duration);
+
+/// What a game's first message to the server looks like: a TLS ClientHello in one record. `padded` makes it about 500
+/// bytes, as some clients send it, with the extension made for that.
+std::string ClientHello(bool padded = false);
 
 /// Opens `count` TCP connections at once, each of which sends a TLS ClientHello and closes at once, with a reset when
 /// `reset`. Gives how many got to send it.

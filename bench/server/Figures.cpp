@@ -83,10 +83,38 @@ Call BugReport(qsizetype pictureBytes)
                      Boundary);
 }
 
+QByteArray WithBody(const QByteArray& path, qsizetype length)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: multipart/form-data; boundary=b\r\n" +
+           "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" + QByteArray(length, 'x');
+}
+
+qsizetype HeadBytes(const QByteArray& request)
+{
+    return request.indexOf("\r\n\r\n") + 4;
+}
+
 void Warn(const ServerProcess& server, const char* during)
 {
     if (!server.IsRunning())
         std::cerr << "The server died during " << during << "." << std::endl;
+}
+
+void Tell(const Beside& calls, const char* what, const char* how)
+{
+    if (!calls.Failed)
+        return;
+    std::cerr << calls.Failed << " of " << calls.Ms.size() << " " << what << " " << how << " (";
+    for (const char* comma = ""; const auto& [status, count] : calls.FailedWith) {
+        std::cerr << comma << count << " " << (status ? "with " + std::to_string(status) : std::string("unanswered"));
+        comma = ", ";
+    }
+    std::cerr << ")." << std::endl;
+}
+
+double Max(const std::vector<double>& ms)
+{
+    return ms.empty() ? 0 : *std::ranges::max_element(ms);
 }
 
 Watch::Watch(const ServerProcess& server)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 /// What the figures share: the game's own requests, and what the bench watches of the server.
@@ -27,8 +28,16 @@ Call FirstProfile(const QString& player, const QString& name);
 /// A bug report in the game's form, with a picture of `pictureBytes`.
 Call BugReport(qsizetype pictureBytes);
 
+/// The head of a request that declares a body of `length` bytes, and that body.
+QByteArray WithBody(const QByteArray& path, qsizetype length);
+qsizetype HeadBytes(const QByteArray& request);
+
 /// Says so on the error output when the server has died.
 void Warn(const ServerProcess& server, const char* during);
+/// Counts on the error output the calls that failed, by their status, as in "3 of 40 saves were not taken (3
+/// unanswered)".
+void Tell(const Beside& calls, const char* what, const char* how);
+double Max(const std::vector<double>& ms);
 
 /// The server's peaks over what it held at the start, watched every 10 ms on a thread of its own until the end: of
 /// resident memory as the kernel keeps it and as seen now and then, in case the server dies with it, and of the
@@ -62,6 +71,10 @@ struct HostileOptions {
     double MixScale = 0.25;
     Seconds MixDuration{20};
     Seconds ChurnDuration{20};
+    /// How long each attack lasts, when not as long as its own default.
+    std::optional<Seconds> AttackDuration;
+
+    Seconds Attack(Seconds usual) const { return AttackDuration.value_or(usual); }
 };
 
 void MeasureBugReports();
@@ -69,5 +82,13 @@ void MeasureCutHandshakes(int count, bool reset);
 void MeasureMix(const HostileOptions& options);
 void MeasureSilentBugReports();
 void MeasureChatChurn(const HostileOptions& options);
+void MeasureUnreadAnswers(const HostileOptions& options);
+void MeasurePipeline(const HostileOptions& options);
+void MeasureTinyRecords(const HostileOptions& options);
+void MeasureHalfHellos(const HostileOptions& options);
+void MeasureKeptDescriptors(const HostileOptions& options);
+void MeasurePongs(const HostileOptions& options);
+void MeasureBoss(const HostileOptions& options);
+void MeasureTricklingBodies(const HostileOptions& options);
 
 } // namespace corvana::serverbench

@@ -18,26 +18,9 @@ using std::chrono::milliseconds;
 
 namespace {
 
-double Max(const std::vector<double>& ms)
-{
-    return ms.empty() ? 0 : *std::ranges::max_element(ms);
-}
-
 double MedianOf(const std::vector<double>& ms)
 {
     return ms.empty() ? 0 : Median(ms);
-}
-
-/// The head of a request that declares a body of `length` bytes, and that body.
-QByteArray WithBody(const QByteArray& path, qsizetype length)
-{
-    return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: multipart/form-data; boundary=b\r\n" +
-           "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" + QByteArray(length, 'x');
-}
-
-qsizetype HeadBytes(const QByteArray& request)
-{
-    return request.indexOf("\r\n\r\n") + 4;
 }
 
 /// A request for the version whose head has `bytes`, most of them in one long header.
@@ -92,18 +75,6 @@ void CheckFile(ServerProcess& server)
     }
     QSqlDatabase::removeDatabase("integrity");
     std::cerr << "The server's file after it: " << said.join("; ").toStdString() << "." << std::endl;
-}
-
-void Tell(const Beside& calls, const char* what, const char* how)
-{
-    if (!calls.Failed)
-        return;
-    std::cerr << calls.Failed << " of " << calls.Ms.size() << " " << what << " " << how << " (";
-    for (const char* comma = ""; const auto& [status, count] : calls.FailedWith) {
-        std::cerr << comma << count << " " << (status ? "with " + std::to_string(status) : std::string("unanswered"));
-        comma = ", ";
-    }
-    std::cerr << ")." << std::endl;
 }
 
 } // namespace

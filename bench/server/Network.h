@@ -45,12 +45,12 @@ bool Waited(std::future<T>& future, Clock::time_point deadline)
 /// A few threads for all connections, each connection on a strand of its own.
 class Network {
 public:
-    explicit Network(const Address& address)
+    explicit Network(const Address& address, int threads = 4)
         : tls_(ssl::context::tls_client), endpoint_(asio::ip::address_v4::loopback(), address.Port)
     {
         tls_.load_verify_file(address.Certificate.toStdString());
         tls_.set_verify_mode(ssl::verify_peer);
-        for (int thread = 0; thread < 4; ++thread)
+        for (int thread = 0; thread < threads; ++thread)
             threads_.emplace_back([this] { context_.run(); });
     }
 

@@ -11,10 +11,19 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <sys/resource.h>
+
 namespace corvana::serverbench {
 
-ServerProcess::ServerProcess()
+ServerProcess::ServerProcess(int openFiles) : openFiles_(openFiles)
 {
+    if (openFiles_ > 0) {
+        // The server raises its soft limit to the hard one, so both are lowered, in the child before it runs.
+        process_.setChildProcessModifier([files = rlim_t(openFiles_)] {
+            const rlimit limit{files, files};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     Start();
 }
 
@@ -63,6 +72,21 @@ void ServerProcess::Stop()
         process_.kill();
         process_.waitForFinished();
     }
+}
+
+double ServerProcess::StopMs(Seconds limit)
+{
+    if (process_.state() == QProcess::NotRunning)
+        return 0;
+    const int limitMs = int(std::chrono::milliseconds(limit).count());
+    QElapsedTimer stopping;
+    stopping.start();
+    process_.terminate();
+    if (process_.waitForFinished(limitMs))
+        return double(stopping.nsecsElapsed()) / 1e6;
+    process_.kill();
+    process_.waitForFinished();
+    return limitMs;
 }
 
 double ServerProcess::MemoryMb(const char* line) const

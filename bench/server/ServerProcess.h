@@ -10,7 +10,8 @@ namespace corvana::serverbench {
 /// The real server program as a child, in a data folder that goes with this object.
 class ServerProcess {
 public:
-    ServerProcess();
+    /// With `openFiles`, the server may open no more files than that, however far it raises its own limit.
+    explicit ServerProcess(int openFiles = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -18,6 +19,9 @@ public:
     /// Each start listens on a free port of its own.
     void Start();
     void Stop();
+    /// Stops the server as its owner does, with SIGTERM, and gives the time until it has ended; `limit` when it has
+    /// not by then, and it is killed.
+    double StopMs(Seconds limit);
 
     bool IsRunning() const { return process_.state() == QProcess::Running; }
     qint64 Pid() const { return process_.processId(); }
@@ -36,6 +40,7 @@ private:
     QTemporaryDir folder_;
     QProcess process_;
     quint16 port_ = 0;
+    int openFiles_ = 0;
 };
 
 } // namespace corvana::serverbench

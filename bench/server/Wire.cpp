@@ -210,6 +210,7 @@ Beside CallsBesideHeldBodies(const Address& address, const QByteArray& path, int
         const unsigned code = answered ? status.get() : 0;
         beside.Ms.push_back(answered && code ? MsSince(start)
                                              : std::chrono::duration<double, std::milli>(CallLimit).count());
+        beside.Statuses.push_back(code);
         beside.Failed += code != 200;
     }
     held();

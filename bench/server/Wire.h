@@ -41,6 +41,8 @@ int SendChunkedBodies(const Address& address, const QByteArray& path, int count,
 struct Beside {
     /// Of each call, on a new connection; the limit for one that got no answer.
     std::vector<double> Ms;
+    /// Of each call in the same order, the status of its answer; 0 for none.
+    std::vector<unsigned> Statuses;
     /// Calls answered with another status than 200, or not at all.
     int Failed = 0;
     /// Of those, how many had each status; 0 for no answer.

@@ -260,6 +260,14 @@ std::vector<std::pair<QString, std::function<void()>>> Figures(const HostileOpti
         {"silent_bug_reports", MeasureSilentBugReports},
         {"mix", [options] { MeasureMix(options); }},
         {"churn", [options] { MeasureChatChurn(options); }},
+        {"unread", [options] { MeasureUnreadAnswers(options); }},
+        {"pipeline", [options] { MeasurePipeline(options); }},
+        {"tiny_records", [options] { MeasureTinyRecords(options); }},
+        {"half_hellos", [options] { MeasureHalfHellos(options); }},
+        {"kept_fds", [options] { MeasureKeptDescriptors(options); }},
+        {"pongs", [options] { MeasurePongs(options); }},
+        {"boss", [options] { MeasureBoss(options); }},
+        {"trickling_bodies", [options] { MeasureTricklingBodies(options); }},
     };
 }
 
@@ -281,23 +289,30 @@ try {
     parser.setApplicationDescription("Measures the game server over the wire.");
     parser.addHelpOption();
     const QCommandLineOption only("only", "Runs only these figures, separated by commas.", "names");
-    const QCommandLineOption lengthy("long", "Runs the whole hostile mix for 90 s, and the chat sockets for 90 s.");
+    const QCommandLineOption lengthy("long", "Runs the whole hostile mix, the chat sockets and each attack for 90 s.");
     const QCommandLineOption mixScale("mix-scale", "The share of the full hostile mix's connections (0.25).", "share");
     const QCommandLineOption mixSeconds("mix-seconds", "How long the hostile mix lasts (20).", "seconds");
     const QCommandLineOption churnSeconds("churn-seconds", "How long the chat sockets come and go (20).", "seconds");
-    parser.addOptions({only, lengthy, mixScale, mixSeconds, churnSeconds});
+    const QCommandLineOption attackSeconds(
+        "attack-seconds", "How long each attack lasts (20, and 30 for pongs and boss, 60 for trickling_bodies).",
+        "seconds");
+    parser.addOptions({only, lengthy, mixScale, mixSeconds, churnSeconds, attackSeconds});
     parser.process(application);
 
     HostileOptions options;
     if (parser.isSet(lengthy))
-        options = {.MixScale = 1, .MixDuration = Seconds(90), .ChurnDuration = Seconds(90)};
+        options = {
+            .MixScale = 1, .MixDuration = Seconds(90), .ChurnDuration = Seconds(90), .AttackDuration = Seconds(90)};
     if (parser.isSet(mixScale))
         options.MixScale = parser.value(mixScale).toDouble();
     if (parser.isSet(mixSeconds))
         options.MixDuration = Seconds(parser.value(mixSeconds).toInt());
     if (parser.isSet(churnSeconds))
         options.ChurnDuration = Seconds(parser.value(churnSeconds).toInt());
-    if (options.MixScale <= 0 || options.MixDuration.count() <= 0 || options.ChurnDuration.count() <= 0)
+    if (parser.isSet(attackSeconds))
+        options.AttackDuration = Seconds(parser.value(attackSeconds).toInt());
+    if (options.MixScale <= 0 || options.MixDuration.count() <= 0 || options.ChurnDuration.count() <= 0 ||
+        options.Attack(Seconds(1)).count() <= 0)
         throw std::runtime_error("The scale and the durations must be above 0.");
 
     const auto figures = Figures(options);
