@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "server/EventPackage.h"
 #include "server/LocalServer.h"
 #include "server/routes/Routes.h"
@@ -48,27 +49,36 @@ void AddBossSocket(LocalServer& server)
     SocketChannel& fighters = server.Socket("ev/");
     // A game keeps only the last health that it was sent, so each fighter is sent it at most once a tick, with the
     // latest: after every hit, 500 fighters who report ten times a second would each be sent 5,000 frames a second.
-    // The tick runs only while hits come, and its frame is sent outside any transaction, so it leaves at once.
+    // The hits of a tick are taken together too, as one change to the store rather than thousands, each of which the
+    // store would write through to the disk. The tick runs only while hits come.
     auto* tick = new QTimer(&fighters);
     tick->setSingleShot(true);
     tick->setTimerType(Qt::PreciseTimer);
     tick->setInterval(BossTick);
-    const auto latest = std::make_shared<Json>();
-    tick->callOnTimeout([&fighters, latest] { fighters.SendToAll(*latest); });
+    const auto damage = std::make_shared<qint64>(0);
+    tick->callOnTimeout([&server, &fighters, damage] {
+        try {
+            server.GetStore().Transaction([&] {
+                RenewBoss(server);
+                server.GetStore().Execute("UPDATE eventBoss SET health = MAX(0, health - ?)", *damage);
+                fighters.SendToAll(BossUpdate(server));
+            });
+        } catch (const std::exception& error) {
+            Log::Warning(QString("The boss's hits were lost: %1").arg(error.what()));
+        }
+        *damage = 0;
+    });
 
     fighters.onOpen = [&server, &fighters](SocketChannel::Connection& fighter) {
         RenewBoss(server);
         fighters.Send(fighter, BossUpdate(server));
     };
-    fighters.onFrame = [&server, tick, latest](SocketChannel::Connection& fighter, const Request& frame) {
+    fighters.onFrame = [&server, tick, damage](SocketChannel::Connection& fighter, const Request& frame) {
         Require(frame.Int("type") == BossClickFrame, "Only hits are taken.");
         fighter.UserId = frame.UserId();
-        RenewBoss(server);
-        server.GetStore().Execute("UPDATE eventBoss SET health = MAX(0, health - ?)",
-                                  frame.Int("damage", 1, MaxReportedDamage));
-        // A hit that is undone is never sent.
-        server.GetStore().AfterCommit([tick, latest, update = BossUpdate(server)] {
-            *latest = update;
+        // A hit that is refused is never counted.
+        server.GetStore().AfterCommit([tick, damage, hit = frame.Int("damage", 1, MaxReportedDamage)] {
+            *damage += hit;
             if (!tick->isActive())
                 tick->start();
         });
