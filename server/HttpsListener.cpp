@@ -11,14 +11,15 @@ namespace corvana::server {
 
 namespace {
 
-/// As many connections as the system lets the server open files, but for those that it keeps for itself.
-int MaxConnections()
+/// As many connections as the server may open files, but for those that it keeps for itself.
+int MaxConnections(int maxFiles)
 {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+    if (maxFiles <= 0 && getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+        maxFiles = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1'000'000));
+    if (maxFiles <= 0)
         return 100'000;
-    return std::max<int>(16, static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1'000'000)) -
-                                 HttpsListener::KeptDescriptors);
+    return std::max(16, maxFiles - HttpsListener::KeptDescriptors);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ public:
         ++listener_.handshakes_;
         timer_.setSingleShot(true);
         timer_.callOnTimeout(this, [socket] { socket->deleteLater(); });
-        timer_.start(HandshakeTime);
+        timer_.start(listener_.handshakeTime);
         socket->onGone = [socket] { socket->deleteLater(); };
         socket->onEncrypted = [this, socket] {
             socket->onGone = nullptr;
@@ -85,7 +86,7 @@ HttpsListener::~HttpsListener()
 quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 {
     tls_ = std::make_unique<TlsContext>(tlsFolder);
-    maxConnections_ = MaxConnections();
+    maxConnections_ = MaxConnections(maxFiles);
     server_ = std::make_unique<Server>(*this);
     // The system's queue of new connections is short unless it is asked for: a full one drops what arrives, and the
     // client tries again only after a second or more.
@@ -129,7 +130,7 @@ void HttpsListener::AcceptWhileThereIsRoom()
 {
     if (stopping_ || !server_)
         return;
-    if (handshakes_ < MaxHandshakes && connections_ < maxConnections_)
+    if (handshakes_ < maxHandshakes && connections_ < maxConnections_)
         server_->resumeAccepting();
     else
         server_->pauseAccepting();

@@ -15,12 +15,8 @@ class TlsContext;
 
 class HttpsListener {
 public:
-    /// Beyond this many connections in their handshake, new ones wait in the system's queue.
-    static constexpr int MaxHandshakes = 1000;
-    /// What the system's queue of new connections holds beyond those.
+    /// What the system's queue of new connections holds beyond those in their handshake.
     static constexpr int ListenBacklog = 4000;
-    /// A connection whose handshake takes longer is closed.
-    static constexpr std::chrono::seconds HandshakeTime{5};
     /// What each connection's system buffer holds of what arrives; the system doubles it for its own bookkeeping.
     static constexpr int ReceiveBufferBytes = 8192;
     /// Descriptors that are kept for the store and the files of the server.
@@ -36,6 +32,12 @@ public:
     HttpService service;
     /// Beyond this many open WebSockets, an upgrade is answered 503.
     int maxSockets = 0;
+    /// Beyond this many connections in their handshake, new ones wait in the system's queue.
+    int maxHandshakes = 0;
+    /// A connection whose handshake takes longer is closed.
+    std::chrono::milliseconds handshakeTime{};
+    /// The files that the server may have open; 0 for as many as the system lets it.
+    int maxFiles = 0;
 
     /// Gives the port. Throws std::runtime_error with a sentence for the person who started the server.
     quint16 Open(quint16 port, const QString& tlsFolder);

@@ -58,6 +58,9 @@ bool LocalServer::Listen()
 {
     listener_ = std::make_unique<HttpsListener>();
     listener_->maxSockets = options_.MaxSockets;
+    listener_->maxHandshakes = options_.MaxHandshakes;
+    listener_->handshakeTime = options_.HandshakeTime;
+    listener_->maxFiles = options_.MaxFiles;
     HttpService& service = listener_->service;
     service.maxBodyBytes = MaxBodyBytes;
     service.idleTimeout = options_.IdleTimeout;

@@ -28,6 +28,12 @@ struct ServerOptions {
     std::chrono::milliseconds IdleTimeout{30'000};
     /// Beyond this many open WebSockets, an upgrade is answered 503.
     int MaxSockets = 5000;
+    /// Places for connections in their TLS handshake.
+    int MaxHandshakes = 1000;
+    /// A connection whose handshake takes longer is closed.
+    std::chrono::milliseconds HandshakeTime{5000};
+    /// The files that the server may have open, connections included; 0 for as many as the system lets it.
+    int MaxFiles = 0;
 };
 
 /// The game server for this machine: HTTPS and WebSockets on one loopback port, over one store.

@@ -34,10 +34,13 @@ protected:
 
     ~ServerFixture() override { Clock::Stop(); }
 
-    void Restart()
+    /// Over the same data, with other limits if they are given.
+    void Restart(ServerOptions options = {})
     {
         server.reset();
-        server.emplace(ServerOptions{.DataFolder = folder.filePath("server"), .Now = [this] { return now; }});
+        options.DataFolder = folder.filePath("server");
+        options.Now = [this] { return now; };
+        server.emplace(std::move(options));
         ASSERT_TRUE(server->Listen()) << server->Error().toStdString();
     }
 
