@@ -7,6 +7,7 @@
 #include <openssl/ssl.h>
 
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -22,8 +23,25 @@ namespace {
 
 /// The first byte of a TLS client hello.
 constexpr char HandshakeRecord = 0x16;
-/// What is decrypted at a time.
+/// What is decrypted at a time, and read at a time during the handshake.
 constexpr int ChunkBytes = 16'384;
+/// A client's whole handshake takes a few records, the largest hellos of today's clients included, and each record of a
+/// message but its last is full. A client that cuts its handshake into more or smaller ones gains nothing from it but
+/// what it makes the server read.
+constexpr int MaxHandshakeRecords = 8;
+
+/// A way for the TLS layer to read a connection.
+BIO_METHOD* NewReading(int (*read)(BIO*, char*, int), long (*control)(BIO*, int, long, void*))
+{
+    BIO_METHOD* reading = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "connection");
+    BIO_meth_set_read(reading, read);
+    BIO_meth_set_ctrl(reading, control);
+    BIO_meth_set_create(reading, [](BIO* bio) {
+        BIO_set_init(bio, 1);
+        return 1;
+    });
+    return reading;
+}
 
 } // namespace
 
@@ -93,13 +111,24 @@ qint64 TlsSocket::BytesAvailable() const
     int unread = 0;
     if (ioctl(descriptor_, FIONREAD, &unread) != 0)
         unread = 0;
-    return SSL_pending(ssl_) + unread;
+    // What came after the handshake's last record may have been read with it.
+    return SSL_pending(ssl_) + (ahead_.size() - aheadTaken_) + unread;
 }
 
 void TlsSocket::Listen()
 {
     if (state_ != State::Encrypted)
         return;
+    if (aheadTaken_ < ahead_.size()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (state_ == State::Encrypted && onReadyRead)
+                    onReadyRead();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // An end of the connection is readable too, and would be told of again and again.
     char next = 0;
     const ssize_t peeked = recv(descriptor_, &next, 1, MSG_PEEK);
@@ -241,9 +270,20 @@ void TlsSocket::BeginHandshake()
     }
     if (peeked != 1 || first != HandshakeRecord)
         return End(true);
+    // During the handshake the TLS layer reads what has arrived in one piece, and afterwards only what it is asked for;
+    // it writes to the connection itself.
+    static BIO_METHOD* const throughSocket = NewReading(&TlsSocket::ReadForTls, &TlsSocket::ControlReading);
     ssl_ = SSL_new(context_);
-    if (!ssl_ || SSL_set_fd(ssl_, descriptor_) != 1)
+    BIO* reading = ssl_ ? BIO_new(throughSocket) : nullptr;
+    BIO* writing = reading ? BIO_new_socket(descriptor_, BIO_NOCLOSE) : nullptr;
+    if (!writing) {
+        BIO_free(reading);
         return End(true);
+    }
+    BIO_set_data(reading, this);
+    SSL_set_bio(ssl_, reading, writing);
+    SSL_set_msg_callback(ssl_, &TlsSocket::Heard);
+    SSL_set_msg_callback_arg(ssl_, this);
     SSL_set_accept_state(ssl_);
     state_ = State::Handshake;
     Handshake();
@@ -257,6 +297,7 @@ void TlsSocket::Handshake()
         Await(result);
         return;
     }
+    SSL_set_msg_callback(ssl_, nullptr);
     state_ = State::Encrypted;
     // What the client sent after its last handshake message waits in the system's buffer.
     reading_->setEnabled(true);
@@ -342,6 +383,8 @@ void TlsSocket::End(bool tell)
     sent_ = 0;
     unsent_ = 0;
     unsentBudget_.Leave(*this);
+    ahead_ = QByteArray();
+    aheadTaken_ = 0;
     if (ssl_) {
         SSL_free(std::exchange(ssl_, nullptr));
         ERR_clear_error();
@@ -356,6 +399,76 @@ void TlsSocket::End(bool tell)
                 gone();
         },
         Qt::QueuedConnection);
+}
+
+int TlsSocket::ReadForTls(BIO* reading, char* bytes, int size)
+{
+    auto& socket = *static_cast<TlsSocket*>(BIO_get_data(reading));
+    BIO_clear_retry_flags(reading);
+    if (socket.refused_)
+        return -1;
+    if (socket.aheadTaken_ < socket.ahead_.size()) {
+        const int taken = static_cast<int>(std::min<qsizetype>(size, socket.ahead_.size() - socket.aheadTaken_));
+        std::memcpy(bytes, socket.ahead_.constData() + socket.aheadTaken_, taken);
+        if ((socket.aheadTaken_ += taken) == socket.ahead_.size()) {
+            socket.ahead_ = QByteArray();
+            socket.aheadTaken_ = 0;
+        }
+        return taken;
+    }
+    // The TLS layer reads a record's header and then its body: in the handshake, what has arrived is read in one piece,
+    // so that a client that sends many small records costs the server one read, not one for each.
+    char chunk[ChunkBytes];
+    const bool ahead = socket.state_ == State::Handshake && size < ChunkBytes;
+    const ssize_t read = recv(socket.descriptor_, ahead ? chunk : bytes, ahead ? sizeof chunk : size_t(size), 0);
+    if (read < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            BIO_set_retry_read(reading);
+        return -1;
+    }
+    socket.atEnd_ = read == 0;
+    if (!ahead || read == 0)
+        return static_cast<int>(read);
+    const int given = static_cast<int>(std::min<ssize_t>(read, size));
+    std::memcpy(bytes, chunk, given);
+    if (read > given)
+        socket.ahead_ = QByteArray(chunk + given, read - given);
+    return given;
+}
+
+long TlsSocket::ControlReading(BIO* reading, int command, long, void*)
+{
+    const auto& socket = *static_cast<const TlsSocket*>(BIO_get_data(reading));
+    switch (command) {
+    case BIO_CTRL_FLUSH:
+        return 1;
+    case BIO_CTRL_EOF:
+        return socket.atEnd_;
+    case BIO_CTRL_PENDING:
+        return socket.ahead_.size() - socket.aheadTaken_;
+    default:
+        return 0;
+    }
+}
+
+void TlsSocket::Heard(int writing, int, int type, const void* bytes, std::size_t size, SSL*, void* self)
+{
+    auto& socket = *static_cast<TlsSocket*>(self);
+    if (writing)
+        return;
+    if (type == SSL3_RT_HANDSHAKE) {
+        socket.partShort_ = false;
+        return;
+    }
+    if (type != SSL3_RT_HEADER || size < SSL3_RT_HEADER_LENGTH)
+        return;
+    const auto* header = static_cast<const unsigned char*>(bytes);
+    const bool ofAMessage = header[0] == SSL3_RT_HANDSHAKE;
+    const int length = header[3] << 8 | header[4];
+    // A message is whole once its part in this record has been read: that is seen before the next record's header.
+    if (++socket.records_ > MaxHandshakeRecords || (ofAMessage && socket.partShort_))
+        socket.refused_ = true;
+    socket.partShort_ = ofAMessage && length < SSL3_RT_MAX_PLAIN_LENGTH;
 }
 
 } // namespace corvana::server

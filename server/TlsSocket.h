@@ -10,6 +10,7 @@
 #include <vector>
 
 class QSocketNotifier;
+struct bio_st;
 struct ssl_ctx_st;
 struct ssl_st;
 
@@ -32,9 +33,9 @@ private:
     ssl_ctx_st* context_ = nullptr;
 };
 
-/// One accepted connection that speaks TLS, from its client hello on. It reads from the system only what it is asked
-/// for, so what has not been asked for waits in the system's buffer, and it keeps no buffer of its own while the
-/// connection is quiet.
+/// One accepted connection that speaks TLS, from its client hello on. Once its handshake is done it reads from the
+/// system only what it is asked for, so what has not been asked for waits in the system's buffer, and it keeps no
+/// buffer of its own while the connection is quiet.
 ///
 /// What waits to be sent is kept within the budget of unsent bytes, which may let the connection go: as if it had
 /// ended, onGone is told.
@@ -102,6 +103,12 @@ private:
     /// Closes the connection and, unless it was let go on purpose, says so.
     void End(bool tell);
 
+    /// What the TLS layer reads, from the system or from what was read ahead of it.
+    static int ReadForTls(bio_st* reading, char* bytes, int size);
+    static long ControlReading(bio_st* reading, int command, long number, void* pointer);
+    /// Sees each record's header that arrives in the handshake, and each of the client's messages once it is whole.
+    static void Heard(int writing, int version, int type, const void* bytes, std::size_t size, ssl_st* ssl, void* self);
+
     int descriptor_;
     ssl_st* ssl_ = nullptr;
     ssl_ctx_st* context_;
@@ -117,6 +124,18 @@ private:
     bool closing_ = false;
     /// A read that found the TLS layer waiting to write.
     bool readWaitsForWrite_ = false;
+
+    // Of the handshake.
+    /// Read from the system ahead of the TLS layer, which has taken the first `aheadTaken_` bytes of it.
+    QByteArray ahead_;
+    qsizetype aheadTaken_ = 0;
+    /// The records that the client has sent.
+    int records_ = 0;
+    /// The last record held part of a message, and was not full.
+    bool partShort_ = false;
+    /// The client cuts its handshake into more or smaller records than a client does: it gets no further.
+    bool refused_ = false;
+    bool atEnd_ = false;
 };
 
 } // namespace corvana::server
