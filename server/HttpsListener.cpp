@@ -2,10 +2,15 @@
 
 #include "server/TlsSocket.h"
 
-#include <QTcpServer>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <cstring>
+
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace corvana::server {
 
@@ -22,17 +27,54 @@ int MaxConnections(int maxFiles)
     return std::max(16, maxFiles - HttpsListener::KeptDescriptors);
 }
 
+/// A socket that listens on the port of the loopback address, and the port. Throws std::runtime_error with a sentence
+/// for the person who started the server.
+std::pair<int, quint16> ListenOn(quint16 port)
+{
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // A port that a server has just left can be taken again at once.
+    const int reuse = 1;
+    setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    // New connections take the system's buffer for what arrives from here, before their handshake, when the client
+    // learns how much it may send ahead.
+    const int receiveBufferBytes = HttpsListener::ReceiveBufferBytes;
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    // The system's queue of new connections is short unless it is asked for: a full one drops what arrives, and the
+    // client tries again only after a second or more.
+    if (descriptor < 0 || bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(descriptor, HttpsListener::ListenBacklog) != 0 ||
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        const int error = errno;
+        if (descriptor >= 0)
+            close(descriptor);
+        const QString reason = error == EADDRINUSE ? "another program is using it" : std::strerror(error);
+        throw std::runtime_error(QString("Cannot listen on port %1: %2.").arg(port).arg(reason).toStdString());
+    }
+    return {descriptor, ntohs(address.sin_port)};
+}
+
 } // namespace
 
-class HttpsListener::Server : public QTcpServer {
+/// The listening socket, and the parent of every connection.
+class HttpsListener::Server : public QObject {
 public:
-    explicit Server(HttpsListener& listener) : listener_(listener) {}
+    explicit Server(int descriptor)
+        : descriptor(descriptor), notifier(new QSocketNotifier(descriptor, QSocketNotifier::Read, this))
+    {
+    }
+    ~Server() override
+    {
+        notifier->setEnabled(false);
+        close(descriptor);
+    }
 
-protected:
-    void incomingConnection(qintptr descriptor) override { listener_.Accept(descriptor); }
-
-private:
-    HttpsListener& listener_;
+    const int descriptor;
+    QSocketNotifier* const notifier;
 };
 
 /// A connection's TLS handshake, counted from its start until it is done or the connection has gone, which also
@@ -64,7 +106,7 @@ private:
             return;
         timer_.stop();
         --listener_.handshakes_;
-        listener_.AcceptWhileThereIsRoom();
+        listener_.Resume();
     }
 
     HttpsListener& listener_;
@@ -87,21 +129,9 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 {
     tls_ = std::make_unique<TlsContext>(tlsFolder);
     maxConnections_ = MaxConnections(maxFiles);
-    server_ = std::make_unique<Server>(*this);
-    // The system's queue of new connections is short unless it is asked for: a full one drops what arrives, and the
-    // client tries again only after a second or more.
-    server_->setListenBacklogSize(ListenBacklog);
-    if (!server_->listen(QHostAddress::LocalHost, port)) {
-        const bool taken = server_->serverError() == QAbstractSocket::AddressInUseError;
-        const QString reason = taken ? "another program is using it" : server_->errorString();
-        server_.reset();
-        throw std::runtime_error(QString("Cannot listen on port %1: %2.").arg(port).arg(reason).toStdString());
-    }
-    // New connections take the system's buffer for what arrives from here, before their handshake, when the client
-    // learns how much it may send ahead.
-    const int receiveBufferBytes = ReceiveBufferBytes;
-    setsockopt(static_cast<int>(server_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes,
-               sizeof receiveBufferBytes);
+    const auto [descriptor, listening] = ListenOn(port);
+    server_ = std::make_unique<Server>(descriptor);
+    QObject::connect(server_->notifier, &QSocketNotifier::activated, server_.get(), [this] { AcceptWaiting(); });
     // A socket is counted from its upgrade until it has gone, wherever it lives meanwhile.
     auto onSocket = std::move(service.onSocket);
     service.onSocket = [this, onSocket = std::move(onSocket)](const QString& path, TlsSocket* socket) {
@@ -109,31 +139,57 @@ quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
         QObject::connect(socket, &QObject::destroyed, server_.get(), [this] { --sockets_; });
         onSocket(path, socket);
     };
-    return server_->serverPort();
+    return listening;
 }
 
-void HttpsListener::Accept(qintptr descriptor)
+void HttpsListener::AcceptWaiting()
 {
-    auto* socket = new TlsSocket(static_cast<int>(descriptor), *tls_, unsent_, server_.get());
+    // The system may hold thousands of new connections at once: each is taken only once there is room for it, so that
+    // the descriptors kept for the server's own files stay free.
+    while (!stopping_) {
+        if (!HasRoom())
+            return Pause();
+        const int descriptor = accept4(server_->descriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor >= 0) {
+            Accept(descriptor);
+            continue;
+        }
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        // Out of files or memory, the connections wait until one has gone.
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            Pause();
+        return;
+    }
+}
+
+void HttpsListener::Accept(int descriptor)
+{
+    auto* socket = new TlsSocket(descriptor, *tls_, unsent_, server_.get());
     ++connections_;
     QObject::connect(socket, &QObject::destroyed, server_.get(), [this] {
         --connections_;
         // What its TLS layer held is free now.
         budget_.TrimSoon();
-        AcceptWhileThereIsRoom();
+        Resume();
     });
     new Handshake(socket, *this);
-    AcceptWhileThereIsRoom();
 }
 
-void HttpsListener::AcceptWhileThereIsRoom()
+bool HttpsListener::HasRoom() const
 {
-    if (stopping_ || !server_)
-        return;
-    if (handshakes_ < maxHandshakes && connections_ < maxConnections_)
-        server_->resumeAccepting();
-    else
-        server_->pauseAccepting();
+    return handshakes_ < maxHandshakes && connections_ < maxConnections_;
+}
+
+void HttpsListener::Pause()
+{
+    server_->notifier->setEnabled(false);
+}
+
+void HttpsListener::Resume()
+{
+    if (!stopping_ && server_)
+        server_->notifier->setEnabled(true);
 }
 
 } // namespace corvana::server

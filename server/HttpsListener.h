@@ -9,13 +9,14 @@
 
 namespace corvana::server {
 
-/// The server's one port: it speaks TLS on the loopback address, counts the connections and handshakes under way
-/// itself, and hands each connection whose handshake is done to an HttpConnection.
 class TlsContext;
 
+/// The server's one port: it speaks TLS on the loopback address, takes new connections itself only while it has room
+/// for them, counts the connections and handshakes under way, and hands each connection whose handshake is done to an
+/// HttpConnection.
 class HttpsListener {
 public:
-    /// What the system's queue of new connections holds beyond those in their handshake.
+    /// What the system's queue of new connections holds beyond those that the server has taken.
     static constexpr int ListenBacklog = 4000;
     /// What each connection's system buffer holds of what arrives; the system doubles it for its own bookkeeping.
     static constexpr int ReceiveBufferBytes = 8192;
@@ -32,7 +33,7 @@ public:
     HttpService service;
     /// Beyond this many open WebSockets, an upgrade is answered 503.
     int maxSockets = 0;
-    /// Beyond this many connections in their handshake, new ones wait in the system's queue.
+    /// Places for connections in their handshake.
     int maxHandshakes = 0;
     /// A connection whose handshake takes longer is closed.
     std::chrono::milliseconds handshakeTime{};
@@ -46,8 +47,13 @@ private:
     class Server;
     class Handshake;
 
-    void Accept(qintptr descriptor);
-    void AcceptWhileThereIsRoom();
+    /// Takes the new connections that the system holds, as long as there is room for them.
+    void AcceptWaiting();
+    void Accept(int descriptor);
+    bool HasRoom() const;
+    /// Takes no new connection until there may be room for it.
+    void Pause();
+    void Resume();
 
     std::unique_ptr<TlsContext> tls_;
     RequestBudget budget_;

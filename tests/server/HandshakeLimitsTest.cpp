@@ -1,9 +1,11 @@
 #include "ServerFixture.h"
+#include "server/HttpsListener.h"
 
 #include <QSslSocket>
 
 #include <openssl/ssl.h>
 
+#include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -204,6 +206,27 @@ private:
     qsizetype taken_ = 0;
 };
 
+/// The connections that the server holds: the sockets of this process on the server's port but the one that listens.
+int HeldConnections(quint16 port)
+{
+    int held = 0;
+    DIR* descriptors = opendir("/proc/self/fd");
+    while (const dirent* entry = readdir(descriptors)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const int descriptor = atoi(entry->d_name);
+        sockaddr_in address{};
+        socklen_t addressSize = sizeof address;
+        int listening = 0;
+        socklen_t listeningSize = sizeof listening;
+        held += getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
+                address.sin_family == AF_INET && ntohs(address.sin_port) == port &&
+                getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &listeningSize) == 0 && !listening;
+    }
+    closedir(descriptors);
+    return held;
+}
+
 /// Asks for the version on a connection of its own, as a game that has just started does; gives the status line.
 QByteArray AskForTheVersion(quint16 port)
 {
@@ -276,6 +299,30 @@ TEST_F(HandshakeLimits, AnswersRequestsThatCameWithTheEndOfTheHandshake)
                   2)
             << filler;
     }
+}
+
+// However many connections arrive at once, the server opens no more than its files allow but those that it keeps for
+// the store and its own files; once they have gone, a game is answered.
+TEST_F(HandshakeLimits, ConnectionsThatArriveAtOnceLeaveTheKeptDescriptorsFree)
+{
+    constexpr int Files = 128;
+    constexpr int Room = Files - HttpsListener::KeptDescriptors;
+    ASSERT_NO_FATAL_FAILURE(Restart({.HandshakeTime = 10min, .MaxFiles = Files}));
+    const QByteArray halfHello = InRecords(ClientHello(), 16'384).left(100);
+    // The server runs on this thread, so they all wait in the system's queue until it looks.
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (int i = 0; i < 3 * Room; ++i) {
+        peers.push_back(std::make_unique<Peer>(server->Port()));
+        peers.back()->Send(halfHello);
+    }
+    int most = 0;
+    QTimer counting;
+    counting.callOnTimeout([&] { most = std::max(most, HeldConnections(server->Port())); });
+    counting.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return most >= Room; }));
+    peers.clear();
+    EXPECT_EQ(AskForTheVersion(server->Port()), "HTTP/1.1 200 OK");
+    EXPECT_LE(most, Room);
 }
 
 } // namespace
