@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 namespace corvana::server {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 /// As many connections as the server may open files, but for those that it keeps for itself.
 int MaxConnections(int maxFiles)
@@ -58,6 +61,13 @@ std::pair<int, quint16> ListenOn(quint16 port)
     return {descriptor, ntohs(address.sin_port)};
 }
 
+/// Whether a new connection waits in the system's queue.
+bool IsWaiting(int listening)
+{
+    pollfd waiting{.fd = listening, .events = POLLIN, .revents = 0};
+    return poll(&waiting, 1, 0) == 1;
+}
+
 } // namespace
 
 /// The listening socket, and the parent of every connection.
@@ -81,15 +91,21 @@ public:
 /// happens when it takes too long.
 class HttpsListener::Handshake : public QObject {
 public:
-    Handshake(TlsSocket* socket, HttpsListener& listener) : QObject(socket), listener_(listener)
+    Handshake(TlsSocket* socket, HttpsListener& listener)
+        : QObject(socket), socket_(socket), listener_(listener),
+          place_(listener.handshakes_.insert(listener.handshakes_.end(), this))
     {
-        ++listener_.handshakes_;
         timer_.setSingleShot(true);
         timer_.callOnTimeout(this, [socket] { socket->deleteLater(); });
         timer_.start(listener_.handshakeTime);
         socket->onGone = [socket] { socket->deleteLater(); };
+        socket->onHandshakeStep = [this] {
+            lastStep_ = Clock::now();
+            listener_.handshakes_.splice(listener_.handshakes_.end(), listener_.handshakes_, place_);
+        };
         socket->onEncrypted = [this, socket] {
             socket->onGone = nullptr;
+            socket->onHandshakeStep = nullptr;
             socket->onEncrypted = nullptr;
             End();
             new HttpConnection(socket, listener_.service, listener_.budget_);
@@ -99,17 +115,24 @@ public:
 
     ~Handshake() override { End(); }
 
+    TlsSocket* Socket() const { return socket_; }
+    /// Its start, or the moment when the last message of its client's arrived whole.
+    Clock::time_point LastStep() const { return lastStep_; }
+
 private:
     void End()
     {
         if (std::exchange(ended_, true))
             return;
         timer_.stop();
-        --listener_.handshakes_;
+        listener_.handshakes_.erase(place_);
         listener_.Resume();
     }
 
+    TlsSocket* socket_;
     HttpsListener& listener_;
+    std::list<Handshake*>::iterator place_;
+    Clock::time_point lastStep_ = Clock::now();
     QTimer timer_;
     bool ended_ = false;
 };
@@ -117,6 +140,8 @@ private:
 HttpsListener::HttpsListener()
 {
     service.hasRoomForSocket = [this] { return sockets_ < maxSockets; };
+    lookingAgain_.setSingleShot(true);
+    lookingAgain_.callOnTimeout([this] { Resume(); });
 }
 
 HttpsListener::~HttpsListener()
@@ -147,8 +172,12 @@ void HttpsListener::AcceptWaiting()
     // The system may hold thousands of new connections at once: each is taken only once there is room for it, so that
     // the descriptors kept for the server's own files stay free.
     while (!stopping_) {
-        if (!HasRoom())
-            return Pause();
+        if (!HasRoom()) {
+            if (!IsWaiting(server_->descriptor))
+                return;
+            if (!MakeRoom())
+                return Pause();
+        }
         const int descriptor = accept4(server_->descriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor >= 0) {
             Accept(descriptor);
@@ -178,18 +207,41 @@ void HttpsListener::Accept(int descriptor)
 
 bool HttpsListener::HasRoom() const
 {
-    return handshakes_ < maxHandshakes && connections_ < maxConnections_;
+    return std::ssize(handshakes_) < maxHandshakes && connections_ < maxConnections_;
+}
+
+bool HttpsListener::MakeRoom()
+{
+    // Closed at once, since the connection that waits takes its descriptor.
+    const Clock::time_point now = Clock::now();
+    for (Handshake* handshake : handshakes_) {
+        if (now - handshake->LastStep() < HandshakeStallsAfter)
+            return false;
+        if (handshake->Socket()->AwaitsClient()) {
+            delete handshake->Socket();
+            return true;
+        }
+    }
+    return false;
 }
 
 void HttpsListener::Pause()
 {
     server_->notifier->setEnabled(false);
+    if (handshakes_.empty())
+        return;
+    // Until a connection has gone, or the handshake that has gone longest without a step has stalled.
+    const auto due = std::chrono::ceil<std::chrono::milliseconds>(handshakes_.front()->LastStep() +
+                                                                  HandshakeStallsAfter - Clock::now());
+    lookingAgain_.start(std::clamp(due, LookAgainSoon, HandshakeStallsAfter));
 }
 
 void HttpsListener::Resume()
 {
-    if (!stopping_ && server_)
-        server_->notifier->setEnabled(true);
+    if (stopping_ || !server_)
+        return;
+    lookingAgain_.stop();
+    server_->notifier->setEnabled(true);
 }
 
 } // namespace corvana::server

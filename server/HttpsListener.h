@@ -4,7 +4,10 @@
 #include "server/RequestBudget.h"
 #include "server/UnsentBudget.h"
 
+#include <QTimer>
+
 #include <chrono>
+#include <list>
 #include <memory>
 
 namespace corvana::server {
@@ -22,6 +25,12 @@ public:
     static constexpr int ReceiveBufferBytes = 8192;
     /// Descriptors that are kept for the store and the files of the server.
     static constexpr int KeptDescriptors = 64;
+    /// A handshake that has gone this long without a step, and waits for its client, has stalled: it gives way to a new
+    /// connection when there is no room for that. A client answers each step of the server's at once.
+    static constexpr std::chrono::milliseconds HandshakeStallsAfter{250};
+    /// How soon the listener looks again for a stalled handshake when those that have gone long enough have bytes that
+    /// wait to be read.
+    static constexpr std::chrono::milliseconds LookAgainSoon{10};
 
     HttpsListener();
     ~HttpsListener();
@@ -47,10 +56,13 @@ private:
     class Server;
     class Handshake;
 
-    /// Takes the new connections that the system holds, as long as there is room for them.
+    /// Takes the new connections that the system holds, as long as there is room for them or a stalled handshake gives
+    /// way to them.
     void AcceptWaiting();
     void Accept(int descriptor);
     bool HasRoom() const;
+    /// Closes the handshake that has gone longest without a step, if it has stalled.
+    bool MakeRoom();
     /// Takes no new connection until there may be room for it.
     void Pause();
     void Resume();
@@ -58,11 +70,13 @@ private:
     std::unique_ptr<TlsContext> tls_;
     RequestBudget budget_;
     UnsentBudget unsent_;
-    int handshakes_ = 0;
+    /// The handshakes under way, the one that has gone longest without a step first.
+    std::list<Handshake*> handshakes_;
     int connections_ = 0;
     int sockets_ = 0;
     int maxConnections_ = 0;
     bool stopping_ = false;
+    QTimer lookingAgain_;
     /// Last, so that its connections go before what they use.
     std::unique_ptr<Server> server_;
 };

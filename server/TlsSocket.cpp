@@ -104,6 +104,13 @@ TlsSocket::~TlsSocket()
     End(false);
 }
 
+bool TlsSocket::AwaitsClient() const
+{
+    int unread = 0;
+    return (state_ == State::Hello || state_ == State::Handshake) && ioctl(descriptor_, FIONREAD, &unread) == 0 &&
+           unread == 0;
+}
+
 qint64 TlsSocket::BytesAvailable() const
 {
     if (state_ != State::Encrypted)
@@ -295,6 +302,8 @@ void TlsSocket::Handshake()
     const int result = SSL_do_handshake(ssl_);
     if (result != 1) {
         Await(result);
+        if (std::exchange(stepped_, false) && state_ == State::Handshake && onHandshakeStep)
+            onHandshakeStep();
         return;
     }
     SSL_set_msg_callback(ssl_, nullptr);
@@ -458,6 +467,7 @@ void TlsSocket::Heard(int writing, int, int type, const void* bytes, std::size_t
         return;
     if (type == SSL3_RT_HANDSHAKE) {
         socket.partShort_ = false;
+        socket.stepped_ = true;
         return;
     }
     if (type != SSL3_RT_HEADER || size < SSL3_RT_HEADER_LENGTH)

@@ -50,6 +50,8 @@ public:
 
     /// Once, when the handshake is done.
     std::function<void()> onEncrypted;
+    /// Each time a message of the client's handshake has arrived whole, while the handshake is not done.
+    std::function<void()> onHandshakeStep;
     /// More may be read. It is not said again until a read has found nothing more, or Listen is called.
     std::function<void()> onReadyRead;
     /// Once, a moment after the connection has ended, failed, been let go by the budget of unsent bytes, or been closed
@@ -61,6 +63,8 @@ public:
     /// False once the connection has ended or been closed.
     bool IsOpen() const { return state_ != State::Closed; }
     int Descriptor() const { return descriptor_; }
+    /// In its handshake, and nothing that its client has sent waits to be read: the handshake waits for the client.
+    bool AwaitsClient() const;
 
     /// What waits to be read, decrypted and not: at least as much as a read would give now.
     qint64 BytesAvailable() const;
@@ -135,6 +139,7 @@ private:
     bool partShort_ = false;
     /// The client cuts its handshake into more or smaller records than a client does: it gets no further.
     bool refused_ = false;
+    bool stepped_ = false;
     bool atEnd_ = false;
 };
 

@@ -301,8 +301,48 @@ TEST_F(HandshakeLimits, AnswersRequestsThatCameWithTheEndOfTheHandshake)
     }
 }
 
+// When the places for handshakes are full, a new connection takes the place of the one that has gone longest without a
+// step once it has stalled: one that says nothing, stops halfway through its hello or trickles it, or never answers the
+// server's.
+TEST_F(HandshakeLimits, AStalledHandshakeGivesWayToAGameWhenThePlacesAreFull)
+{
+    constexpr int Places = 10;
+    ASSERT_NO_FATAL_FAILURE(Restart({.MaxHandshakes = Places, .HandshakeTime = 10min}));
+    const QByteArray hello = InRecords(ClientHello(), 16'384);
+    struct Form {
+        const char* Name;
+        QByteArray Sent;
+        /// Sent a byte at a time meanwhile.
+        QByteArray Trickled;
+    };
+    for (const auto& [name, sent, trickled] : {Form{"says nothing", {}, {}},
+                                               {"half a hello", hello.left(hello.size() / 2), {}},
+                                               {"trickles a hello", {}, hello},
+                                               {"a whole hello", hello, {}}}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HeldConnections(server->Port()) == 0; })) << name;
+        std::vector<std::unique_ptr<Peer>> stalled;
+        for (int i = 0; i < Places; ++i) {
+            stalled.push_back(std::make_unique<Peer>(server->Port()));
+            stalled.back()->Send(sent);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HeldConnections(server->Port()) == Places; })) << name;
+        qsizetype trickledBytes = 0;
+        QTimer trickling;
+        trickling.callOnTimeout([&] {
+            for (const auto& peer : stalled) {
+                if (trickledBytes < trickled.size() && !peer->Closed())
+                    peer->Send(trickled.mid(trickledBytes, 1));
+            }
+            ++trickledBytes;
+        });
+        trickling.start(20);
+        EXPECT_EQ(AskForTheVersion(server->Port()), "HTTP/1.1 200 OK") << name;
+        EXPECT_EQ(std::ranges::count_if(stalled, [](const auto& peer) { return peer->Closed(); }), 1) << name;
+    }
+}
+
 // However many connections arrive at once, the server opens no more than its files allow but those that it keeps for
-// the store and its own files; once they have gone, a game is answered.
+// the store and its own files, and a game that comes meanwhile is answered.
 TEST_F(HandshakeLimits, ConnectionsThatArriveAtOnceLeaveTheKeptDescriptorsFree)
 {
     constexpr int Files = 128;
@@ -320,7 +360,6 @@ TEST_F(HandshakeLimits, ConnectionsThatArriveAtOnceLeaveTheKeptDescriptorsFree)
     counting.callOnTimeout([&] { most = std::max(most, HeldConnections(server->Port())); });
     counting.start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return most >= Room; }));
-    peers.clear();
     EXPECT_EQ(AskForTheVersion(server->Port()), "HTTP/1.1 200 OK");
     EXPECT_LE(most, Room);
 }
