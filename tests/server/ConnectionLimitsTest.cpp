@@ -920,6 +920,34 @@ TEST_F(ConnectionLimits, ABugReportGetsInBesideSilentDeclarationsOfLargeOnes)
     EXPECT_EQ(server->GetStore().Number("SELECT COUNT(*) FROM bugReports"), 3);
 }
 
+// A large body stalls like a small one: one that gains less than a step in a second is not arriving, whatever its
+// size. So bug reports whose bodies trickle a byte a second, or stop one byte short and open again as fast as they are
+// let go, keep no genuine bug report out: those that open again wait behind it, as the server keeps them waiting.
+TEST_F(ConnectionLimits, ABugReportGetsInBesideLargeBodiesThatTrickleOrStopOneByteShort)
+{
+    constexpr int Held = 500;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(4 * Held));
+    // Half of them trickle and half stop one byte short, and of each, half declare 2 MiB and half 8 MiB.
+    const HeldElsewhere held(server->Port(), Held, [](int i) {
+        return Holding{
+            .Path = "/v1/Setting/SendBugFeedback.php", .Length = i % 2 == 0 ? 2 << 20 : 8 << 20, .Trickles = i % 4 < 2};
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.LetGo() > Held; }, 60'000)) << "the bodies never filled the budget";
+    for (int report = 0; report < 4; ++report) {
+        const HttpRequest request = Post("v1/Setting/SendBugFeedback.php")
+                                        .Field("userID", Ann)
+                                        .Field("message", "The dragon does not move.")
+                                        .Multipart()
+                                        .File("image", QByteArray(3'000'000, 'j'), "LordIcon.jpg", "image/jpeg");
+        Task<HttpReply> sent = Http::Send(request);
+        // The server itself answers one that has waited 30 s.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.IsFinished(); }, 60'000)) << report;
+        EXPECT_TRUE(sent.Value().Ok()) << report << ": " << sent.Value().Status << " "
+                                       << sent.Value().Body.toStdString();
+    }
+    EXPECT_EQ(server->GetStore().Number("SELECT COUNT(*) FROM bugReports"), 4);
+}
+
 // Heads held one byte short of their end give way like bodies, so they keep no save out.
 TEST_F(ConnectionLimits, HeadsHeldShortOfTheirEndKeepNoSaveOut)
 {
