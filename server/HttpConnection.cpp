@@ -189,15 +189,16 @@ HttpConnection::~HttpConnection()
     budget_.Leave(*this);
 }
 
-bool HttpConnection::IsArriving() const
+RequestBudget::Holder::Arrival HttpConnection::Arriving() const
 {
-    // Read bytes of a head that is not complete are held, not arriving; those after a complete head are its body's.
-    const qint64 waiting = (headDone_ ? pending_.size() : 0) + socket_->BytesAvailable();
-    // Of a declared body, what has not been read is known. A head is arriving when more than a trickle of it is.
-    const qint64 rest = !headDone_                       ? ArrivingHeadBytes
-                        : !parser_ || parser_->chunked() ? ArrivingBytes
-                                                         : granted_ + unreadShare_ + pending_.size();
-    return waiting > 0 && waiting >= std::min(ArrivingBytes, rest);
+    // Bytes that have been read are held, not arriving. Of a declared body, what has not been read is known, also
+    // while it waits for its share.
+    const boost::optional<std::uint64_t> left =
+        headDone_ && parser_ ? parser_->content_length_remaining() : boost::optional<std::uint64_t>();
+    const qint64 rest = !headDone_ ? HeadStepBytes
+                        : left     ? static_cast<qint64>(*left) - pending_.size()
+                                   : RequestBudget::StepBytes;
+    return {.Unread = socket_->BytesAvailable(), .Step = std::clamp<qint64>(rest, 1, RequestBudget::StepBytes)};
 }
 
 void HttpConnection::GiveWay()
@@ -325,6 +326,7 @@ HttpConnection::Parsed HttpConnection::Parse()
 bool HttpConnection::OnHead()
 {
     headDone_ = true;
+    budget_.HeadDone(*this);
     if (parser_->HasToken("Upgrade", "websocket"))
         return Upgrade();
     if (parser_->chunked())

@@ -44,11 +44,8 @@ public:
     static constexpr qint64 MaxUnsentWhileReading = 65'536;
     /// What the system's buffer may hold of a large body that has been let in.
     static constexpr qsizetype MaxReadBytes = 1 << 20;
-    /// What must wait to be read of a request, unless that is all of the rest of it, for it to be arriving rather
-    /// than trickling.
-    static constexpr qint64 ArrivingBytes = 1024;
-    /// The same of a head, which is often shorter.
-    static constexpr qint64 ArrivingHeadBytes = 64;
+    /// What a head must gain to go forward, as a body must gain a step: a head is often shorter than a step.
+    static constexpr qint64 HeadStepBytes = 64;
     /// How long a request may wait for room, after which it is answered 503.
     static constexpr std::chrono::seconds MaxWait{30};
     /// Asked to come back after this long when the server has no room.
@@ -64,7 +61,7 @@ private:
     /// What parsing what has been read came to.
     enum class Parsed { Stopped, Answered, NeedsMore };
 
-    bool IsArriving() const override;
+    Arrival Arriving() const override;
     void GiveWay() override;
     void GoOn() override;
 

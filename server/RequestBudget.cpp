@@ -21,7 +21,7 @@ void Forget(List& list, std::optional<typename List::iterator>& place)
 
 } // namespace
 
-RequestBudget::RequestBudget()
+RequestBudget::RequestBudget(Now now) : now_(std::move(now))
 {
     retrying_.setSingleShot(true);
     retrying_.callOnTimeout([this] { Retry(); });
@@ -31,31 +31,53 @@ RequestBudget::RequestBudget()
 #endif
 }
 
-bool RequestBudget::MayGiveWay(const Holder& holder, Clock::time_point now) const
+RequestBudget::Standing RequestBudget::Judge(Holder& holder, Clock::time_point now) const
 {
-    if (holder.large_ && now - holder.lastProgress_ < LargeStallsAfter)
-        return false;
-    return !holder.IsArriving();
+    const Holder::Arrival arrival = holder.Arriving();
+    // What has reached the server, read or not. Reading drops the TLS layer's own bytes, which no step may count.
+    const qint64 reached = holder.heard_ + arrival.Unread;
+    holder.stepped_ = std::min(holder.stepped_, reached);
+    if (reached - holder.stepped_ >= arrival.Step) {
+        holder.stepped_ = reached;
+        holder.lastStep_ = now;
+        holder.stepOfThisPart_ = true;
+    }
+    const bool recent = holder.lastStep_ && now - *holder.lastStep_ < StallsAfter;
+    if (recent && holder.stepOfThisPart_)
+        return Standing::Arriving;
+    // What waits in the system's buffer cannot grow past its window: one that the server keeps waiting stops gaining,
+    // and has not stalled.
+    return recent || arrival.Unread >= arrival.Step ? Standing::Spared : Standing::Stalled;
 }
 
 bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
 {
     const qint64 floor = large ? KeptForSmallBytes : 0;
-    // Only a request that is arriving makes others give way: one that trickles or sends nothing waits its turn.
-    if (free_ - bytes < floor && !holder.IsArriving())
-        return false;
     if (free_ - bytes < floor) {
-        // Chosen first and let go after, since letting go changes the list.
+        const Clock::time_point now = now_();
+        // Only a request that is arriving makes others give way: one that trickles, sends nothing or is kept waiting
+        // waits its turn.
+        if (Judge(holder, now) != Standing::Arriving)
+            return false;
+        // Chosen first and let go after, since letting go changes the list. A large request looks among large ones
+        // first, so that it does not cut off the heads of many for the room of one body.
         std::vector<Holder*> yielding;
         qint64 freed = 0;
-        const Clock::time_point now = Clock::now();
-        for (Holder* other : held_) {
-            if (free_ + freed - bytes >= floor)
-                break;
-            if (other != &holder && MayGiveWay(*other, now)) {
-                yielding.push_back(other);
-                freed += other->charged_;
+        const auto choose = [&](const auto& among) {
+            for (Holder* other : held_) {
+                if (free_ + freed - bytes >= floor)
+                    return;
+                if (other != &holder && among(*other) && Judge(*other, now) == Standing::Stalled) {
+                    yielding.push_back(other);
+                    freed += other->charged_;
+                }
             }
+        };
+        if (large) {
+            choose([](const Holder& other) { return other.large_; });
+            choose([](const Holder& other) { return !other.large_; });
+        } else {
+            choose([](const Holder&) { return true; });
         }
         if (free_ + freed - bytes < floor)
             return false;
@@ -67,9 +89,9 @@ bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
     free_ -= bytes;
     holder.charged_ += bytes;
     holder.large_ = holder.large_ || large;
-    // A request that begins, or whose large share is let in, has just gone forward.
-    if (large || !holder.held_)
-        Heard(holder, ProgressBytes);
+    // Being let in is no step: a body that trickles is cut off as soon as it is in the way.
+    if (!holder.held_)
+        holder.held_ = held_.insert(held_.end(), &holder);
     return true;
 }
 
@@ -78,6 +100,9 @@ void RequestBudget::Settle(Holder& holder, qint64 keep)
     free_ += holder.charged_ - keep;
     holder.charged_ = keep;
     holder.large_ = false;
+    // The next request arrives by steps of its own.
+    holder.stepped_ = holder.heard_;
+    holder.stepOfThisPart_ = false;
     if (keep == 0)
         Forget(held_, holder.held_);
     Given();
@@ -85,15 +110,18 @@ void RequestBudget::Settle(Holder& holder, qint64 keep)
 
 void RequestBudget::Heard(Holder& holder, qint64 bytes)
 {
-    holder.unheard_ += bytes;
-    if (holder.unheard_ < ProgressBytes && holder.held_)
-        return;
-    holder.unheard_ = 0;
-    holder.lastProgress_ = Clock::now();
-    if (holder.held_)
+    holder.heard_ += bytes;
+    const std::optional<Clock::time_point> before = holder.lastStep_;
+    Judge(holder, now_());
+    if (holder.held_ && holder.lastStep_ != before)
         held_.splice(held_.end(), held_, *holder.held_);
-    else if (holder.charged_ > 0)
-        holder.held_ = held_.insert(held_.end(), &holder);
+}
+
+void RequestBudget::HeadDone(Holder& holder)
+{
+    // What waits unread already is the body's.
+    holder.stepped_ = holder.heard_;
+    holder.stepOfThisPart_ = false;
 }
 
 void RequestBudget::Wait(Holder& holder, qint64 bytes, bool large)
@@ -132,15 +160,16 @@ void RequestBudget::Given()
 
 void RequestBudget::Retry()
 {
-    // Those whose bytes are arriving come before those that have stalled, which must not keep them out; each in the
-    // order in which they came.
-    std::vector<Holder*> arriving;
-    std::vector<Holder*> stalled;
+    // Those that are arriving come first, and those that have stalled last, each in the order in which they came. One
+    // that the server has kept waiting has stopped gaining, and comes after those that are arriving: so many that
+    // give way and come again, to wait again, never keep out one that has just come.
+    std::vector<Holder*> standings[3];
+    const Clock::time_point now = now_();
     for (Holder* holder : waiting_)
-        (holder->IsArriving() ? arriving : stalled).push_back(holder);
+        standings[static_cast<int>(Judge(*holder, now))].push_back(holder);
     bool blocked[2] = {false, false};
-    for (const std::vector<Holder*>* holders : {&arriving, &stalled}) {
-        for (Holder* holder : *holders) {
+    for (const std::vector<Holder*>& holders : standings) {
+        for (Holder* holder : holders) {
             if (blocked[0] && blocked[1])
                 break;
             // Letting one in may have made another give way, and a later one may not pass an earlier one of its kind.

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <list>
 #include <optional>
 
@@ -14,9 +15,12 @@ namespace corvana::server {
 /// A head, and a body whose length is not declared, hold the bytes that have arrived of them. A request whose head
 /// declares the length of its body takes its whole share as soon as its head is complete, so that one that does not
 /// fit is not read at all, and one that has been let in never waits again; a large one never takes the room that is
-/// kept for small ones. When a request does not fit, requests that have stalled give way, the one that has gone longest
-/// without going forward (a KiB) first; when even that would not make room, the request waits unread. Those that wait
-/// with bytes arriving are let in before those that have stalled, and only they make others give way.
+/// kept for small ones. Whatever its size, a request is arriving while the part of it that is coming, its head or its
+/// body, has gained a step in the last second, and has stalled when it has gained none and none waits unread. When a
+/// request that is arriving does not fit, requests that have stalled give way, the one that has gone longest without a
+/// step first; when even that would not make room, it waits unread. Those that wait are let in as room comes back:
+/// those that are arriving first, then those that wait only because the server keeps them waiting, then those that
+/// have stalled.
 class RequestBudget {
 public:
     /// Head and body together. A save is at most 50 KiB.
@@ -25,13 +29,13 @@ public:
     static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
     /// Besides that, four of the largest bodies at once.
     static constexpr qint64 TotalBytes = 48 << 20;
-    /// A large request that has been let in is cut off only once it has gone this long without going forward, so that
-    /// uploads that pause between their pieces do not cut each other off in turn.
-    static constexpr std::chrono::milliseconds LargeStallsAfter{1000};
+    /// What a body must gain to go forward, whatever its size: one that trickles a byte at a time stands still.
+    static constexpr qint64 StepBytes = 1024;
+    /// A request that has gained less than a step in this long has stalled, so that uploads that pause between their
+    /// pieces do not cut each other off in turn.
+    static constexpr std::chrono::milliseconds StallsAfter{1000};
     /// How often those that wait try again, as requests that arrive now may have stalled by then.
     static constexpr std::chrono::milliseconds RetryEvery{250};
-    /// What a request must receive to go forward: one that trickles a byte at a time stands still.
-    static constexpr qint64 ProgressBytes = 1024;
     /// How soon they try after room has been given back.
     static constexpr std::chrono::milliseconds RetrySoon{10};
 
@@ -46,9 +50,13 @@ public:
         virtual ~Holder() = default;
 
     protected:
-        /// Whether more than a trickle of the request waits to be read: then it has not stalled, however long ago its
-        /// last byte came.
-        virtual bool IsArriving() const = 0;
+        /// What of the request in progress waits in the system's buffer, unread, and what it must gain to go forward: a
+        /// step, all of the rest of it when that is less, or a trickle of a head; at least a byte.
+        struct Arrival {
+            qint64 Unread = 0;
+            qint64 Step = StepBytes;
+        };
+        virtual Arrival Arriving() const = 0;
         /// The budget has taken its share back: the request is answered 503 and its connection goes. Must not call
         /// back into the budget but to leave it.
         virtual void GiveWay() = 0;
@@ -59,24 +67,33 @@ public:
         friend class RequestBudget;
         qint64 charged_ = 0;
         bool large_ = false;
-        std::chrono::steady_clock::time_point lastProgress_;
-        /// Bytes that have arrived since its last step forward.
-        qint64 unheard_ = 0;
+        /// What the server has read of the connection, and what had reached it, read or not, at its last step.
+        qint64 heard_ = 0;
+        qint64 stepped_ = 0;
+        std::optional<std::chrono::steady_clock::time_point> lastStep_;
+        /// Whether that step was of the part that is coming now, rather than of the head before its body.
+        bool stepOfThisPart_ = false;
         std::optional<std::list<Holder*>::iterator> held_;
         std::optional<std::list<Holder*>::iterator> waiting_;
         qint64 wanted_ = 0;
         bool wantsLarge_ = false;
     };
 
-    RequestBudget();
+    using Now = std::function<std::chrono::steady_clock::time_point()>;
+
+    /// `now` tells the time, by default the system's.
+    explicit RequestBudget(Now now = std::chrono::steady_clock::now);
 
     /// Takes `bytes` more for the holder, a large request's share when `large` is true. When they do not fit and the
     /// holder is arriving, stalled requests give way if that makes room. False when they do not fit.
     bool Take(Holder& holder, qint64 bytes, bool large);
     /// The holder's request has been answered: it keeps `keep` bytes, which already belong to its next request.
     void Settle(Holder& holder, qint64 keep);
-    /// Bytes of the holder's request have arrived. It has gone forward once they make a step.
+    /// The server has read bytes of the holder's request. It has gone forward once they make a step.
     void Heard(Holder& holder, qint64 bytes);
+    /// The holder's head is complete. Its body arrives only by steps of its own: a client that sends a head at once
+    /// and then trickles is not arriving, though its head's step spares it for the rest of that second.
+    void HeadDone(Holder& holder);
     /// The holder waits, unread, until `bytes` fit.
     void Wait(Holder& holder, qint64 bytes, bool large);
     /// Gives back all that the holder has and forgets it.
@@ -88,12 +105,25 @@ public:
     void TrimSoon();
 
 private:
-    bool MayGiveWay(const Holder& holder, std::chrono::steady_clock::time_point now) const;
+    /// How a request stands, the order in which those that wait are let in.
+    enum class Standing {
+        /// The part that is coming has gained a step in the last second: it may make others give way.
+        Arriving,
+        /// Not arriving, but not a staller of its own making: a step of it waits unread, since the server keeps it
+        /// waiting or has not read it yet, or it went forward in the last second. It never gives way.
+        Spared,
+        /// It has gained no step in the last second and none waits unread.
+        Stalled,
+    };
+
+    /// Counts the step that the holder's request has made since it was last judged.
+    Standing Judge(Holder& holder, std::chrono::steady_clock::time_point now) const;
     void Given();
     void Retry();
 
+    Now now_;
     qint64 free_ = TotalBytes;
-    /// Those that hold bytes, the one that has gone longest without going forward first.
+    /// Those that hold bytes, the one that has gone longest without a step first.
     std::list<Holder*> held_;
     /// Those that wait, the first to come first.
     std::list<Holder*> waiting_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <QThread>
 #include <QTimer>
@@ -91,20 +92,37 @@ struct RawClient {
     QByteArray received;
 };
 
-/// Connections on threads of their own, as other programs' would be, that each send all of a body but its last byte,
-/// and open again as soon as the server lets them go.
+/// What a held connection declares, and how it sends its body: all of it but the last byte, or a byte a second.
+struct Holding {
+    QByteArray Path = "/v1/Save/Save.php";
+    qint64 Length = 0;
+    bool Trickles = false;
+};
+
+/// Connections on threads of their own, as other programs' would be, that each declare a body and send all of it but
+/// its last byte, or a byte of it a second, and open again as soon as the server lets them go.
 class HeldElsewhere {
 public:
-    HeldElsewhere(quint16 port, int count, const std::function<qint64(int)>& lengthOf)
+    HeldElsewhere(quint16 port, int count, const std::function<Holding(int)>& holdingOf)
     {
         for (int i = 0; i < count; ++i)
-            held_.push_back({.Port = port, .Length = lengthOf(i)});
+            held_.push_back({holdingOf(i), port});
         for (std::size_t t = 0; t < std::size(threads_); ++t) {
             holders_[t].moveToThread(&threads_[t]);
             threads_[t].start();
             QMetaObject::invokeMethod(&holders_[t], [this, t] {
                 for (std::size_t i = t; i < held_.size(); i += std::size(threads_))
                     Hold(holders_[t], held_[i]);
+                pacers_[t] = std::make_unique<QTimer>();
+                QObject::connect(pacers_[t].get(), &QTimer::timeout, &holders_[t], [this, t] {
+                    for (std::size_t i = t; i < held_.size(); i += std::size(threads_)) {
+                        if (held_[i].Trickles && held_[i].Sent < held_[i].Length - 1) {
+                            held_[i].Socket->write("x");
+                            ++held_[i].Sent;
+                        }
+                    }
+                });
+                pacers_[t]->start(1000);
             });
         }
     }
@@ -115,6 +133,7 @@ public:
             QMetaObject::invokeMethod(
                 &holders_[t],
                 [this, t] {
+                    pacers_[t].reset();
                     for (std::size_t i = t; i < held_.size(); i += std::size(threads_))
                         held_[i].Socket.reset();
                 },
@@ -127,11 +146,25 @@ public:
     int LetGo() const { return letGo_; }
 
 private:
-    struct Held {
-        quint16 Port;
-        qint64 Length;
+    struct Held : Holding {
+        quint16 Port = 0;
         std::unique_ptr<QSslSocket> Socket;
+        qint64 Sent = 0;
     };
+
+    /// A large body is written as the connection takes it, so that the clients, which share this process with the
+    /// server, hold little of it.
+    static void TopUp(Held& held)
+    {
+        constexpr qint64 Piece = 65'536;
+        QSslSocket& socket = *held.Socket;
+        while (!held.Trickles && held.Sent < held.Length - 1 &&
+               socket.bytesToWrite() + socket.encryptedBytesToWrite() < Piece) {
+            const qint64 piece = std::min(Piece, held.Length - 1 - held.Sent);
+            socket.write(QByteArray(piece, 'x'));
+            held.Sent += piece;
+        }
+    }
 
     void Hold(QObject& holder, Held& held)
     {
@@ -139,7 +172,11 @@ private:
         QSslSocket& socket = *held.Socket;
         socket.setPeerVerifyMode(QSslSocket::VerifyNone);
         socket.connectToHostEncrypted("localhost", held.Port);
-        socket.write(SaveOneByteShort(held.Length));
+        socket.write("POST " + held.Path + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+                     QByteArray::number(held.Length) + "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n");
+        held.Sent = 0;
+        TopUp(held);
+        QObject::connect(&socket, &QSslSocket::encryptedBytesWritten, &holder, [&held] { TopUp(held); });
         // Its last signal may come after it has been replaced.
         const auto openAgain = [this, &holder, &held, current = &socket] {
             if (held.Socket.get() != current)
@@ -156,6 +193,7 @@ private:
     std::vector<Held> held_;
     QThread threads_[4];
     QObject holders_[4];
+    std::unique_ptr<QTimer> pacers_[4];
     std::atomic<int> letGo_ = 0;
 };
 
@@ -688,7 +726,7 @@ TEST_F(ConnectionLimits, BodiesJustUnderTheLineOfSmallRequestsGiveWayToASaveWhil
     // Enough to hold more than the budget: each one more than fits opens again as fast as the server lets it go.
     constexpr int Held = 450;
     ASSERT_NO_FATAL_FAILURE(RestartForConnections(4 * Held));
-    const HeldElsewhere held(server->Port(), Held, [](int) { return 130'900; });
+    const HeldElsewhere held(server->Port(), Held, [](int) { return Holding{.Length = 130'900}; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.LetGo() > Held; }, 60'000)) << "the bodies never filled the budget";
     for (int save = 0; save < 10; ++save) {
         QTest::qWait(1000);
@@ -947,6 +985,34 @@ TEST_F(ConnectionLimits, ABugReportGetsInBesideSilentDeclarationsOfLargeOnes)
         EXPECT_TRUE(sent.Value().Ok()) << sent.Value().Status << " " << sent.Value().Body.toStdString();
     }
     EXPECT_EQ(server->GetStore().Number("SELECT COUNT(*) FROM bugReports"), 3);
+}
+
+// A large body stalls like a small one: one that gains less than a step in a second is not arriving, whatever its
+// size. So bug reports whose bodies trickle a byte a second, or stop one byte short and open again as fast as they are
+// let go, keep no genuine bug report out: those that open again wait behind it, as the server keeps them waiting.
+TEST_F(ConnectionLimits, ABugReportGetsInBesideLargeBodiesThatTrickleOrStopOneByteShort)
+{
+    constexpr int Held = 500;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(4 * Held));
+    // Half of them trickle and half stop one byte short, and of each, half declare 2 MiB and half 8 MiB.
+    const HeldElsewhere held(server->Port(), Held, [](int i) {
+        return Holding{
+            .Path = "/v1/Setting/SendBugFeedback.php", .Length = i % 2 == 0 ? 2 << 20 : 8 << 20, .Trickles = i % 4 < 2};
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.LetGo() > Held; }, 60'000)) << "the bodies never filled the budget";
+    for (int report = 0; report < 4; ++report) {
+        const HttpRequest request = Post("v1/Setting/SendBugFeedback.php")
+                                        .Field("userID", Ann)
+                                        .Field("message", "The dragon does not move.")
+                                        .Multipart()
+                                        .File("image", QByteArray(3'000'000, 'j'), "LordIcon.jpg", "image/jpeg");
+        Task<HttpReply> sent = Http::Send(request);
+        // The server itself answers one that has waited 30 s.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.IsFinished(); }, 60'000)) << report;
+        EXPECT_TRUE(sent.Value().Ok()) << report << ": " << sent.Value().Status << " "
+                                       << sent.Value().Body.toStdString();
+    }
+    EXPECT_EQ(server->GetStore().Number("SELECT COUNT(*) FROM bugReports"), 4);
 }
 
 // Heads held one byte short of their end give way like bodies, so they keep no save out.

@@ -9,19 +9,26 @@ namespace {
 
 constexpr qint64 MiB = 1 << 20;
 
-/// A request as the budget sees it, whose bytes arrive or not as the test says.
+/// A request as the budget sees it: what of it waits unread, and what it must gain to go forward, as the test says.
 struct Request : RequestBudget::Holder {
-    bool arriving = false;
+    qint64 unread = 0;
+    qint64 step = RequestBudget::StepBytes;
     int gaveWay = 0;
     int wentOn = 0;
 
-    bool IsArriving() const override { return arriving; }
+    /// A step of it waits to be read.
+    void Arrive() { unread = step; }
+
+    Arrival Arriving() const override { return {.Unread = unread, .Step = step}; }
     void GiveWay() override { ++gaveWay; }
     void GoOn() override { ++wentOn; }
 };
 
 class Budget : public testing::Test {
 protected:
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    RequestBudget budget{[this] { return now; }};
+
     /// Fills the budget with stalled small requests of 1 MiB each, the first the longest without a byte.
     void FillWithStalled()
     {
@@ -29,7 +36,6 @@ protected:
             ASSERT_TRUE(budget.Take(request, MiB, false));
     }
 
-    RequestBudget budget;
     Request stalled[48];
 };
 
@@ -43,7 +49,7 @@ TEST_F(Budget, RequestsThatHaveStalledGiveWayOnlyToOneThatIsArriving)
     EXPECT_EQ(stalled[0].gaveWay, 0);
 
     Request arriving;
-    arriving.arriving = true;
+    arriving.Arrive();
     EXPECT_TRUE(budget.Take(arriving, 2 * MiB - MiB / 2, false));
     EXPECT_EQ(stalled[0].gaveWay, 1);
     EXPECT_EQ(stalled[1].gaveWay, 1);
@@ -51,9 +57,9 @@ TEST_F(Budget, RequestsThatHaveStalledGiveWayOnlyToOneThatIsArriving)
 
     // Those whose bytes are arriving never give way, however long ago their last byte came.
     for (Request& request : stalled)
-        request.arriving = true;
+        request.Arrive();
     Request another;
-    another.arriving = true;
+    another.Arrive();
     EXPECT_FALSE(budget.Take(another, MiB, false));
     EXPECT_TRUE(std::ranges::all_of(std::span(stalled).subspan(2), [](const Request& r) { return r.gaveWay == 0; }));
 }
@@ -67,42 +73,150 @@ TEST_F(Budget, LargeSharesLeaveTheRoomKeptForSaves)
     EXPECT_FALSE(budget.Take(large[4], 8 * MiB, true));
     Request save;
     EXPECT_TRUE(budget.Take(save, RequestBudget::KeptForSmallBytes, false));
-    // Let in, a large share that arrives again soon is not cut off by another that is arriving.
-    large[4].arriving = true;
+    // Let in, a large share that has gained a step in the last second is not cut off by another that is arriving.
+    for (int i = 0; i < 4; ++i)
+        budget.Heard(large[i], RequestBudget::StepBytes);
+    large[4].Arrive();
     EXPECT_FALSE(budget.Take(large[4], 8 * MiB, true));
     EXPECT_EQ(large[0].gaveWay, 0);
 }
 
-// Those that wait are let in as room comes back: those whose bytes are arriving first, each kind in the order in which
+// Whatever its size, a request has stalled once a second has passed since its last step, however many bytes trickle in
+// meanwhile, and then gives way to one that is arriving. Being let in is no step.
+TEST_F(Budget, ARequestOfAnySizeStallsASecondAfterItsLastStep)
+{
+    const struct {
+        const char* name;
+        qint64 share;
+        bool large;
+        /// What the server reads of it in its first second, and in each second after.
+        qint64 first;
+        qint64 after;
+        /// The second in which it gives way, if any.
+        std::optional<int> givesWayIn;
+    } cases[] = {
+        {"a save that trickles a byte a second", MiB, false, 1, 1, 0},
+        {"a bug report that trickles a byte a second", 8 * MiB, true, 1, 1, 0},
+        {"a save that stops a byte short", MiB, false, MiB - 1, 0, 1},
+        {"a bug report that stops a byte short", 8 * MiB, true, 8 * MiB - 1, 0, 1},
+        {"a save that gains a step a second", MiB, false, RequestBudget::StepBytes, RequestBudget::StepBytes, {}},
+        {"a bug report that gains a step a second",
+         8 * MiB,
+         true,
+         RequestBudget::StepBytes,
+         RequestBudget::StepBytes,
+         {}},
+    };
+    for (const auto& [name, share, large, first, after, givesWayIn] : cases) {
+        RequestBudget budget([this] { return now; });
+        // The rest is held by one that is arriving, but for the room kept for saves when the request is large.
+        Request others;
+        others.Arrive();
+        ASSERT_TRUE(budget.Take(
+            others, RequestBudget::TotalBytes - share - (large ? RequestBudget::KeptForSmallBytes : 0), false));
+        Request request;
+        ASSERT_TRUE(budget.Take(request, share, large)) << name;
+        // One that has just come, each second.
+        Request next[3];
+        std::optional<int> gaveWayIn;
+        for (int second = 0; second < 3 && !gaveWayIn; ++second) {
+            budget.Heard(request, second == 0 ? first : after);
+            now += RequestBudget::StallsAfter * 9 / 10;
+            next[second].Arrive();
+            if (budget.Take(next[second], share, large))
+                gaveWayIn = second;
+            now += RequestBudget::StallsAfter / 10;
+        }
+        EXPECT_EQ(gaveWayIn, givesWayIn) << name;
+        EXPECT_EQ(request.gaveWay, givesWayIn ? 1 : 0) << name;
+        EXPECT_EQ(others.gaveWay, 0) << name;
+    }
+}
+
+// A body arrives by steps of its own. Its head's step spares the request for the rest of that second but lets it make
+// none give way, so that clients that send a head and then trickle, again and again as they are let go, never cut off
+// each other; a body whose first bytes wait unread is arriving.
+TEST_F(Budget, ABodyArrivesByStepsOfItsOwnNotByItsHeads)
+{
+    Request trickling;
+    Request report;
+    for (Request* request : {&trickling, &report}) {
+        // A head goes forward by a trickle of its bytes.
+        request->step = 64;
+        ASSERT_TRUE(budget.Take(*request, 200, false));
+        budget.Heard(*request, 200);
+        budget.HeadDone(*request);
+        request->step = RequestBudget::StepBytes;
+    }
+    for (int i = 0; i < 47; ++i)
+        ASSERT_TRUE(budget.Take(stalled[i], MiB, false));
+    const auto none = [](std::span<const Request> requests) {
+        return std::ranges::none_of(requests, [](const Request& r) { return r.gaveWay > 0; });
+    };
+
+    EXPECT_FALSE(budget.Take(trickling, 2 * MiB, true)) << "a head makes no body arriving";
+    EXPECT_TRUE(none(stalled));
+    Request arriving;
+    arriving.Arrive();
+    ASSERT_TRUE(budget.Take(arriving, MiB, false));
+    EXPECT_EQ(trickling.gaveWay, 0) << "its head spares it for a second";
+    EXPECT_EQ(stalled[0].gaveWay, 1);
+
+    report.Arrive();
+    EXPECT_TRUE(budget.Take(report, 2 * MiB, true));
+
+    now += RequestBudget::StallsAfter;
+    Request later;
+    later.Arrive();
+    ASSERT_TRUE(budget.Take(later, 2 * MiB, true));
+    EXPECT_EQ(trickling.gaveWay, 1);
+    EXPECT_EQ(report.gaveWay, 0) << "one whose bytes wait unread has not stalled";
+    EXPECT_EQ(arriving.gaveWay, 0);
+}
+
+// Those that wait are let in as room comes back: those that are arriving first, then those that the server keeps
+// waiting, whose bytes fill a window that cannot grow, then those that have stalled; each kind in the order in which
 // they came, and a large request that does not fit keeps no small one out.
 TEST_F(Budget, WaitingRequestsAreLetInArrivingOnesFirst)
 {
     FillWithStalled();
+    for (Request& request : stalled)
+        request.Arrive();
+    Request kept;
+    kept.Arrive();
+    EXPECT_FALSE(budget.Take(kept, MiB, false));
+    budget.Wait(kept, MiB, false);
+    now += 2 * RequestBudget::StallsAfter;
+
     Request silent;
     Request arriving;
-    arriving.arriving = true;
+    arriving.Arrive();
     Request small;
-    small.arriving = true;
+    small.Arrive();
     Request large;
-    large.arriving = true;
+    large.Arrive();
     for (auto [request, bytes, isLarge] :
          {std::tuple{&silent, MiB, false}, {&large, 30 * MiB, true}, {&arriving, MiB, false}, {&small, MiB, false}})
         budget.Wait(*request, bytes, isLarge);
 
-    for (Request& request : stalled)
-        request.arriving = true;
     budget.Settle(stalled[0], 0);
     budget.Settle(stalled[1], 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return arriving.wentOn + small.wentOn == 2; }, 5000));
-    EXPECT_EQ(silent.wentOn, 0) << "a stalled one waits behind those that arrive";
+    EXPECT_EQ(kept.wentOn, 0) << "one that the server keeps waiting comes after those that arrive";
+    EXPECT_EQ(silent.wentOn, 0);
     EXPECT_EQ(large.wentOn, 0);
 
     budget.Settle(stalled[2], 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept.wentOn == 1; }, 5000));
+    EXPECT_EQ(silent.wentOn, 0) << "a stalled one waits behind one that the server keeps waiting";
+
+    budget.Settle(stalled[3], 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.wentOn == 1; }, 5000));
     EXPECT_EQ(large.wentOn, 0);
     for (Request& request : stalled)
         budget.Leave(request);
     ASSERT_TRUE(QTest::qWaitFor([&] { return large.wentOn == 1; }, 5000));
+    EXPECT_TRUE(std::ranges::none_of(stalled, [](const Request& r) { return r.gaveWay > 0; }));
 }
 
 } // namespace
