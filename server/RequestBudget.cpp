@@ -1,5 +1,6 @@
 #include "server/RequestBudget.h"
 
+#include <algorithm>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -47,7 +48,9 @@ RequestBudget::Standing RequestBudget::Judge(Holder& holder, Clock::time_point n
         return Standing::Arriving;
     // What waits in the system's buffer cannot grow past its window: one that the server keeps waiting stops gaining,
     // and has not stalled.
-    return recent || arrival.Unread >= arrival.Step ? Standing::Spared : Standing::Stalled;
+    if (arrival.Unread >= arrival.Step)
+        return Standing::Kept;
+    return recent ? Standing::Spared : Standing::Stalled;
 }
 
 bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
@@ -55,9 +58,9 @@ bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
     const qint64 floor = large ? KeptForSmallBytes : 0;
     if (free_ - bytes < floor) {
         const Clock::time_point now = now_();
-        // Only a request that is arriving makes others give way: one that trickles, sends nothing or is kept waiting
+        // Only a request that is arriving, or kept waiting, makes others give way: one that trickles or sends nothing
         // waits its turn.
-        if (Judge(holder, now) != Standing::Arriving)
+        if (const Standing standing = Judge(holder, now); standing != Standing::Arriving && standing != Standing::Kept)
             return false;
         // Chosen first and let go after, since letting go changes the list. A large request looks among large ones
         // first, so that it does not cut off the heads of many for the room of one body.
@@ -160,13 +163,16 @@ void RequestBudget::Given()
 
 void RequestBudget::Retry()
 {
-    // Those that are arriving come first, and those that have stalled last, each in the order in which they came. One
-    // that the server has kept waiting has stopped gaining, and comes after those that are arriving: so many that
-    // give way and come again, to wait again, never keep out one that has just come.
-    std::vector<Holder*> standings[3];
+    // Those that are arriving come first, and those that have stalled last. One that the server has kept waiting has
+    // stopped gaining, and comes after those that are arriving: so many that give way and come again, to wait again,
+    // never keep out one that has just come. Of those that are arriving the last to come goes first, so that one that
+    // comes just after hundreds that open again at once is not kept waiting past its second, to wait behind them all;
+    // the others go in the order in which they came.
+    std::vector<Holder*> standings[4];
     const Clock::time_point now = now_();
     for (Holder* holder : waiting_)
         standings[static_cast<int>(Judge(*holder, now))].push_back(holder);
+    std::ranges::reverse(standings[static_cast<int>(Standing::Arriving)]);
     bool blocked[2] = {false, false};
     for (const std::vector<Holder*>& holders : standings) {
         for (Holder* holder : holders) {

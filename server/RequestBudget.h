@@ -18,9 +18,9 @@ namespace corvana::server {
 /// kept for small ones. Whatever its size, a request is arriving while the part of it that is coming, its head or its
 /// body, has gained a step in the last second, and has stalled when it has gained none and none waits unread. When a
 /// request that is arriving does not fit, requests that have stalled give way, the one that has gone longest without a
-/// step first; when even that would not make room, it waits unread. Those that wait are let in as room comes back:
-/// those that are arriving first, then those that wait only because the server keeps them waiting, then those that
-/// have stalled.
+/// step first; one that the server keeps waiting does so too. When even that would not make room, it waits unread.
+/// Those that wait are let in as room comes back: those that are arriving first, the last to come first, then those
+/// that the server keeps waiting, then those that have stalled, each in the order in which they came.
 class RequestBudget {
 public:
     /// Head and body together. A save is at most 50 KiB.
@@ -109,8 +109,12 @@ private:
     enum class Standing {
         /// The part that is coming has gained a step in the last second: it may make others give way.
         Arriving,
-        /// Not arriving, but not a staller of its own making: a step of it waits unread, since the server keeps it
-        /// waiting or has not read it yet, or it went forward in the last second. It never gives way.
+        /// Not arriving, since the server keeps it waiting or has not read it yet: a step of it waits unread. Its
+        /// bytes have filled the system's window, which cannot grow, so it has stopped gaining but has not stalled: it
+        /// may make others give way, and never gives way.
+        Kept,
+        /// Neither, but it went forward in the last second, by its head when its body is coming: it never gives way,
+        /// and makes none give way.
         Spared,
         /// It has gained no step in the last second and none waits unread.
         Stalled,

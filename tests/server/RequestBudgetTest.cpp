@@ -174,9 +174,37 @@ TEST_F(Budget, ABodyArrivesByStepsOfItsOwnNotByItsHeads)
     EXPECT_EQ(arriving.gaveWay, 0);
 }
 
-// Those that wait are let in as room comes back: those that are arriving first, then those that the server keeps
-// waiting, whose bytes fill a window that cannot grow, then those that have stalled; each kind in the order in which
-// they came, and a large request that does not fit keeps no small one out.
+// A request that the server keeps waiting stops gaining once its bytes fill the system's window, and is no longer
+// arriving; but it has not stalled, and when those that hold the room stall after it began to wait, they give way to
+// it. So a save that comes while others are still within their second is let in once they have stalled.
+TEST_F(Budget, ARequestKeptWaitingMakesThoseThatStallLaterGiveWay)
+{
+    for (Request& request : stalled) {
+        request.Arrive();
+        ASSERT_TRUE(budget.Take(request, MiB, false));
+        budget.Heard(request, request.unread);
+        request.unread = 0;
+    }
+    Request save;
+    save.Arrive();
+    EXPECT_FALSE(budget.Take(save, MiB, false)) << "those that hold the room are within their second";
+    budget.Wait(save, MiB, false);
+
+    now += 2 * RequestBudget::StallsAfter;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return save.wentOn == 1; }, 5000));
+    EXPECT_EQ(stalled[0].gaveWay, 1);
+    EXPECT_EQ(stalled[1].gaveWay, 0);
+
+    // A trickle that waits unread makes none give way.
+    Request trickling;
+    trickling.unread = 10;
+    EXPECT_FALSE(budget.Take(trickling, MiB, false));
+    EXPECT_EQ(stalled[1].gaveWay, 0);
+}
+
+// Those that wait are let in as room comes back: those that are arriving first, the last to come first, then those
+// that the server keeps waiting, whose bytes fill a window that cannot grow, then those that have stalled, in the order
+// in which they came; and a large request that does not fit keeps no small one out.
 TEST_F(Budget, WaitingRequestsAreLetInArrivingOnesFirst)
 {
     FillWithStalled();
@@ -200,8 +228,10 @@ TEST_F(Budget, WaitingRequestsAreLetInArrivingOnesFirst)
         budget.Wait(*request, bytes, isLarge);
 
     budget.Settle(stalled[0], 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small.wentOn == 1; }, 5000));
+    EXPECT_EQ(arriving.wentOn, 0) << "of those that arrive, the last to come goes first";
     budget.Settle(stalled[1], 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return arriving.wentOn + small.wentOn == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arriving.wentOn == 1; }, 5000));
     EXPECT_EQ(kept.wentOn, 0) << "one that the server keeps waiting comes after those that arrive";
     EXPECT_EQ(silent.wentOn, 0);
     EXPECT_EQ(large.wentOn, 0);
