@@ -3,8 +3,6 @@
 #include "Network.h"
 
 #include <boost/asio/detached.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
 #include <iostream>
@@ -17,7 +15,6 @@ namespace corvana::serverbench {
 
 namespace {
 
-namespace websocket = beast::websocket;
 using std::chrono::milliseconds;
 
 Awaitable<void> Pause(milliseconds wait)
@@ -98,13 +95,9 @@ Awaitable<void> SendRaw(Network& network, const Crowd& crowd, const std::string&
 
 Awaitable<void> Chat(Network& network, const std::string& frame)
 {
-    websocket::stream<beast::ssl_stream<beast::tcp_stream>> socket(co_await asio::this_coro::executor, network.Tls());
-    TrustLocalhost(socket.next_layer());
+    SocketStream socket(co_await asio::this_coro::executor, network.Tls());
+    co_await OpenSocket(network, socket, "/ws/", OpenLimit);
     beast::tcp_stream& tcp = beast::get_lowest_layer(socket);
-    tcp.expires_after(OpenLimit);
-    co_await tcp.async_connect(network.Endpoint(), use_awaitable);
-    co_await socket.next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
-    co_await socket.async_handshake("localhost", "/ws/", use_awaitable);
     co_await socket.async_write(asio::buffer(frame), use_awaitable);
     tcp.expires_after(Seconds(2));
     try {
@@ -223,6 +216,8 @@ Besides ErrandsBesideCrowds(const Address& address, const std::vector<Crowd>& cr
         clients += crowd.Count;
     }
     Network network(address);
+    // The errands have threads of their own, so that they wait for the server, never for the crowds' clients.
+    Network errandNetwork(address, 2);
 
     // Let in over a few seconds, since the server's queue of new connections is short.
     const milliseconds ramp(std::min(3000, clients * 2));
@@ -253,7 +248,7 @@ Besides ErrandsBesideCrowds(const Address& address, const std::vector<Crowd>& cr
             const Errand& what = errands[errand];
             if (at.count() % what.Every.count() == 0)
                 made.push_back({errand, Clock::now() + what.Limit + Seconds(1),
-                                network.Spawn(TimedCall(network, what.What, what.Limit))});
+                                errandNetwork.Spawn(TimedCall(errandNetwork, what.What, what.Limit))});
         }
     }
     Besides besides;
