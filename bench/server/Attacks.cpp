@@ -9,8 +9,6 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
 #include <iostream>
@@ -28,9 +26,8 @@ namespace {
 
 using namespace asio::experimental::awaitable_operators;
 namespace http = beast::http;
-namespace websocket = beast::websocket;
 using std::chrono::milliseconds;
-using ChatStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+using ChatStream = SocketStream;
 
 Awaitable<void> Pause(milliseconds wait)
 {
@@ -88,12 +85,7 @@ Awaitable<void> Upgrade(Connection& connection, const std::string& path)
 Awaitable<void> Say(Network& network, std::vector<std::string> frames, int echoes)
 {
     ChatStream socket(co_await asio::this_coro::executor, network.Tls());
-    TrustLocalhost(socket.next_layer());
-    beast::tcp_stream& tcp = beast::get_lowest_layer(socket);
-    tcp.expires_after(CallLimit);
-    co_await tcp.async_connect(network.Endpoint(), use_awaitable);
-    co_await socket.next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
-    co_await socket.async_handshake("localhost", "/ws/", use_awaitable);
+    co_await OpenSocket(network, socket, "/ws/", CallLimit);
     socket.text(true);
     for (const std::string& frame : frames)
         co_await socket.async_write(asio::buffer(frame), use_awaitable);
@@ -258,18 +250,13 @@ struct Attack::Clients {
     {
         co_await Pause(delay);
         const auto socket = std::make_shared<ChatStream>(co_await asio::this_coro::executor, network->Tls());
-        TrustLocalhost(socket->next_layer());
-        beast::tcp_stream& tcp = beast::get_lowest_layer(*socket);
-        tcp.expires_after(OpenLimit);
         try {
-            co_await tcp.async_connect(network->Endpoint(), use_awaitable);
-            co_await socket->next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
-            co_await socket->async_handshake("localhost", "/ev/", use_awaitable);
+            co_await OpenSocket(*network, *socket, "/ev/", OpenLimit);
         } catch (const std::exception&) {
             ++unopened;
             co_return;
         }
-        tcp.expires_never();
+        beast::get_lowest_layer(*socket).expires_never();
         socket->text(true);
         const auto gone = std::make_shared<bool>(false);
         asio::co_spawn(co_await asio::this_coro::executor, ReadUpdates(socket, gone), asio::detached);

@@ -23,6 +23,16 @@ Awaitable<std::unique_ptr<Connection>> Open(Network& network, Seconds limit)
     co_return connection;
 }
 
+Awaitable<void> OpenSocket(Network& network, SocketStream& socket, const char* path, Seconds limit)
+{
+    TrustLocalhost(socket.next_layer());
+    beast::tcp_stream& tcp = beast::get_lowest_layer(socket);
+    tcp.expires_after(limit);
+    co_await tcp.async_connect(network.Endpoint(), use_awaitable);
+    co_await socket.next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
+    co_await socket.async_handshake("localhost", path, use_awaitable);
+}
+
 Awaitable<unsigned> Ask(Connection& connection, const Call& call, Seconds limit)
 {
     const http::verb method = call.Method == "POST" ? http::verb::post : http::verb::get;

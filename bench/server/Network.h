@@ -6,6 +6,8 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <future>
 #include <memory>
@@ -98,10 +100,15 @@ struct Connection {
     bool closed = false;
 };
 
+/// A WebSocket over TLS, as the game's chat and event sockets are.
+using SocketStream = beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
 /// Lets the stream's handshake take only the server's certificate for localhost.
 void TrustLocalhost(beast::ssl_stream<beast::tcp_stream>& stream);
 /// A TLS connection that trusts the server's certificate for localhost.
 Awaitable<std::unique_ptr<Connection>> Open(Network& network, Seconds limit = OpenLimit);
+/// Opens `socket` on `path` (`/ws/` or `/ev/`) within `limit`, and leaves its limit set for the caller.
+Awaitable<void> OpenSocket(Network& network, SocketStream& socket, const char* path, Seconds limit);
 /// The answer's status.
 Awaitable<unsigned> Ask(Connection& connection, const Call& call, Seconds limit = CallLimit);
 /// The limit counts from the start of the connection.
