@@ -368,6 +368,16 @@ protected:
         return envelope;
     }
 
+    /// A player's bug report with `picture` beside it.
+    HttpRequest BugReport(const QByteArray& picture) const
+    {
+        return Post("v1/Setting/SendBugFeedback.php")
+            .Field("userID", Ann)
+            .Field("message", "The dragon does not move.")
+            .Multipart()
+            .File("image", picture, "LordIcon.jpg", "image/jpeg");
+    }
+
     /// Saves for Ann, and expects it taken within the 10 s that a game waits for its answer.
     void SaveWithinAGamesWait()
     {
@@ -808,11 +818,7 @@ TEST_F(ConnectionLimits, TakesABugReportWithAPictureOfTheLargestSide)
         }
     }
     const QByteArray jpeg = Pictures::EncodeJpeg(picture);
-    const HttpRequest report = Post("v1/Setting/SendBugFeedback.php")
-                                   .Field("userID", Ann)
-                                   .Field("message", "The dragon does not move.")
-                                   .Multipart()
-                                   .File("image", jpeg, "LordIcon.jpg", "image/jpeg");
+    const HttpRequest report = BugReport(jpeg);
     EXPECT_TRUE(Send(report).Ok());
     EXPECT_EQ(server->GetStore().QueryJson("SELECT length(image) AS bytes FROM bugReports")[0]["bytes"], jpeg.size());
 }
@@ -975,11 +981,7 @@ TEST_F(ConnectionLimits, ABugReportGetsInBesideSilentDeclarationsOfLargeOnes)
     ASSERT_TRUE(AllSent(silent));
     QTest::qWait(500);
     for (int report = 0; report < 3; ++report) {
-        const HttpRequest request = Post("v1/Setting/SendBugFeedback.php")
-                                        .Field("userID", Ann)
-                                        .Field("message", "The dragon does not move.")
-                                        .Multipart()
-                                        .File("image", QByteArray(3'000'000, 'j'), "LordIcon.jpg", "image/jpeg");
+        const HttpRequest request = BugReport(QByteArray(3'000'000, 'j'));
         Task<HttpReply> sent = Http::Send(request);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sent.IsFinished(); }, 30'000));
         EXPECT_TRUE(sent.Value().Ok()) << sent.Value().Status << " " << sent.Value().Body.toStdString();
@@ -1001,11 +1003,7 @@ TEST_F(ConnectionLimits, ABugReportGetsInBesideLargeBodiesThatTrickleOrStopOneBy
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.LetGo() > Held; }, 60'000)) << "the bodies never filled the budget";
     for (int report = 0; report < 4; ++report) {
-        const HttpRequest request = Post("v1/Setting/SendBugFeedback.php")
-                                        .Field("userID", Ann)
-                                        .Field("message", "The dragon does not move.")
-                                        .Multipart()
-                                        .File("image", QByteArray(3'000'000, 'j'), "LordIcon.jpg", "image/jpeg");
+        const HttpRequest request = BugReport(QByteArray(3'000'000, 'j'));
         Task<HttpReply> sent = Http::Send(request);
         // The server itself answers one that has waited 30 s.
         ASSERT_TRUE(QTest::qWaitFor([&] { return sent.IsFinished(); }, 60'000)) << report;
