@@ -66,11 +66,21 @@ bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
         // first, so that it does not cut off the heads of many for the room of one body.
         std::vector<Holder*> yielding;
         qint64 freed = 0;
+        // A small request holds no more than what has been read of it, and is sent again at once: it gives way as soon
+        // as no step of it waits unread, however recently it went forward. A large one keeps its share until it has
+        // stalled.
+        const auto yields = [&](Holder& other) {
+            const Standing standing = Judge(other, now);
+            if (other.large_)
+                return standing == Standing::Stalled;
+            const Holder::Arrival arrival = other.Arriving();
+            return arrival.Unread < arrival.Step;
+        };
         const auto choose = [&](const auto& among) {
             for (Holder* other : held_) {
                 if (free_ + freed - bytes >= floor)
                     return;
-                if (other != &holder && among(*other) && Judge(*other, now) == Standing::Stalled) {
+                if (other != &holder && among(*other) && yields(*other)) {
                     yielding.push_back(other);
                     freed += other->charged_;
                 }

@@ -17,10 +17,11 @@ namespace corvana::server {
 /// fit is not read at all, and one that has been let in never waits again; a large one never takes the room that is
 /// kept for small ones. Whatever its size, a request is arriving while the part of it that is coming, its head or its
 /// body, has gained a step in the last second, and has stalled when it has gained none and none waits unread. When a
-/// request that is arriving does not fit, requests that have stalled give way, the one that has gone longest without a
-/// step first; one that the server keeps waiting does so too. When even that would not make room, it waits unread.
-/// Those that wait are let in as room comes back: those that are arriving first, the last to come first, then those
-/// that the server keeps waiting, then those that have stalled, each in the order in which they came.
+/// request that is arriving, or that the server keeps waiting, does not fit, requests that have stalled
+/// give way, and small ones of which no step waits unread, the one that has gone longest without a step first; when
+/// even that would not make room, it waits unread. Those that wait are let in as room comes back: those that are
+/// arriving first, the last to come first, then those that the server keeps waiting, then those that have stalled,
+/// these in the order in which they came.
 class RequestBudget {
 public:
     /// Head and body together. A save is at most 50 KiB.
@@ -111,7 +112,7 @@ private:
         Arriving,
         /// Not arriving, since the server keeps it waiting or has not read it yet: a step of it waits unread. Its
         /// bytes have filled the system's window, which cannot grow, so it has stopped gaining but has not stalled: it
-        /// may make others give way, and never gives way.
+        /// never gives way, and may make others give way.
         Kept,
         /// Neither, but it went forward in the last second, by its head when its body is coming: it never gives way,
         /// and makes none give way.

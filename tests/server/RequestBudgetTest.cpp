@@ -81,9 +81,10 @@ TEST_F(Budget, LargeSharesLeaveTheRoomKeptForSaves)
     EXPECT_EQ(large[0].gaveWay, 0);
 }
 
-// Whatever its size, a request has stalled once a second has passed since its last step, however many bytes trickle in
-// meanwhile, and then gives way to one that is arriving. Being let in is no step.
-TEST_F(Budget, ARequestOfAnySizeStallsASecondAfterItsLastStep)
+// A large request has stalled once a second has passed since its last step, however many bytes trickle in meanwhile,
+// and then gives way to one that is arriving; being let in is no step. A small one gives way as soon as no step of it
+// waits unread.
+TEST_F(Budget, ALargeRequestStallsASecondAfterItsLastStepASmallOneAtOnce)
 {
     const struct {
         const char* name;
@@ -97,9 +98,10 @@ TEST_F(Budget, ARequestOfAnySizeStallsASecondAfterItsLastStep)
     } cases[] = {
         {"a save that trickles a byte a second", MiB, false, 1, 1, 0},
         {"a bug report that trickles a byte a second", 8 * MiB, true, 1, 1, 0},
-        {"a save that stops a byte short", MiB, false, MiB - 1, 0, 1},
+        {"a save that stops a byte short", MiB, false, MiB - 1, 0, 0},
         {"a bug report that stops a byte short", 8 * MiB, true, 8 * MiB - 1, 0, 1},
-        {"a save that gains a step a second", MiB, false, RequestBudget::StepBytes, RequestBudget::StepBytes, {}},
+        {"a save that gains a step a second, read as it comes", MiB, false, RequestBudget::StepBytes,
+         RequestBudget::StepBytes, 0},
         {"a bug report that gains a step a second",
          8 * MiB,
          true,
@@ -133,9 +135,9 @@ TEST_F(Budget, ARequestOfAnySizeStallsASecondAfterItsLastStep)
     }
 }
 
-// A body arrives by steps of its own. Its head's step spares the request for the rest of that second but lets it make
-// none give way, so that clients that send a head and then trickle, again and again as they are let go, never cut off
-// each other; a body whose first bytes wait unread is arriving.
+// A body arrives by steps of its own: a head that came whole lets its request make none give way, so that clients that
+// send a head and then trickle, again and again as they are let go, never cut off each other. A body whose first bytes
+// wait unread is arriving. A small request that holds only its head's bytes gives way at once.
 TEST_F(Budget, ABodyArrivesByStepsOfItsOwnNotByItsHeads)
 {
     Request trickling;
@@ -150,56 +152,51 @@ TEST_F(Budget, ABodyArrivesByStepsOfItsOwnNotByItsHeads)
     }
     for (int i = 0; i < 47; ++i)
         ASSERT_TRUE(budget.Take(stalled[i], MiB, false));
-    const auto none = [](std::span<const Request> requests) {
-        return std::ranges::none_of(requests, [](const Request& r) { return r.gaveWay > 0; });
-    };
 
     EXPECT_FALSE(budget.Take(trickling, 2 * MiB, true)) << "a head makes no body arriving";
-    EXPECT_TRUE(none(stalled));
-    Request arriving;
-    arriving.Arrive();
-    ASSERT_TRUE(budget.Take(arriving, MiB, false));
-    EXPECT_EQ(trickling.gaveWay, 0) << "its head spares it for a second";
-    EXPECT_EQ(stalled[0].gaveWay, 1);
+    EXPECT_TRUE(std::ranges::none_of(stalled, [](const Request& r) { return r.gaveWay > 0; }));
+    EXPECT_EQ(report.gaveWay, 0);
 
     report.Arrive();
     EXPECT_TRUE(budget.Take(report, 2 * MiB, true));
+    EXPECT_EQ(trickling.gaveWay, 1);
+    EXPECT_EQ(stalled[0].gaveWay, 1);
 
     now += RequestBudget::StallsAfter;
     Request later;
     later.Arrive();
     ASSERT_TRUE(budget.Take(later, 2 * MiB, true));
-    EXPECT_EQ(trickling.gaveWay, 1);
     EXPECT_EQ(report.gaveWay, 0) << "one whose bytes wait unread has not stalled";
-    EXPECT_EQ(arriving.gaveWay, 0);
 }
 
 // A request that the server keeps waiting stops gaining once its bytes fill the system's window, and is no longer
 // arriving; but it has not stalled, and when those that hold the room stall after it began to wait, they give way to
-// it. So a save that comes while others are still within their second is let in once they have stalled.
+// it. So a bug report that comes while others are still within their second is let in once they have stalled.
 TEST_F(Budget, ARequestKeptWaitingMakesThoseThatStallLaterGiveWay)
 {
-    for (Request& request : stalled) {
+    // They fill the room for large requests.
+    Request large[35];
+    for (Request& request : large) {
         request.Arrive();
-        ASSERT_TRUE(budget.Take(request, MiB, false));
+        ASSERT_TRUE(budget.Take(request, MiB, true));
         budget.Heard(request, request.unread);
         request.unread = 0;
     }
-    Request save;
-    save.Arrive();
-    EXPECT_FALSE(budget.Take(save, MiB, false)) << "those that hold the room are within their second";
-    budget.Wait(save, MiB, false);
+    Request report;
+    report.Arrive();
+    EXPECT_FALSE(budget.Take(report, MiB, true)) << "those that hold the room are within their second";
+    budget.Wait(report, MiB, true);
 
     now += 2 * RequestBudget::StallsAfter;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return save.wentOn == 1; }, 5000));
-    EXPECT_EQ(stalled[0].gaveWay, 1);
-    EXPECT_EQ(stalled[1].gaveWay, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.wentOn == 1; }, 5000));
+    EXPECT_EQ(large[0].gaveWay, 1);
+    EXPECT_EQ(large[1].gaveWay, 0);
 
     // A trickle that waits unread makes none give way.
     Request trickling;
     trickling.unread = 10;
-    EXPECT_FALSE(budget.Take(trickling, MiB, false));
-    EXPECT_EQ(stalled[1].gaveWay, 0);
+    EXPECT_FALSE(budget.Take(trickling, MiB, true));
+    EXPECT_EQ(large[1].gaveWay, 0);
 }
 
 // Those that wait are let in as room comes back: those that are arriving first, the last to come first, then those
