@@ -381,14 +381,12 @@ protected:
     /// Saves for Ann, and expects it taken within the 10 s that a game waits for its answer.
     void SaveWithinAGamesWait()
     {
-        QElapsedTimer timer;
-        timer.start();
-        const HttpReply saved = Send(Post("v1/Save/Save.php")
-                                         .Field("userID", Ann)
-                                         .File("saveData", Envelope(), "save.bin", "application/octet-stream"));
-        const qint64 ms = timer.elapsed();
+        Task<HttpReply> sent = Http::Send(Post("v1/Save/Save.php")
+                                              .Field("userID", Ann)
+                                              .File("saveData", Envelope(), "save.bin", "application/octet-stream"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sent.IsFinished(); }, 10'000)) << "no answer within a game's wait";
+        const HttpReply saved = sent.Value();
         EXPECT_EQ(saved.Status, 200) << saved.Body.toStdString();
-        EXPECT_LT(ms, 10'000);
         const std::optional<Row> stored = server->GetStore().First("SELECT main FROM saves WHERE userID = ?", Ann);
         EXPECT_TRUE(stored && stored->Bytes("main") == Envelope());
     }
