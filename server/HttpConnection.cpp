@@ -198,7 +198,9 @@ RequestBudget::Holder::Arrival HttpConnection::Arriving() const
     const qint64 rest = !headDone_ ? HeadStepBytes
                         : left     ? static_cast<qint64>(*left) - pending_.size()
                                    : RequestBudget::StepBytes;
-    return {.Unread = socket_->BytesAvailable(), .Step = std::clamp<qint64>(rest, 1, RequestBudget::StepBytes)};
+    return {.Unread = socket_->BytesAvailable(),
+            .Step = std::clamp<qint64>(rest, 1, RequestBudget::StepBytes),
+            .Stuck = state_ == State::Waiting && waitingForPiece_};
 }
 
 void HttpConnection::GiveWay()
@@ -243,7 +245,7 @@ void HttpConnection::Pump()
         return socket_->Listen();
     // A piece is read only once the budget has room for it; what a large request's share holds is already taken.
     const qint64 missing = piece - std::min(piece, granted_ + unreadShare_);
-    if (missing > 0 && !Take(missing, false))
+    if (missing > 0 && !Take(missing, false, true))
         return;
     const QByteArray bytes = socket_->Read(piece);
     if (bytes.isEmpty())
@@ -335,7 +337,7 @@ bool HttpConnection::OnHead()
     // The body's share is taken whole before it is read, so that one that does not fit is not sent, and so that bodies
     // that have been let in never wait for each other.
     const qint64 share = declared - pending_.size() - granted_;
-    return share <= 0 || Take(share, !RequestBudget::IsSmall(requestBytes_ + declared));
+    return share <= 0 || Take(share, !RequestBudget::IsSmall(requestBytes_ + declared), false);
 }
 
 bool HttpConnection::Complete()
@@ -407,7 +409,7 @@ bool HttpConnection::Upgrade()
     return false;
 }
 
-bool HttpConnection::Take(qint64 bytes, bool large)
+bool HttpConnection::Take(qint64 bytes, bool large, bool piece)
 {
     if (budget_.Take(*this, bytes, large)) {
         (large ? unreadShare_ : granted_) += bytes;
@@ -417,6 +419,7 @@ bool HttpConnection::Take(qint64 bytes, bool large)
     state_ = State::Waiting;
     waitingFor_ = bytes;
     waitingLarge_ = large;
+    waitingForPiece_ = piece;
     budget_.Wait(*this, bytes, large);
     timer_.start(MaxWait);
     return false;

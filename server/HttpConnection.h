@@ -74,8 +74,8 @@ private:
     bool OnHead();
     bool Complete();
     bool Upgrade();
-    /// Takes the bytes of a piece about to be read, or of a large request's share; waits when they do not fit.
-    bool Take(qint64 bytes, bool large);
+    /// Takes the bytes of a piece about to be read (`piece`), or of a body's share; waits when they do not fit.
+    bool Take(qint64 bytes, bool large, bool piece);
     void GrowTheSystemBufferToTheShare();
     void Answer(const Reply& reply, bool keepAlive, bool headOnly = false,
                 const std::vector<std::pair<QByteArray, QByteArray>>& extra = {});
@@ -102,6 +102,8 @@ private:
     /// What the connection waits for, when it does.
     qint64 waitingFor_ = 0;
     bool waitingLarge_ = false;
+    /// It waits for room to read more of what it has begun, rather than for its body's share.
+    bool waitingForPiece_ = false;
     bool headDone_ = false;
     /// Whether it has said goodbye, and is let go at once the next time.
     bool closing_ = false;

@@ -67,14 +67,15 @@ bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
         std::vector<Holder*> yielding;
         qint64 freed = 0;
         // A small request holds no more than what has been read of it, and is sent again at once: it gives way as soon
-        // as no step of it waits unread, however recently it went forward. A large one keeps its share until it has
-        // stalled.
+        // as no step of it waits unread, however recently it went forward, and when it waits for room to read more of
+        // itself, since requests that have each read part of themselves would otherwise wait for each other. A large
+        // one keeps its share until it has stalled.
         const auto yields = [&](Holder& other) {
             const Standing standing = Judge(other, now);
             if (other.large_)
                 return standing == Standing::Stalled;
             const Holder::Arrival arrival = other.Arriving();
-            return arrival.Unread < arrival.Step;
+            return arrival.Unread < arrival.Step || arrival.Stuck;
         };
         const auto choose = [&](const auto& among) {
             for (Holder* other : held_) {

@@ -56,6 +56,9 @@ public:
         struct Arrival {
             qint64 Unread = 0;
             qint64 Step = StepBytes;
+            /// It holds part of its request and waits for room to read more of it: it cannot go on until another
+            /// gives way, so when every holder is such a one, none would.
+            bool Stuck = false;
         };
         virtual Arrival Arriving() const = 0;
         /// The budget has taken its share back: the request is answered 503 and its connection goes. Must not call

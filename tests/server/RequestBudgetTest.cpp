@@ -13,13 +13,14 @@ constexpr qint64 MiB = 1 << 20;
 struct Request : RequestBudget::Holder {
     qint64 unread = 0;
     qint64 step = RequestBudget::StepBytes;
+    bool stuck = false;
     int gaveWay = 0;
     int wentOn = 0;
 
     /// A step of it waits to be read.
     void Arrive() { unread = step; }
 
-    Arrival Arriving() const override { return {.Unread = unread, .Step = step}; }
+    Arrival Arriving() const override { return {.Unread = unread, .Step = step, .Stuck = stuck}; }
     void GiveWay() override { ++gaveWay; }
     void GoOn() override { ++wentOn; }
 };
@@ -62,6 +63,23 @@ TEST_F(Budget, RequestsThatHaveStalledGiveWayOnlyToOneThatIsArriving)
     another.Arrive();
     EXPECT_FALSE(budget.Take(another, MiB, false));
     EXPECT_TRUE(std::ranges::all_of(std::span(stalled).subspan(2), [](const Request& r) { return r.gaveWay == 0; }));
+}
+
+// Requests that have each read part of themselves and wait for room to read more, with more of them unread, never
+// let each other in; one that arrives makes them give way, so that a save is let in beside heads that all came in
+// pieces.
+TEST_F(Budget, RequestsThatWaitToReadMoreOfThemselvesGiveWayToOneThatArrives)
+{
+    for (Request& request : stalled) {
+        request.Arrive();
+        ASSERT_TRUE(budget.Take(request, MiB, false));
+        request.stuck = true;
+    }
+    Request save;
+    save.Arrive();
+    EXPECT_TRUE(budget.Take(save, MiB, false));
+    EXPECT_EQ(stalled[0].gaveWay, 1);
+    EXPECT_EQ(stalled[1].gaveWay, 0);
 }
 
 // A large share never takes the room kept for small requests, however much of the rest is free.

@@ -79,10 +79,11 @@ TEST(UnsentBudget, LetsGoOfAConnectionWhoseClientTakesNothingForItsTime)
 {
     UnsentBudget budget(std::chrono::milliseconds(300));
     Connection silent(budget), slow(budget);
-    budget.Add(silent, 100);
-    budget.Add(slow, MiB);
+    // Started first, since the silence counts from the moment that the bytes were added.
     QElapsedTimer clock;
     clock.start();
+    budget.Add(silent, 100);
+    budget.Add(slow, MiB);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             budget.Taken(slow, 1);
