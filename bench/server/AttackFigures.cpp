@@ -44,6 +44,25 @@ void Unopened(const Attack& attack, int sockets)
         std::cerr << attack.Unopened() << " of " << sockets << " sockets could not open." << std::endl;
 }
 
+/// Starts an attack with `begin`, which gives how many sockets it opens, beside the game's errands for `duration`, and
+/// reports them under `stage` with the server's growth. Gives what the attack counted when it stopped.
+template <class Begin>
+int BesideAttack(const ServerProcess& server, const QString& stage, Seconds duration, Begin begin)
+{
+    Besides besides;
+    int counted = 0;
+    const double growth = GrowthMb(server, [&] {
+        Attack attack(server.Wire());
+        const int sockets = begin(attack);
+        besides = ErrandsBesideCrowds(server.Wire(), {}, Playing(), duration);
+        counted = attack.Stop();
+        if (sockets > 0)
+            Unopened(attack, sockets);
+    });
+    ReportPlay(stage, besides, growth);
+    return counted;
+}
+
 /// Connections that each send the first 200 bytes of a client hello, hold, and open again when the server closes them.
 Crowd HalfHellos(int count)
 {
@@ -104,16 +123,11 @@ void MeasureUnreadAnswers(const HostileOptions& options)
 void MeasurePipeline(const HostileOptions& options)
 {
     const ServerProcess server;
-    Besides besides;
-    int answers = 0;
-    const double growth = GrowthMb(server, [&] {
-        Attack attack(server.Wire());
+    const int answers = BesideAttack(server, "pipeline", options.Attack(Seconds(20)), [&](Attack& attack) {
         attack.StopWritingAbove(server, CeilingMb);
         attack.KeepPipelining(Check, 2000);
-        besides = ErrandsBesideCrowds(server.Wire(), {}, Playing(), options.Attack(Seconds(20)));
-        answers = attack.Stop();
+        return 0;
     });
-    ReportPlay("pipeline", besides, growth);
     std::cerr << "The pipelining connection read " << answers << " answers." << std::endl;
     Warn(server, "the pipelined requests");
 }
@@ -121,15 +135,10 @@ void MeasurePipeline(const HostileOptions& options)
 void MeasureTinyRecords(const HostileOptions& options)
 {
     const ServerProcess server;
-    Besides besides;
-    int made = 0;
-    const double growth = GrowthMb(server, [&] {
-        Attack attack(server.Wire());
+    const int made = BesideAttack(server, "tiny_records", options.Attack(Seconds(20)), [](Attack& attack) {
         attack.TinyRecordHellos(2);
-        besides = ErrandsBesideCrowds(server.Wire(), {}, Playing(), options.Attack(Seconds(20)));
-        made = attack.Stop();
+        return 0;
     });
-    ReportPlay("tiny_records", besides, growth);
     Report("tiny_records_connections", made);
     std::cerr << "Each client hello had " << ClientHello(true).size() - 5 << " bytes, one in each record." << std::endl;
     Warn(server, "the hellos in tiny records");
@@ -148,17 +157,11 @@ void MeasureKeptDescriptors(const HostileOptions& options)
 void MeasurePongs(const HostileOptions& options)
 {
     const ServerProcess server;
-    Besides besides;
-    int closed = 0;
-    const double growth = GrowthMb(server, [&] {
-        Attack attack(server.Wire());
+    const int closed = BesideAttack(server, "pongs", options.Attack(Seconds(30)), [&](Attack& attack) {
         attack.StopWritingAbove(server, CeilingMb);
         attack.UnreadPings(10);
-        besides = ErrandsBesideCrowds(server.Wire(), {}, Playing(), options.Attack(Seconds(30)));
-        closed = attack.Stop();
-        Unopened(attack, 10);
+        return 10;
     });
-    ReportPlay("pongs", besides, growth);
     Report("pongs_closed", closed);
     Warn(server, "the pings");
 }
@@ -166,16 +169,10 @@ void MeasurePongs(const HostileOptions& options)
 void MeasureBoss(const HostileOptions& options)
 {
     const ServerProcess server;
-    Besides besides;
-    int closed = 0;
-    const double growth = GrowthMb(server, [&] {
-        Attack attack(server.Wire());
+    const int closed = BesideAttack(server, "boss", options.Attack(Seconds(30)), [](Attack& attack) {
         attack.BossHits(500, milliseconds(100));
-        besides = ErrandsBesideCrowds(server.Wire(), {}, Playing(), options.Attack(Seconds(30)));
-        closed = attack.Stop();
-        Unopened(attack, 500);
+        return 500;
     });
-    ReportPlay("boss", besides, growth);
     Report("boss_closed", closed);
     Warn(server, "the boss's sockets");
 }
