@@ -106,9 +106,23 @@ public:
 
     int Version() const { return version_; }
 
-    HttpMessage Release() &&
+    /// The body goes to disk as it arrives, rather than into memory.
+    void SpoolTo(BodySpool::Body body) { spooled_.emplace(std::move(body)); }
+    /// Whether the disk failed to take some of the body.
+    bool SpoolFailed() const { return spoolFailed_; }
+
+    /// Nothing when the disk fails to give back the body.
+    std::optional<HttpMessage> Release() &&
     {
-        Message.Body = std::move(body_).Join();
+        if (spooled_) {
+            std::optional<QByteArray> body = spooled_->Read();
+            spooled_.reset();
+            if (!body)
+                return std::nullopt;
+            Message.Body = std::move(*body);
+        } else {
+            Message.Body = std::move(body_).Join();
+        }
         return std::move(Message);
     }
 
@@ -147,7 +161,12 @@ private:
     std::size_t on_body_impl(boost::beast::string_view body, boost::system::error_code& error) override
     {
         error = {};
-        body_.Append(body.data(), static_cast<qsizetype>(body.size()));
+        if (!spooled_) {
+            body_.Append(body.data(), static_cast<qsizetype>(body.size()));
+        } else if (!spooled_->Append(body.data(), static_cast<qsizetype>(body.size()))) {
+            spoolFailed_ = true;
+            error = boost::system::errc::make_error_code(boost::system::errc::io_error);
+        }
         return body.size();
     }
 
@@ -165,11 +184,14 @@ private:
     void on_finish_impl(boost::system::error_code& error) override { error = {}; }
 
     Pieces body_;
+    std::optional<BodySpool::Body> spooled_;
+    bool spoolFailed_ = false;
     int version_ = 11;
 };
 
-HttpConnection::HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget)
-    : QObject(socket), socket_(socket), service_(service), budget_(budget),
+HttpConnection::HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget,
+                               BodySpool& spool)
+    : QObject(socket), socket_(socket), service_(service), budget_(budget), spool_(spool),
       systemBufferBytes_(HttpsListener::ReceiveBufferBytes)
 {
     timer_.setSingleShot(true);
@@ -307,6 +329,10 @@ HttpConnection::Parsed HttpConnection::Parse()
                 return Parsed::Stopped;
             }
         }
+        if (parser_->SpoolFailed()) {
+            Refuse(500, "The server failed.");
+            return Parsed::Stopped;
+        }
         if (error == http::error::body_limit) {
             Refuse(413, "The request is too large.");
             return Parsed::Stopped;
@@ -337,15 +363,23 @@ bool HttpConnection::OnHead()
     // The body's share is taken whole before it is read, so that one that does not fit is not sent, and so that bodies
     // that have been let in never wait for each other.
     const qint64 share = declared - pending_.size() - granted_;
-    return share <= 0 || Take(share, !RequestBudget::IsSmall(requestBytes_ + declared), false);
+    const bool large = !RequestBudget::IsSmall(requestBytes_ + declared);
+    if (large)
+        parser_->SpoolTo(spool_.Open());
+    return share <= 0 || Take(share, large, false);
 }
 
 bool HttpConnection::Complete()
 {
     const bool keepAlive = parser_->keep_alive();
-    HttpMessage message = std::move(*parser_).Release();
+    std::optional<HttpMessage> released = std::move(*parser_).Release();
     parser_.reset();
     headDone_ = false;
+    if (!released) {
+        Refuse(500, "The server failed.");
+        return false;
+    }
+    HttpMessage message = std::move(*released);
 
     const bool headOnly = message.Method == "HEAD";
     const Reply reply = service_.onRequest(RoutePath(message.Url), message);

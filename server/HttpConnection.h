@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/BodySpool.h"
 #include "server/HttpMessage.h"
 #include "server/Reply.h"
 #include "server/RequestBudget.h"
@@ -28,7 +29,8 @@ struct HttpService {
 };
 
 /// One client's connection, once its handshake is done: it reads each request itself, as its bytes arrive, within
-/// the limits of the head and the body and the share that the budget gives it, and answers it.
+/// the limits of the head and the body and the share that the budget gives it, and answers it. A large body waits on
+/// disk until it is complete.
 class HttpConnection : public QObject, private RequestBudget::Holder {
 public:
     /// The request line and the headers, up to the blank line that ends them.
@@ -52,7 +54,7 @@ public:
     static constexpr int RetryAfterSeconds = 2;
 
     /// Becomes the socket's child.
-    HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget);
+    HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget, BodySpool& spool);
     ~HttpConnection() override;
 
 private:
@@ -91,6 +93,7 @@ private:
     TlsSocket* socket_;
     const HttpService& service_;
     RequestBudget& budget_;
+    BodySpool& spool_;
     std::unique_ptr<Parser> parser_;
     /// Read and not yet parsed.
     QByteArray pending_;

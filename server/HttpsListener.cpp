@@ -2,6 +2,7 @@
 
 #include "server/TlsSocket.h"
 
+#include <QDir>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -108,7 +109,7 @@ public:
             socket->onHandshakeStep = nullptr;
             socket->onEncrypted = nullptr;
             End();
-            new HttpConnection(socket, listener_.service, listener_.budget_);
+            new HttpConnection(socket, listener_.service, listener_.budget_, *listener_.spool_);
             deleteLater();
         };
     }
@@ -153,6 +154,7 @@ HttpsListener::~HttpsListener()
 quint16 HttpsListener::Open(quint16 port, const QString& tlsFolder)
 {
     tls_ = std::make_unique<TlsContext>(tlsFolder);
+    spool_.emplace(spoolFolder.isEmpty() ? QDir::tempPath() : spoolFolder, service.maxBodyBytes);
     maxConnections_ = MaxConnections(maxFiles);
     const auto [descriptor, listening] = ListenOn(port);
     server_ = std::make_unique<Server>(descriptor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/BodySpool.h"
 #include "server/HttpConnection.h"
 #include "server/RequestBudget.h"
 #include "server/UnsentBudget.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <optional>
 
 namespace corvana::server {
 
@@ -48,6 +50,8 @@ public:
     std::chrono::milliseconds handshakeTime{};
     /// The files that the server may have open; 0 for as many as the system lets it.
     int maxFiles = 0;
+    /// Where large bodies wait as they arrive; the system's folder for temporary files when empty.
+    QString spoolFolder;
 
     /// Gives the port. Throws std::runtime_error with a sentence for the person who started the server.
     quint16 Open(quint16 port, const QString& tlsFolder);
@@ -69,6 +73,7 @@ private:
 
     std::unique_ptr<TlsContext> tls_;
     RequestBudget budget_;
+    std::optional<BodySpool> spool_;
     UnsentBudget unsent_;
     /// The handshakes under way, the one that has gone longest without a step first.
     std::list<Handshake*> handshakes_;

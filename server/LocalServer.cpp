@@ -61,6 +61,7 @@ bool LocalServer::Listen()
     listener_->maxHandshakes = options_.MaxHandshakes;
     listener_->handshakeTime = options_.HandshakeTime;
     listener_->maxFiles = options_.MaxFiles;
+    listener_->spoolFolder = options_.DataFolder;
     HttpService& service = listener_->service;
     service.maxBodyBytes = MaxBodyBytes;
     service.idleTimeout = options_.IdleTimeout;

@@ -55,54 +55,46 @@ RequestBudget::Standing RequestBudget::Judge(Holder& holder, Clock::time_point n
 
 bool RequestBudget::Take(Holder& holder, qint64 bytes, bool large)
 {
-    const qint64 floor = large ? KeptForSmallBytes : 0;
-    if (free_ - bytes < floor) {
+    qint64& room = large ? freeOnDisk_ : free_;
+    const auto held = [large](const Holder& other) { return large ? other.onDisk_ : other.charged_; };
+    if (room < bytes) {
         const Clock::time_point now = now_();
         // Only a request that is arriving, or kept waiting, makes others give way: one that trickles or sends nothing
         // waits its turn.
         if (const Standing standing = Judge(holder, now); standing != Standing::Arriving && standing != Standing::Kept)
             return false;
-        // Chosen first and let go after, since letting go changes the list. A large request looks among large ones
-        // first, so that it does not cut off the heads of many for the room of one body.
+        // Chosen first and let go after, since letting go changes the list.
         std::vector<Holder*> yielding;
         qint64 freed = 0;
         // A small request holds no more than what has been read of it, and is sent again at once: it gives way as soon
         // as no step of it waits unread, however recently it went forward, and when it waits for room to read more of
         // itself, since requests that have each read part of themselves would otherwise wait for each other. A large
-        // one keeps its share until it has stalled.
+        // one keeps its share while its body arrives or waits unread; its head spares it no more than a small one's,
+        // so that bodies that trickle hold no room for a second each time they are let in.
         const auto yields = [&](Holder& other) {
             const Standing standing = Judge(other, now);
-            if (other.large_)
-                return standing == Standing::Stalled;
+            if (other.onDisk_ > 0)
+                return standing != Standing::Arriving && standing != Standing::Kept;
             const Holder::Arrival arrival = other.Arriving();
             return arrival.Unread < arrival.Step || arrival.Stuck;
         };
-        const auto choose = [&](const auto& among) {
-            for (Holder* other : held_) {
-                if (free_ + freed - bytes >= floor)
-                    return;
-                if (other != &holder && among(*other) && yields(*other)) {
-                    yielding.push_back(other);
-                    freed += other->charged_;
-                }
+        for (Holder* other : held_) {
+            if (room + freed >= bytes)
+                break;
+            if (other != &holder && held(*other) > 0 && yields(*other)) {
+                yielding.push_back(other);
+                freed += held(*other);
             }
-        };
-        if (large) {
-            choose([](const Holder& other) { return other.large_; });
-            choose([](const Holder& other) { return !other.large_; });
-        } else {
-            choose([](const Holder&) { return true; });
         }
-        if (free_ + freed - bytes < floor)
+        if (room + freed < bytes)
             return false;
         for (Holder* other : yielding) {
             Leave(*other);
             other->GiveWay();
         }
     }
-    free_ -= bytes;
-    holder.charged_ += bytes;
-    holder.large_ = holder.large_ || large;
+    room -= bytes;
+    (large ? holder.onDisk_ : holder.charged_) += bytes;
     // Being let in is no step: a body that trickles is cut off as soon as it is in the way.
     if (!holder.held_)
         holder.held_ = held_.insert(held_.end(), &holder);
@@ -113,7 +105,7 @@ void RequestBudget::Settle(Holder& holder, qint64 keep)
 {
     free_ += holder.charged_ - keep;
     holder.charged_ = keep;
-    holder.large_ = false;
+    freeOnDisk_ += std::exchange(holder.onDisk_, 0);
     // The next request arrives by steps of its own.
     holder.stepped_ = holder.heard_;
     holder.stepOfThisPart_ = false;
@@ -153,7 +145,7 @@ void RequestBudget::Leave(Holder& holder)
     Forget(waiting_, holder.waiting_);
     Forget(held_, holder.held_);
     free_ += std::exchange(holder.charged_, 0);
-    holder.large_ = false;
+    freeOnDisk_ += std::exchange(holder.onDisk_, 0);
     Given();
 }
 

@@ -14,22 +14,24 @@ namespace corvana::server {
 ///
 /// A head, and a body whose length is not declared, hold the bytes that have arrived of them. A request whose head
 /// declares the length of its body takes its whole share as soon as its head is complete, so that one that does not
-/// fit is not read at all, and one that has been let in never waits again; a large one never takes the room that is
-/// kept for small ones. Whatever its size, a request is arriving while the part of it that is coming, its head or its
-/// body, has gained a step in the last second, and has stalled when it has gained none and none waits unread. When a
-/// request that is arriving, or that the server keeps waiting, does not fit, requests that have stalled
-/// give way, and small ones of which no step waits unread, the one that has gone longest without a step first; when
-/// even that would not make room, it waits unread. Those that wait are let in as room comes back: those that are
-/// arriving first, the last to come first, then those that the server keeps waiting, then those that have stalled,
-/// these in the order in which they came.
+/// fit is not read at all, and one that has been let in never waits again. A small one's share is memory; a large
+/// one's is room on disk, where its body waits as it arrives, so that large ones take none of the memory that saves
+/// need. Whatever its size, a request is arriving while the part of it that is coming, its head or its body, has
+/// gained a step in the last second, and has stalled when it has gained none and none waits unread. When a request
+/// that is arriving, or that the server keeps waiting, does not fit, requests that have stalled give way, and small
+/// ones of which no step waits unread, the one that has gone longest without a step first; when even that would not
+/// make room, it waits unread. Those that wait are let in as room comes back: those that are arriving first, the last
+/// to come first, then those that the server keeps waiting, then those that have stalled, these in the order in which
+/// they came.
 class RequestBudget {
 public:
     /// Head and body together. A save is at most 50 KiB.
     static constexpr qint64 SmallRequestBytes = 131'072;
-    /// Room for 200 games to send their saves at once.
-    static constexpr qint64 KeptForSmallBytes = 200 * 65'536;
-    /// Besides that, four of the largest bodies at once.
+    /// What heads and small bodies may hold of the server's memory: room for more than 700 games to send their saves
+    /// at once.
     static constexpr qint64 TotalBytes = 48 << 20;
+    /// What large bodies may hold on disk: 32 of the largest at once.
+    static constexpr qint64 LargeBytes = 256 << 20;
     /// What a body must gain to go forward, whatever its size: one that trickles a byte at a time stands still.
     static constexpr qint64 StepBytes = 1024;
     /// A request that has gained less than a step in this long has stalled, so that uploads that pause between their
@@ -69,8 +71,9 @@ public:
 
     private:
         friend class RequestBudget;
+        /// Memory, and room on disk for a large body.
         qint64 charged_ = 0;
-        bool large_ = false;
+        qint64 onDisk_ = 0;
         /// What the server has read of the connection, and what had reached it, read or not, at its last step.
         qint64 heard_ = 0;
         qint64 stepped_ = 0;
@@ -88,15 +91,15 @@ public:
     /// `now` tells the time, by default the system's.
     explicit RequestBudget(Now now = std::chrono::steady_clock::now);
 
-    /// Takes `bytes` more for the holder, a large request's share when `large` is true. When they do not fit and the
-    /// holder is arriving, stalled requests give way if that makes room. False when they do not fit.
+    /// Takes `bytes` more for the holder, a large request's share on disk when `large` is true. When they do not fit
+    /// and the holder is arriving, stalled requests give way if that makes room. False when they do not fit.
     bool Take(Holder& holder, qint64 bytes, bool large);
     /// The holder's request has been answered: it keeps `keep` bytes, which already belong to its next request.
     void Settle(Holder& holder, qint64 keep);
     /// The server has read bytes of the holder's request. It has gone forward once they make a step.
     void Heard(Holder& holder, qint64 bytes);
     /// The holder's head is complete. Its body arrives only by steps of its own: a client that sends a head at once
-    /// and then trickles is not arriving, though its head's step spares it for the rest of that second.
+    /// and then trickles is not arriving.
     void HeadDone(Holder& holder);
     /// The holder waits, unread, until `bytes` fit.
     void Wait(Holder& holder, qint64 bytes, bool large);
@@ -117,8 +120,8 @@ private:
         /// bytes have filled the system's window, which cannot grow, so it has stopped gaining but has not stalled: it
         /// never gives way, and may make others give way.
         Kept,
-        /// Neither, but it went forward in the last second, by its head when its body is coming: it never gives way,
-        /// and makes none give way.
+        /// Neither, but it went forward in the last second, by its head when its body is coming: it makes none give
+        /// way, and waits before those that have stalled.
         Spared,
         /// It has gained no step in the last second and none waits unread.
         Stalled,
@@ -131,6 +134,7 @@ private:
 
     Now now_;
     qint64 free_ = TotalBytes;
+    qint64 freeOnDisk_ = LargeBytes;
     /// Those that hold bytes, the one that has gone longest without a step first.
     std::list<Holder*> held_;
     /// Those that wait, the first to come first.

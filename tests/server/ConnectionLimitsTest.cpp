@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "platform/Pictures.h"
+#include "server/RequestBudget.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -378,6 +379,18 @@ protected:
             .File("image", picture, "LordIcon.jpg", "image/jpeg");
     }
 
+    /// A player's bug report with `picture` beside it, as the bytes that a game sends.
+    static QByteArray BugReportBytes(const QByteArray& message, const QByteArray& picture)
+    {
+        const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" + Ann.toUtf8() +
+                                "\r\n--b\r\nContent-Disposition: form-data; name=\"message\"\r\n\r\n" + message +
+                                "\r\n--b\r\nContent-Disposition: form-data; name=\"image\"; filename=\"LordIcon.jpg\"\r\n"
+                                "Content-Type: image/jpeg\r\n\r\n" +
+                                picture + "\r\n--b--\r\n";
+        return "POST /v1/Setting/SendBugFeedback.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + body;
+    }
+
     /// Saves for Ann, and expects it taken within the 10 s that a game waits for its answer.
     void SaveWithinAGamesWait()
     {
@@ -588,7 +601,7 @@ TEST_F(ConnectionLimits, LargeBodiesBeyondTheBudgetWaitTheirTurnAndLetEveryGameS
     const QByteArray large = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 8388608\r\n"
                              "Content-Type: application/octet-stream\r\n\r\n";
     // More than the budget holds: those beyond it are neither answered nor read until there is room.
-    std::vector<std::unique_ptr<RawClient>> declared = RawClient::Many(server->Port(), 12);
+    std::vector<std::unique_ptr<RawClient>> declared = OpenInGroups(RequestBudget::LargeBytes / 8'388'608 + 4);
     for (const auto& client : declared)
         client->socket.write(large);
     QTest::qWait(1000);
@@ -939,9 +952,9 @@ TEST_F(ConnectionLimits, ARequestThatWaitsForRoomHasTimeOfItsOwnOnceLetIn)
     const QByteArray large =
         "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(Body) +
         "\r\nContent-Type: application/octet-stream\r\n\r\n";
-    // Four fill what large requests may take, and send their bodies steadily over longer than a request may take to
+    // As many as fill what large requests may take send their bodies steadily over longer than a request may take to
     // arrive; the two after them wait with their bodies sent.
-    const std::vector<std::unique_ptr<RawClient>> first = RawClient::Many(server->Port(), 4);
+    const std::vector<std::unique_ptr<RawClient>> first = OpenInGroups(RequestBudget::LargeBytes / Body);
     for (const auto& client : first)
         client->socket.write(large);
     QTest::qWait(200);
@@ -1009,6 +1022,44 @@ TEST_F(ConnectionLimits, ABugReportGetsInBesideLargeBodiesThatTrickleOrStopOneBy
                                        << sent.Value().Body.toStdString();
     }
     EXPECT_EQ(server->GetStore().Number("SELECT COUNT(*) FROM bugReports"), 4);
+}
+
+// Large bodies wait on disk, not in the server's memory: many more than it would hold there, all one byte short, are
+// each read but for that byte and kept, none given way to another, and each is taken whole once its last byte comes.
+TEST_F(ConnectionLimits, LargeBodiesWaitOnDiskNotInMemory)
+{
+    constexpr int Held = 40;
+    ASSERT_NO_FATAL_FAILURE(RestartForConnections(Held));
+    const std::vector<std::unique_ptr<RawClient>> held = OpenInGroups(Held);
+    std::vector<QByteArray> pictures;
+    std::vector<QByteArray> reports;
+    for (int i = 0; i < Held; ++i) {
+        // Each picture differs from the others, so that bytes of one in another would show.
+        QByteArray& picture = pictures.emplace_back(2 << 20, char('a' + i % 26));
+        picture.replace(0, 4, QByteArray::number(1000 + i));
+        reports.push_back(BugReportBytes("Held " + QByteArray::number(i), picture));
+        held[i]->socket.write(reports[i].chopped(1));
+    }
+    ASSERT_TRUE(AllSent(held));
+    // Long enough for each to have stalled, and for any that waited to have made them give way.
+    QTest::qWait(3 * 1000);
+    for (int i = 0; i < Held; ++i) {
+        held[i]->received += held[i]->socket.readAll();
+        EXPECT_TRUE(held[i]->received.isEmpty() && held[i]->IsOpen())
+            << i << ": " << held[i]->received.left(40).toStdString();
+    }
+
+    for (int i = 0; i < Held; ++i)
+        held[i]->socket.write(reports[i].right(1));
+    for (int i = 0; i < Held; ++i)
+        EXPECT_TRUE(held[i]->ReadUntil(HasStatus, 30'000).startsWith("HTTP/1.1 200"))
+            << i << ": " << held[i]->received.left(200).toStdString();
+    const std::vector<Row> stored = server->GetStore().Query("SELECT message, image FROM bugReports");
+    ASSERT_EQ(std::ssize(stored), Held);
+    for (const Row& row : stored) {
+        const int i = row.Text("message").mid(5).toInt();
+        EXPECT_TRUE(row.Bytes("image") == pictures[i]) << i;
+    }
 }
 
 // Heads held one byte short of their end give way like bodies, so they keep no save out.

@@ -82,21 +82,34 @@ TEST_F(Budget, RequestsThatWaitToReadMoreOfThemselvesGiveWayToOneThatArrives)
     EXPECT_EQ(stalled[1].gaveWay, 0);
 }
 
-// A large share never takes the room kept for small requests, however much of the rest is free.
-TEST_F(Budget, LargeSharesLeaveTheRoomKeptForSaves)
+// A large share is room on disk: the largest bodies fill it so many at a time, and take none of the memory that saves
+// need; those that have stalled give way to a large one, never to a save, and no save gives way to them.
+TEST_F(Budget, LargeSharesTakeRoomOnDiskNotTheMemoryOfSaves)
 {
-    Request large[5];
-    for (int i = 0; i < 4; ++i)
+    constexpr qint64 Fit = RequestBudget::LargeBytes / (8 * MiB);
+    Request large[Fit + 1];
+    for (qint64 i = 0; i < Fit; ++i)
         EXPECT_TRUE(budget.Take(large[i], 8 * MiB, true)) << i;
-    EXPECT_FALSE(budget.Take(large[4], 8 * MiB, true));
+    EXPECT_FALSE(budget.Take(large[Fit], 8 * MiB, true));
     Request save;
-    EXPECT_TRUE(budget.Take(save, RequestBudget::KeptForSmallBytes, false));
+    EXPECT_TRUE(budget.Take(save, RequestBudget::TotalBytes, false));
     // Let in, a large share that has gained a step in the last second is not cut off by another that is arriving.
-    for (int i = 0; i < 4; ++i)
+    for (qint64 i = 0; i < Fit; ++i)
         budget.Heard(large[i], RequestBudget::StepBytes);
-    large[4].Arrive();
-    EXPECT_FALSE(budget.Take(large[4], 8 * MiB, true));
+    large[Fit].Arrive();
+    EXPECT_FALSE(budget.Take(large[Fit], 8 * MiB, true));
     EXPECT_EQ(large[0].gaveWay, 0);
+
+    now += 2 * RequestBudget::StallsAfter;
+    EXPECT_TRUE(budget.Take(large[Fit], 8 * MiB, true));
+    EXPECT_EQ(large[0].gaveWay, 1);
+    EXPECT_EQ(large[1].gaveWay, 0);
+    EXPECT_EQ(save.gaveWay, 0) << "a save holds no room on disk";
+    Request another;
+    another.Arrive();
+    EXPECT_TRUE(budget.Take(another, MiB, false));
+    EXPECT_EQ(save.gaveWay, 1);
+    EXPECT_EQ(large[1].gaveWay, 0) << "a large share holds no memory";
 }
 
 // A large request has stalled once a second has passed since its last step, however many bytes trickle in meanwhile,
@@ -129,11 +142,11 @@ TEST_F(Budget, ALargeRequestStallsASecondAfterItsLastStepASmallOneAtOnce)
     };
     for (const auto& [name, share, large, first, after, givesWayIn] : cases) {
         RequestBudget budget([this] { return now; });
-        // The rest is held by one that is arriving, but for the room kept for saves when the request is large.
+        // The rest of its room is held by one that is arriving.
         Request others;
         others.Arrive();
-        ASSERT_TRUE(budget.Take(
-            others, RequestBudget::TotalBytes - share - (large ? RequestBudget::KeptForSmallBytes : 0), false));
+        ASSERT_TRUE(
+            budget.Take(others, (large ? RequestBudget::LargeBytes : RequestBudget::TotalBytes) - share, large));
         Request request;
         ASSERT_TRUE(budget.Take(request, share, large)) << name;
         // One that has just come, each second.
@@ -168,23 +181,57 @@ TEST_F(Budget, ABodyArrivesByStepsOfItsOwnNotByItsHeads)
         budget.HeadDone(*request);
         request->step = RequestBudget::StepBytes;
     }
-    for (int i = 0; i < 47; ++i)
-        ASSERT_TRUE(budget.Take(stalled[i], MiB, false));
+    Request onDisk[RequestBudget::LargeBytes / (2 * MiB)];
+    for (Request& request : onDisk)
+        ASSERT_TRUE(budget.Take(request, 2 * MiB, true));
 
     EXPECT_FALSE(budget.Take(trickling, 2 * MiB, true)) << "a head makes no body arriving";
-    EXPECT_TRUE(std::ranges::none_of(stalled, [](const Request& r) { return r.gaveWay > 0; }));
+    EXPECT_TRUE(std::ranges::none_of(onDisk, [](const Request& r) { return r.gaveWay > 0; }));
     EXPECT_EQ(report.gaveWay, 0);
 
     report.Arrive();
     EXPECT_TRUE(budget.Take(report, 2 * MiB, true));
+    EXPECT_EQ(onDisk[0].gaveWay, 1);
+    EXPECT_EQ(onDisk[1].gaveWay, 0);
+
+    for (int i = 0; i < 47; ++i)
+        ASSERT_TRUE(budget.Take(stalled[i], MiB, false));
+    Request save;
+    save.Arrive();
+    EXPECT_TRUE(budget.Take(save, MiB, false));
     EXPECT_EQ(trickling.gaveWay, 1);
     EXPECT_EQ(stalled[0].gaveWay, 1);
+    EXPECT_EQ(stalled[1].gaveWay, 0);
 
     now += RequestBudget::StallsAfter;
     Request later;
     later.Arrive();
     ASSERT_TRUE(budget.Take(later, 2 * MiB, true));
     EXPECT_EQ(report.gaveWay, 0) << "one whose bytes wait unread has not stalled";
+    EXPECT_EQ(onDisk[1].gaveWay, 1);
+}
+
+// Its head spares no large request: one let in as its head came, that has sent nothing of its body, gives way at once
+// to one that arrives, as a small one does, so that bodies that trickle hold no room for a second each time they are
+// let in.
+TEST_F(Budget, AHeadSparesNoLargeRequest)
+{
+    Request others;
+    others.Arrive();
+    ASSERT_TRUE(budget.Take(others, RequestBudget::LargeBytes - 2 * MiB, true));
+    Request trickling;
+    trickling.step = 64;
+    ASSERT_TRUE(budget.Take(trickling, 200, false));
+    budget.Heard(trickling, 200);
+    budget.HeadDone(trickling);
+    trickling.step = RequestBudget::StepBytes;
+    ASSERT_TRUE(budget.Take(trickling, 2 * MiB, true));
+
+    Request report;
+    report.Arrive();
+    EXPECT_TRUE(budget.Take(report, 2 * MiB, true));
+    EXPECT_EQ(trickling.gaveWay, 1);
+    EXPECT_EQ(others.gaveWay, 0);
 }
 
 // A request that the server keeps waiting stops gaining once its bytes fill the system's window, and is no longer
@@ -193,7 +240,7 @@ TEST_F(Budget, ABodyArrivesByStepsOfItsOwnNotByItsHeads)
 TEST_F(Budget, ARequestKeptWaitingMakesThoseThatStallLaterGiveWay)
 {
     // They fill the room for large requests.
-    Request large[35];
+    Request large[RequestBudget::LargeBytes / MiB];
     for (Request& request : large) {
         request.Arrive();
         ASSERT_TRUE(budget.Take(request, MiB, true));
@@ -223,6 +270,9 @@ TEST_F(Budget, ARequestKeptWaitingMakesThoseThatStallLaterGiveWay)
 TEST_F(Budget, WaitingRequestsAreLetInArrivingOnesFirst)
 {
     FillWithStalled();
+    Request onDisk;
+    onDisk.Arrive();
+    ASSERT_TRUE(budget.Take(onDisk, RequestBudget::LargeBytes, true));
     for (Request& request : stalled)
         request.Arrive();
     Request kept;
@@ -260,6 +310,9 @@ TEST_F(Budget, WaitingRequestsAreLetInArrivingOnesFirst)
     EXPECT_EQ(large.wentOn, 0);
     for (Request& request : stalled)
         budget.Leave(request);
+    QTest::qWait(static_cast<int>(2 * RequestBudget::RetrySoon.count()));
+    EXPECT_EQ(large.wentOn, 0) << "memory given back makes no room on disk";
+    budget.Leave(onDisk);
     ASSERT_TRUE(QTest::qWaitFor([&] { return large.wentOn == 1; }, 5000));
     EXPECT_TRUE(std::ranges::none_of(stalled, [](const Request& r) { return r.gaveWay > 0; }));
 }
