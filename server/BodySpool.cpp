@@ -37,8 +37,8 @@ BodySpool::BodySpool(const QString& folder, qint64 placeBytes)
     : descriptor_(OpenNameless(folder)), placeBytes_(placeBytes)
 {
     if (descriptor_ < 0) {
-        throw std::runtime_error("Cannot keep large requests in " + folder.toStdString() + ": " +
-                                 std::strerror(errno) + ".");
+        throw std::runtime_error("Cannot keep large requests in " + folder.toStdString() + ": " + std::strerror(errno) +
+                                 ".");
     }
 }
 

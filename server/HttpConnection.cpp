@@ -189,8 +189,7 @@ private:
     int version_ = 11;
 };
 
-HttpConnection::HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget,
-                               BodySpool& spool)
+HttpConnection::HttpConnection(TlsSocket* socket, const HttpService& service, RequestBudget& budget, BodySpool& spool)
     : QObject(socket), socket_(socket), service_(service), budget_(budget), spool_(spool),
       systemBufferBytes_(HttpsListener::ReceiveBufferBytes)
 {

@@ -382,11 +382,12 @@ protected:
     /// A player's bug report with `picture` beside it, as the bytes that a game sends.
     static QByteArray BugReportBytes(const QByteArray& message, const QByteArray& picture)
     {
-        const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" + Ann.toUtf8() +
-                                "\r\n--b\r\nContent-Disposition: form-data; name=\"message\"\r\n\r\n" + message +
-                                "\r\n--b\r\nContent-Disposition: form-data; name=\"image\"; filename=\"LordIcon.jpg\"\r\n"
-                                "Content-Type: image/jpeg\r\n\r\n" +
-                                picture + "\r\n--b--\r\n";
+        const QByteArray body =
+            "--b\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" + Ann.toUtf8() +
+            "\r\n--b\r\nContent-Disposition: form-data; name=\"message\"\r\n\r\n" + message +
+            "\r\n--b\r\nContent-Disposition: form-data; name=\"image\"; filename=\"LordIcon.jpg\"\r\n"
+            "Content-Type: image/jpeg\r\n\r\n" +
+            picture + "\r\n--b--\r\n";
         return "POST /v1/Setting/SendBugFeedback.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
                QByteArray::number(body.size()) + "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + body;
     }
