@@ -379,17 +379,30 @@ protected:
             .File("image", picture, "LordIcon.jpg", "image/jpeg");
     }
 
+    /// A form posted to `path` as the bytes that a game sends: Ann's account, the text fields, and one file last.
+    static QByteArray FormBytes(const QByteArray& path, const std::vector<std::pair<QByteArray, QByteArray>>& texts,
+                                const QByteArray& fileField, const QByteArray& fileName, const QByteArray& fileType,
+                                const QByteArray& file)
+    {
+        const QByteArray boundary = "boundary_.oOo._Corvana";
+        const auto part = [&](const QByteArray& disposition) {
+            return "--" + boundary + "\r\nContent-Disposition: form-data; " + disposition;
+        };
+        QByteArray form = part("name=\"userID\"\r\n\r\n") + Ann.toUtf8() + "\r\n";
+        for (const auto& [name, value] : texts)
+            form += part("name=\"" + name + "\"\r\n\r\n") + value + "\r\n";
+        form += part("name=\"" + fileField + "\"; filename=\"" + fileName + "\"\r\nContent-Type: " + fileType +
+                     "\r\n\r\n") +
+                file + "\r\n--" + boundary + "--\r\n";
+        return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: multipart/form-data; boundary=\"" +
+               boundary + "\"\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\n\r\n" + form;
+    }
+
     /// A player's bug report with `picture` beside it, as the bytes that a game sends.
     static QByteArray BugReportBytes(const QByteArray& message, const QByteArray& picture)
     {
-        const QByteArray body =
-            "--b\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" + Ann.toUtf8() +
-            "\r\n--b\r\nContent-Disposition: form-data; name=\"message\"\r\n\r\n" + message +
-            "\r\n--b\r\nContent-Disposition: form-data; name=\"image\"; filename=\"LordIcon.jpg\"\r\n"
-            "Content-Type: image/jpeg\r\n\r\n" +
-            picture + "\r\n--b--\r\n";
-        return "POST /v1/Setting/SendBugFeedback.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
-               QByteArray::number(body.size()) + "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n" + body;
+        return FormBytes("/v1/Setting/SendBugFeedback.php", {{"message", message}}, "image", "LordIcon.jpg",
+                         "image/jpeg", picture);
     }
 
     /// Saves for Ann, and expects it taken within the 10 s that a game waits for its answer.
@@ -448,16 +461,8 @@ protected:
     /// its bytes wait for the server rather than for this thread. Expects it taken within `limitMs`.
     void SaveFromElsewhere(qint64 limitMs)
     {
-        const QByteArray boundary = "boundary_.oOo._Corvana";
-        const QByteArray form = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"userID\"\r\n\r\n" +
-                                Ann.toUtf8() + "\r\n--" + boundary +
-                                "\r\nContent-Disposition: form-data; name=\"saveData\"; filename=\"save.bin\"\r\n"
-                                "Content-Type: application/octet-stream\r\n\r\n" +
-                                Envelope() + "\r\n--" + boundary + "--\r\n";
-        const QByteArray request = "POST /v1/Save/Save.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
-                                   "multipart/form-data; boundary=\"" +
-                                   boundary + "\"\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\n\r\n" +
-                                   form;
+        const QByteArray request =
+            FormBytes("/v1/Save/Save.php", {}, "saveData", "save.bin", "application/octet-stream", Envelope());
         QElapsedTimer timer;
         timer.start();
         std::future<QByteArray> answer = std::async(std::launch::async, [request, port = server->Port()] {
